@@ -1,0 +1,84 @@
+#include "engine/audio/clip.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine::audio {
+namespace {
+
+std::map<std::string, ClipRef, std::less<>>& Cache() {
+  static std::map<std::string, ClipRef, std::less<>> cache;
+  return cache;
+}
+
+std::uint32_t NextClipId() {
+  static std::uint32_t next = 1;
+  return next++;
+}
+
+bool IsSafeResourcePath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  if (path.find("..") != std::string_view::npos) return false;
+  for (const char c : path) {
+    if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
+  }
+  return true;
+}
+
+std::filesystem::path DataRoot() { return std::filesystem::path(FIGHTER_DATA_DIR); }
+
+}  // namespace
+
+std::optional<std::filesystem::path> ClipFilePath(std::string_view path) {
+  if (!IsSafeResourcePath(path)) return std::nullopt;
+  std::string file(path);
+  if (!file.ends_with(".wav")) file += ".wav";
+  return DataRoot() / file;
+}
+
+ClipRef LoadClip(std::string_view path) {
+  if (path.ends_with(".wav")) path.remove_suffix(4);  // one clip whichever way it is named
+  auto& cache = Cache();
+  if (const auto it = cache.find(path); it != cache.end()) return it->second;
+
+  const auto file = ClipFilePath(path);
+  if (!file) {
+    Log::Warning("audio: refused clip path \"" + std::string(path) + "\"");
+    return nullptr;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    Log::Warning("audio: no clip at \"" + std::string(path) + "\"");
+    return nullptr;
+  }
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  std::string error;
+  auto wav = ParseWav(bytes, &error);
+  if (!wav) {
+    Log::Warning("audio: clip \"" + std::string(path) + "\" unreadable: " + error);
+    return nullptr;
+  }
+  auto clip = std::make_shared<Clip>();
+  clip->id = NextClipId();
+  clip->path = std::string(path);
+  clip->wav = std::move(*wav);
+  cache.emplace(clip->path, clip);
+  return clip;
+}
+
+ClipRef MakeClip(std::string name, WavData wav) {
+  auto clip = std::make_shared<Clip>();
+  clip->id = NextClipId();
+  clip->path = std::move(name);
+  clip->wav = std::move(wav);
+  return clip;
+}
+
+void UnloadClips() { Cache().clear(); }
+
+}  // namespace engine::audio

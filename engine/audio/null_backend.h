@@ -1,0 +1,73 @@
+#pragma once
+// The silent back end: never opens a device, keeps a record of what was asked
+// of it and plays clips on a clock driven by the frame time, so tests can see
+// what a player would have heard.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/backend.h"
+
+namespace engine::audio {
+
+enum class VoiceEvent { Play, Stop, Pause, Resume };
+
+/// One thing asked of the back end. Volume and pitch are those in effect at the time.
+struct VoiceRecord {
+  VoiceEvent event = VoiceEvent::Play;
+  VoiceId voice = 0;
+  std::string clip;  ///< the clip's resource path; empty when the voice had none
+  float volume = 0.0f;
+  float pitch = 1.0f;
+  bool loop = false;
+};
+
+class NullBackend final : public Backend {
+ public:
+  // Backend
+  [[nodiscard]] std::string_view Name() const override { return "null"; }
+  void Update(float deltaTime) override;
+  void StopAll() override;
+  void Play(VoiceId voice, const ClipRef& clip, const VoiceStart& start) override;
+  void Stop(VoiceId voice) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
+  [[nodiscard]] bool IsActive(VoiceId voice) const override;
+  void Release(VoiceId voice) override;
+
+  // Record
+  /// Everything asked so far, oldest first. Volume changes are not events.
+  [[nodiscard]] const std::vector<VoiceRecord>& Records() const { return records_; }
+  /// Records of one kind, oldest first.
+  [[nodiscard]] std::vector<VoiceRecord> Records(VoiceEvent event) const;
+  /// Clip paths started so far, oldest first.
+  [[nodiscard]] std::vector<std::string> PlayedClips() const;
+  void ClearRecords() { records_.clear(); }
+
+  // Voices as they are now
+  [[nodiscard]] bool IsPaused(VoiceId voice) const;
+  /// The volume the voice would be heard at now (0 when not active).
+  [[nodiscard]] float VolumeOf(VoiceId voice) const;
+  /// Seconds of the clip played so far (0 when not active).
+  [[nodiscard]] float PositionOf(VoiceId voice) const;
+  /// Voices playing (not paused), in voice order.
+  [[nodiscard]] std::vector<VoiceId> AudibleVoices() const;
+
+ private:
+  struct Voice {
+    ClipRef clip;
+    VoiceStart start;
+    float volume = 0.0f;
+    float position = 0.0f;
+    bool paused = false;
+  };
+
+  void Record(VoiceEvent event, VoiceId voice, const Voice* state);
+
+  std::map<VoiceId, Voice> voices_;  // only active voices
+  std::vector<VoiceRecord> records_;
+};
+
+}  // namespace engine::audio

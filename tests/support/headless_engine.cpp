@@ -1,0 +1,80 @@
+#include "tests/support/headless_engine.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <random>
+
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace testsupport {
+
+TempFolder::TempFolder() {
+  static std::atomic<int> counter{0};
+  std::random_device entropy;
+  const auto base = std::filesystem::temp_directory_path();
+  path_ = base / ("fighter-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                  std::to_string(entropy()));
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+HeadlessEngineTest::HeadlessEngineTest() {
+  auto lines = logLines_;
+  logListener_ = engine::Log::AddListener([lines](engine::LogLevel level, const std::string& text) {
+    const char* prefix = level == engine::LogLevel::Error ? "[error] " : level == engine::LogLevel::Warning ? "[warning] " : "";
+    lines->push_back(prefix + text);
+  });
+  engine_ = std::make_unique<engine::Engine>(Settings());
+}
+
+HeadlessEngineTest::~HeadlessEngineTest() {
+  engine_.reset();
+  engine::Log::RemoveListener(logListener_);
+}
+
+engine::EngineSettings HeadlessEngineTest::Settings() const {
+  engine::EngineSettings settings;
+  settings.headless = true;
+  settings.fixedDeltaTime = 1.0 / 30.0;
+  settings.persistentDataPath = data_.path();
+  settings.seed = kSeed;
+  return settings;
+}
+
+void HeadlessEngineTest::RestartEngine() {
+  engine_.reset();
+  engine_ = std::make_unique<engine::Engine>(Settings());
+}
+
+void HeadlessEngineTest::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->Step();
+}
+
+void HeadlessEngineTest::RunFor(double seconds) {
+  const double end = engine_->time().time + seconds - 1e-6;
+  int guard = 0;
+  while (engine_->time().time < end && guard++ < 1000000) engine_->Step();
+}
+
+bool HeadlessEngineTest::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    engine_->Step();
+  }
+  return condition();
+}
+
+bool HeadlessEngineTest::LogContains(const std::string& text) const {
+  for (const auto& line : *logLines_) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace testsupport
