@@ -192,11 +192,12 @@ def ki_loop(rng):
         wobble = 1.0 + 0.25 * math.sin(TAU * 4.0 * t)
         out[i] = wobble * (math.sin(TAU * base * t) + 0.5 * math.sin(TAU * base * 2 * t)
                            + 0.3 * math.sin(TAU * base * 3 * t) + 0.15 * math.sin(TAU * base * 5 * t))
-    hiss = bandpass(noise(seconds + 0.2, rng), 2500, 1.0)[int(0.2 * RATE):]  # skip the filter's settling
     fade = int(0.05 * RATE)
-    for i in range(fade):  # cross-fade the noise's seam
+    settle = int(0.2 * RATE)  # skip the filter's settling
+    hiss = bandpass(noise(seconds + 0.3, rng), 2500, 1.0)[settle:settle + n + fade]
+    for i in range(fade):  # the loop's start takes over from what follows its end
         w = i / fade
-        hiss[i] = hiss[i] * w + hiss[n - fade + i] * (1.0 - w)
+        hiss[i] = hiss[i] * w + hiss[n + i] * (1.0 - w)
     return [o + 0.35 * h for o, h in zip(out, hiss)]
 
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 
 namespace engine::audio {
 namespace {
@@ -20,24 +21,22 @@ std::uint32_t NextClipId() {
   return next++;
 }
 
-bool IsSafeResourcePath(std::string_view path) {
-  if (path.empty() || path.front() == '/') return false;
+// Stricter than the engine's rule: clip names are plain words and slashes.
+bool IsSafeClipPath(std::string_view path) {
   if (path.find("..") != std::string_view::npos) return false;
   for (const char c : path) {
-    if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
+    if (c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
   }
-  return true;
+  return Resources::IsSafePath(path);
 }
-
-std::filesystem::path DataRoot() { return std::filesystem::path(FIGHTER_DATA_DIR); }
 
 }  // namespace
 
 std::optional<std::filesystem::path> ClipFilePath(std::string_view path) {
-  if (!IsSafeResourcePath(path)) return std::nullopt;
+  if (!IsSafeClipPath(path)) return std::nullopt;
   std::string file(path);
   if (!file.ends_with(".wav")) file += ".wav";
-  return DataRoot() / file;
+  return Resources::Root() / file;
 }
 
 ClipRef LoadClip(std::string_view path) {

@@ -24,7 +24,7 @@ struct Clip {
 
 using ClipRef = std::shared_ptr<const Clip>;
 
-/// Loads "Audio/x" from <data>/Audio/x.wav (a ".wav" ending may be given).
+/// Loads "Audio/x" from <resource root>/Audio/x.wav (a ".wav" ending may be given).
 /// The same path gives the same clip until UnloadClips. A path that is empty,
 /// absolute, holds "..", a backslash or a control character is refused.
 /// Returns nullptr and logs a warning when refused, missing or unreadable.

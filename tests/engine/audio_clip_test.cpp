@@ -28,6 +28,7 @@ TEST_F(AudioClip, LoadsWavByResourcePath) {
 
 TEST_F(AudioClip, SamePathGivesSameClip) {
   const auto first = LoadClip("Audio/menu_click");
+  ASSERT_NE(first, nullptr);
   EXPECT_EQ(LoadClip("Audio/menu_click"), first);
   EXPECT_EQ(LoadClip("Audio/menu_click.wav"), first);
 }
