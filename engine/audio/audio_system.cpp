@@ -53,9 +53,9 @@ void ShutdownAudio() {
   UnloadClips();
 }
 
-void Update(float deltaTime) {
+void Update(float deltaTime, float unscaledDeltaTime) {
   Source::UpdateFades(deltaTime);
-  State().backend->Update(deltaTime);
+  State().backend->Update(unscaledDeltaTime);
 }
 
 Backend& CurrentBackend() { return *State().backend; }

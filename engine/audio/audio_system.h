@@ -17,8 +17,10 @@ bool UseSdlBackend();
 /// Back to a fresh null back end, closes any device and forgets cached clips.
 void ShutdownAudio();
 
-/// Once per frame: advances fades by `deltaTime` (scaled seconds), then playback.
-void Update(float deltaTime);
+/// Once per frame: advances fades by `deltaTime` (scaled seconds, so a paused
+/// game holds its fades) and playback by `unscaledDeltaTime` (sound keeps
+/// playing whatever the time scale). AudioService calls it for the engine.
+void Update(float deltaTime, float unscaledDeltaTime);
 
 /// The back end in use. Never null.
 [[nodiscard]] Backend& CurrentBackend();

@@ -41,14 +41,14 @@ std::optional<std::filesystem::path> ClipFilePath(std::string_view path) {
 
 ClipRef LoadClip(std::string_view path) {
   if (path.ends_with(".wav")) path.remove_suffix(4);  // one clip whichever way it is named
-  auto& cache = Cache();
-  if (const auto it = cache.find(path); it != cache.end()) return it->second;
-
   const auto file = ClipFilePath(path);
   if (!file) {
     Log::Warning("audio: refused clip path \"" + std::string(path) + "\"");
     return nullptr;
   }
+  // Keyed by file, so a test that points the engine at another data folder gets its own clips.
+  auto& cache = Cache();
+  if (const auto it = cache.find(file->string()); it != cache.end()) return it->second;
   std::ifstream in(*file, std::ios::binary);
   if (!in) {
     Log::Warning("audio: no clip at \"" + std::string(path) + "\"");
@@ -66,7 +66,7 @@ ClipRef LoadClip(std::string_view path) {
   clip->id = NextClipId();
   clip->path = std::string(path);
   clip->wav = std::move(*wav);
-  cache.emplace(clip->path, clip);
+  cache.emplace(file->string(), clip);
   return clip;
 }
 

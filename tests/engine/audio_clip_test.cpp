@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "tests/support/headless_engine.h"
 
 namespace {
 
@@ -52,7 +57,14 @@ TEST_F(AudioClip, RefusesPathsOutsideData) {
 
 TEST_F(AudioClip, MissingOrBrokenFileGivesNone) {
   EXPECT_EQ(LoadClip("Audio/no_such_sound"), nullptr);
-  EXPECT_EQ(LoadClip("Audio/audio_tables"), nullptr);  // not a WAV
+
+  const testsupport::TempFolder data;
+  std::filesystem::create_directories(data.path() / "Audio");
+  std::ofstream(data.path() / "Audio" / "broken.wav") << "RIFF....WAVEnot really";
+  const auto root = engine::Resources::Root();
+  engine::Resources::SetRoot(data.path());
+  EXPECT_EQ(LoadClip("Audio/broken"), nullptr);
+  engine::Resources::SetRoot(root);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class AudioFade : public ::testing::Test {
     engine::audio::ShutdownAudio();
   }
   static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::audio::Update(kFrame);
+    for (int i = 0; i < n; ++i) engine::audio::Update(kFrame, kFrame);
   }
 
   std::unique_ptr<Source> source_;

@@ -12,9 +12,9 @@ namespace {
 using engine::WebClient;
 using engine::WebError;
 using engine::WebRequest;
-using test_support::LocalHttpServer;
-using test_support::PollUntilDone;
-using test_support::Reply;
+using testsupport::LocalHttpServer;
+using testsupport::PollUntilDone;
+using testsupport::Reply;
 
 Reply MakeReply(int status, std::string body = {}, double delaySeconds = 0) {
   Reply reply;

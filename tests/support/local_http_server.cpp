@@ -6,7 +6,7 @@
 #include <cctype>
 #include <chrono>
 
-namespace test_support {
+namespace testsupport {
 namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -81,7 +81,10 @@ std::vector<std::pair<std::string, std::string>> LocalHttpServer::ParseForm(std:
   return fields;
 }
 
-LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()) {
+LocalHttpServer::LocalHttpServer() = default;
+
+void LocalHttpServer::MakeServer() {
+  server_ = std::make_unique<httplib::Server>();
   // One request per connection, so Stop() never waits on an idle keep-alive.
   server_->set_keep_alive_max_count(1);
   const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
@@ -109,14 +112,20 @@ LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()
 
 LocalHttpServer::~LocalHttpServer() { Stop(); }
 
-bool LocalHttpServer::Start() {
+bool LocalHttpServer::Start(int port) {
   if (thread_.joinable()) return true;
   {
     std::lock_guard lock(mutex_);
     stopping_ = false;
   }
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  if (port_ <= 0) return false;
+  MakeServer();  // a fresh server each time, so a stopped one can start again
+  if (port > 0) {
+    if (!server_->bind_to_port("127.0.0.1", port)) return false;
+    port_ = port;
+  } else {
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) return false;
+  }
   // The socket already listens: connections made before the thread runs wait in the backlog.
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // stop() is ignored until the server runs, so wait for it before returning.
@@ -203,4 +212,4 @@ void LocalHttpServer::Delay(double seconds) {
   changed_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return stopping_; });
 }
 
-}  // namespace test_support
+}  // namespace testsupport

@@ -4,7 +4,7 @@
 // the test chooses (status, body, headers, delay). It runs on its own thread;
 // all its methods may be called from the test's thread.
 //
-//   test_support::LocalHttpServer server;
+//   testsupport::LocalHttpServer server;
 //   ASSERT_TRUE(server.Start());
 //   server.SetReply({.status = 500});
 //   ... engine::WebRequest::Get(server.Url("/x")) ...
@@ -27,7 +27,7 @@ namespace httplib {
 class Server;
 }
 
-namespace test_support {
+namespace testsupport {
 
 struct RecordedRequest {
   std::string method;
@@ -61,10 +61,13 @@ class LocalHttpServer {
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-  /// Binds 127.0.0.1 on a free port and starts serving on a thread.
-  [[nodiscard]] bool Start();
-  /// Stops serving and joins the thread; pending delays end at once.
+  /// Binds 127.0.0.1 on a free port (or on `port`, to come back after Stop) and serves on a thread.
+  [[nodiscard]] bool Start(int port = 0);
+  /// Stops serving and joins the thread; pending delays end at once. Recorded requests stay.
   void Stop();
+  /// Starts again on the port it had (a collector coming back on line).
+  [[nodiscard]] bool Restart() { return Start(port_); }
+  [[nodiscard]] bool IsRunning() const { return thread_.joinable(); }
 
   [[nodiscard]] int Port() const { return port_; }
   /// "http://127.0.0.1:<port>" + path.
@@ -87,6 +90,7 @@ class LocalHttpServer {
   static std::vector<std::pair<std::string, std::string>> ParseForm(std::string_view body);
 
  private:
+  void MakeServer();
   Reply ChooseReply(const std::string& path);
   void Record(RecordedRequest request);
   void Delay(double seconds);
@@ -104,4 +108,4 @@ class LocalHttpServer {
   std::vector<RecordedRequest> requests_;
 };
 
-}  // namespace test_support
+}  // namespace testsupport

@@ -7,7 +7,7 @@
 
 #include "engine/platform/web_request.h"
 
-namespace test_support {
+namespace testsupport {
 
 inline bool PollUntilDone(const engine::WebRequest& request, double seconds = 10.0) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -19,4 +19,4 @@ inline bool PollUntilDone(const engine::WebRequest& request, double seconds = 10
   return request.IsDone();
 }
 
-}  // namespace test_support
+}  // namespace testsupport

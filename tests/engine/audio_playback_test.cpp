@@ -17,18 +17,18 @@ using engine::audio::VoiceEvent;
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-class AudioSource : public ::testing::Test {
+class AudioPlayback : public ::testing::Test {
  protected:
   void SetUp() override { engine::audio::UseNullBackend(); }
   void TearDown() override { engine::audio::ShutdownAudio(); }
 
   static NullBackend& Recorder() { return *engine::audio::NullRecorder(); }
   static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::audio::Update(kFrame);
+    for (int i = 0; i < n; ++i) engine::audio::Update(kFrame, kFrame);
   }
 };
 
-TEST_F(AudioSource, PlayStartsWithItsSettings) {
+TEST_F(AudioPlayback, PlayStartsWithItsSettings) {
   Source source;
   source.SetClip(audio_test::ToneClip("Audio/a", 1.0f));
   source.SetVolume(0.5f);
@@ -46,7 +46,7 @@ TEST_F(AudioSource, PlayStartsWithItsSettings) {
   EXPECT_TRUE(source.IsPlaying());
 }
 
-TEST_F(AudioSource, OneShotEndsAfterItsLengthLoopDoesNot) {
+TEST_F(AudioPlayback, OneShotEndsAfterItsLengthLoopDoesNot) {
   Source once;
   once.SetClip(audio_test::ToneClip("Audio/once", 0.5f));
   Source looped;
@@ -63,7 +63,7 @@ TEST_F(AudioSource, OneShotEndsAfterItsLengthLoopDoesNot) {
   EXPECT_TRUE(looped.IsPlaying());
 }
 
-TEST_F(AudioSource, PitchShortensPlayback) {
+TEST_F(AudioPlayback, PitchShortensPlayback) {
   Source source;
   source.SetClip(audio_test::ToneClip("Audio/fast", 1.0f));
   source.SetPitch(2.0f);
@@ -72,7 +72,7 @@ TEST_F(AudioSource, PitchShortensPlayback) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSource, PauseHoldsAndUnPauseCarriesOn) {
+TEST_F(AudioPlayback, PauseHoldsAndUnPauseCarriesOn) {
   Source source;
   source.SetClip(audio_test::ToneClip("Audio/p", 1.0f));
   source.Play();
@@ -86,7 +86,7 @@ TEST_F(AudioSource, PauseHoldsAndUnPauseCarriesOn) {
   EXPECT_NEAR(Recorder().PositionOf(source.voice()), 0.2f, 1e-4f);
 }
 
-TEST_F(AudioSource, PlayAfterPauseStartsOver) {
+TEST_F(AudioPlayback, PlayAfterPauseStartsOver) {
   Source source;
   source.SetClip(audio_test::ToneClip("Audio/p", 1.0f));
   source.Play();
@@ -97,7 +97,7 @@ TEST_F(AudioSource, PlayAfterPauseStartsOver) {
   EXPECT_FLOAT_EQ(Recorder().PositionOf(source.voice()), 0.0f);
 }
 
-TEST_F(AudioSource, UnPauseWithoutPauseDoesNothing) {
+TEST_F(AudioPlayback, UnPauseWithoutPauseDoesNothing) {
   Source source;
   source.SetClip(audio_test::ToneClip("Audio/p", 1.0f));
   source.Play();
@@ -105,7 +105,7 @@ TEST_F(AudioSource, UnPauseWithoutPauseDoesNothing) {
   EXPECT_TRUE(Recorder().Records(VoiceEvent::Resume).empty());
 }
 
-TEST_F(AudioSource, StopEndsPlaybackAndPause) {
+TEST_F(AudioPlayback, StopEndsPlaybackAndPause) {
   Source source;
   source.SetClip(audio_test::ToneClip("Audio/s", 1.0f));
   source.Play();
@@ -115,14 +115,14 @@ TEST_F(AudioSource, StopEndsPlaybackAndPause) {
   EXPECT_FALSE(source.IsPaused());
 }
 
-TEST_F(AudioSource, PlayWithoutClipIsIgnored) {
+TEST_F(AudioPlayback, PlayWithoutClipIsIgnored) {
   Source source;
   source.Play();
   EXPECT_TRUE(Recorder().Records().empty());
   EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSource, SettingsAreClamped) {
+TEST_F(AudioPlayback, SettingsAreClamped) {
   struct Case {
     float volumeIn, volumeOut, pitchIn, pitchOut;
   };
@@ -136,7 +136,7 @@ TEST_F(AudioSource, SettingsAreClamped) {
   }
 }
 
-TEST_F(AudioSource, VolumeChangesAWholeVoiceAtOnce) {
+TEST_F(AudioPlayback, VolumeChangesAWholeVoiceAtOnce) {
   Source source;
   source.SetClip(audio_test::ToneClip("Audio/v", 1.0f));
   source.Play();
@@ -144,7 +144,7 @@ TEST_F(AudioSource, VolumeChangesAWholeVoiceAtOnce) {
   EXPECT_FLOAT_EQ(Recorder().VolumeOf(source.voice()), 0.25f);
 }
 
-TEST_F(AudioSource, DestroyedSourceStopsItsVoice) {
+TEST_F(AudioPlayback, DestroyedSourceStopsItsVoice) {
   auto source = std::make_unique<Source>();
   source->SetClip(audio_test::ToneClip("Audio/d", 1.0f));
   source->Play();
@@ -152,7 +152,7 @@ TEST_F(AudioSource, DestroyedSourceStopsItsVoice) {
   EXPECT_TRUE(Recorder().AudibleVoices().empty());
 }
 
-TEST_F(AudioSource, NullBackendNeverOpensADevice) {
+TEST_F(AudioPlayback, NullBackendNeverOpensADevice) {
   Source source;
   source.SetClip(audio_test::ToneClip("Audio/n", 1.0f));
   source.Play();

@@ -1,0 +1,37 @@
+#pragma once
+// The analytics client's retry queue: when queueLogs is on, every finished
+// hit comes here. A hit whose request fails at transport level is kept and
+// sent again with qt (queue time); the hits that failed in the same frame
+// go again together, one such batch per frame, oldest first. The queue
+// holds at most the configured number of hits and drops the oldest beyond.
+
+#include <cstdint>
+#include <deque>
+
+#include "analytics/analytic_data.h"
+#include "engine/core/component.h"
+
+class LogQueue : public engine::Component {
+ public:
+  struct Log {
+    AnalyticData postData;  // the complete hit
+    std::uint64_t frame;    // frame count when its request finished
+    float time;             // seconds since start-up when first handed to the queue
+  };
+
+  /// Starts the first attempt for a hit, timed from now (real time).
+  void SendData(AnalyticData data);
+  /// Keeps a failed hit for the next batch.
+  void Enqueue(AnalyticData data, std::uint64_t frame, float time);
+  /// Starts one attempt on this component.
+  void StartQueuedSend(AnalyticData data, float time);
+
+  [[nodiscard]] const std::deque<Log>& logs() const { return logs_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  engine::Routine QueuedSendRoutine(AnalyticData data, float time);
+  std::deque<Log> logs_;
+};
