@@ -1,1 +1,54 @@
-int main() { return 0; }
+// The fighter game: parses the command line, starts the engine on the boot
+// scene and hands over to the frame loop.
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/app_settings.h"
+#include "foundation/boot/scene_index.h"
+#include "game/command_line.h"
+#include "game/frame_loop.h"
+#include "game/game_content.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const fighter::ParseResult parsed = fighter::ParseCommandLine(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "fighter: %s\n%s", parsed.error.c_str(), fighter::UsageText().c_str());
+    return 2;
+  }
+  fighter::CommandLine options = *parsed.options;
+  if (options.help) {
+    std::printf("%s", fighter::UsageText().c_str());
+    return 0;
+  }
+  const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!options.headless && !hasDisplay) {
+    std::fprintf(stderr, "fighter: no display found; running headless\n");
+    options.headless = true;
+  }
+
+  if (!options.settingsFile.empty()) {
+    if (!engine::AppSettings::LoadFrom(options.settingsFile)) return 2;
+  } else {
+    engine::AppSettings::LoadDefault();
+  }
+
+  engine::EngineSettings settings;
+  settings.headless = options.headless;
+  settings.persistentDataPath = options.dataDir;
+  settings.seed = options.seed.value_or(options.headless ? 1u : static_cast<std::uint32_t>(std::random_device{}()));
+
+  engine::Engine engine(settings);
+  fighter::RegisterGameContent();
+  engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
+  const int status = fighter::RunFrameLoop(options, engine);
+  engine.Shutdown();
+  return status;
+}

@@ -33,6 +33,7 @@ class AnalyticsTest : public HeadlessEngineTest {
     GoogleAnalytics::Configure(settings);
   }
   ~AnalyticsTest() override {
+    engine().Shutdown();  // the quit hits start here; they are cancelled just below
     engine::WebClient::Shutdown(0.0);
     collector.Stop();
   }

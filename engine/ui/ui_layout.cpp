@@ -1,0 +1,172 @@
+#include "engine/ui/ui_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+// Layout state handed from a parent to its children.
+struct Frame {
+  Rect rect;                 // canvas units, after every scale above and own
+  Vector2 scale{1.0f, 1.0f}; // accumulated scale, applied to offsets and sizes below
+  float rotation = 0.0f;
+  float alpha = 1.0f;
+  bool blocks = true;
+  bool ignoreGroups = false;
+};
+
+Frame ChildFrame(const Frame& parent, const GameObject& object) {
+  const Transform& t = object.transform();
+  Vector2 pivot{0.5f, 0.5f};
+  Rect local = parent.rect;
+  if (auto rt = object.GetComponent<RectTransform>()) {
+    pivot = rt->pivot;
+    // Offsets and sizes scale with everything above; anchors follow the parent rect as it is.
+    RectTransform scaled;
+    scaled.anchorMin = rt->anchorMin;
+    scaled.anchorMax = rt->anchorMax;
+    scaled.pivot = rt->pivot;
+    scaled.anchoredPosition = {rt->anchoredPosition.x * parent.scale.x, rt->anchoredPosition.y * parent.scale.y};
+    scaled.sizeDelta = {rt->sizeDelta.x * parent.scale.x, rt->sizeDelta.y * parent.scale.y};
+    local = scaled.LocalRect(parent.rect);
+  }
+  const float pivotX = local.x + pivot.x * local.width + t.localPosition.x * parent.scale.x;
+  const float pivotY = local.y + pivot.y * local.height + t.localPosition.y * parent.scale.y;
+  Frame frame;
+  frame.scale = {parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y};
+  const float width = local.width * std::fabs(t.localScale.x);
+  const float height = local.height * std::fabs(t.localScale.y);
+  frame.rect = {pivotX - pivot.x * width, pivotY - pivot.y * height, width, height};
+  frame.rotation = parent.rotation + t.localRotationZ;
+  frame.alpha = parent.alpha;
+  frame.blocks = parent.blocks;
+  if (auto group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    frame.alpha = group->ignoreParentGroups ? group->alpha : parent.alpha * group->alpha;
+    frame.blocks = group->ignoreParentGroups ? group->blocksRaycasts : parent.blocks && group->blocksRaycasts;
+  }
+  return frame;
+}
+
+Frame RootFrame(const Canvas& canvas) {
+  Frame frame;
+  frame.rect = canvas.canvasRect();
+  if (auto group = canvas.gameObject().GetComponent<CanvasGroup>(); group && group->enabled()) {
+    frame.alpha = group->alpha;
+    frame.blocks = group->blocksRaycasts;
+  }
+  return frame;
+}
+
+Rect ToScreen(const Rect& r, float scale) {
+  const float windowHeight = UiScreen::Current().windowSize().y;
+  return {r.x * scale, windowHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
+}
+
+const Canvas* RootCanvasOf(const GameObject& object, std::vector<const GameObject*>* chain) {
+  const Canvas* root = nullptr;
+  std::vector<const GameObject*> path;
+  for (const GameObject* o = &object; o != nullptr;) {
+    path.push_back(o);
+    if (auto canvas = o->GetComponent<Canvas>()) {
+      root = canvas.get();
+      if (chain) *chain = path;
+    }
+    Transform* parent = o->transform().parent();
+    o = parent ? &parent->gameObject() : nullptr;
+  }
+  return root;
+}
+
+void Walk(GameObject& object, const Frame& frame, const Canvas& canvas, float scale,
+          std::vector<UiDrawItem>& out) {
+  for (const auto& component : object.components()) {
+    if (component->IsDestroyed() || !component->enabled()) continue;
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (graphic == nullptr) continue;
+    UiDrawItem item;
+    item.graphic = graphic;
+    item.object = &object;
+    item.canvas = &canvas;
+    item.canvasRect = frame.rect;
+    item.screenRect = ToScreen(frame.rect, scale);
+    item.color = graphic->color;
+    if (auto button = object.GetComponent<Button>(); button && button->targetGraphic.get() == graphic) {
+      const Color tint = button->CurrentTint();
+      item.color = {item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b, item.color.a * tint.a};
+    }
+    item.color.a *= frame.alpha;
+    item.rotationZ = frame.rotation;
+    if (auto rt = object.GetComponent<RectTransform>()) item.pivot = rt->pivot;
+    item.pixelScale = scale * std::fabs(frame.scale.y);
+    item.flipX = frame.scale.x < 0.0f;
+    item.flipY = frame.scale.y < 0.0f;
+    item.blocksRaycasts = frame.blocks;
+    out.push_back(item);
+  }
+  for (GameObject* child : object.transform().children()) {
+    if (!child->activeSelf() || child->IsDestroyed()) continue;
+    Walk(*child, ChildFrame(frame, *child), canvas, scale, out);
+  }
+}
+
+}  // namespace
+
+std::vector<Canvas*> CanvasesInDrawOrder() {
+  std::vector<Canvas*> roots;
+  for (auto& canvas : Engine::Current().world().FindObjectsOfType<Canvas>()) {
+    Transform* parent = canvas->transform().parent();
+    if (parent != nullptr && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // nested
+    roots.push_back(canvas.get());
+  }
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return roots;
+}
+
+std::vector<UiDrawItem> CollectDrawList() {
+  std::vector<UiDrawItem> items;
+  for (Canvas* canvas : CanvasesInDrawOrder()) {
+    Walk(canvas->gameObject(), RootFrame(*canvas), *canvas, canvas->scaleFactor(), items);
+  }
+  return items;
+}
+
+Rect CanvasRectOf(const GameObject& object) {
+  std::vector<const GameObject*> chain;
+  const Canvas* canvas = RootCanvasOf(object, &chain);
+  if (canvas == nullptr) return {};
+  Frame frame = RootFrame(*canvas);
+  // chain runs from the object up to the canvas; lay out from the top down.
+  for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) frame = ChildFrame(frame, **it);
+  return frame.rect;
+}
+
+Rect ScreenRectOf(const GameObject& object) {
+  const Canvas* canvas = RootCanvasOf(object, nullptr);
+  if (canvas == nullptr) return {};
+  return ToScreen(CanvasRectOf(object), canvas->scaleFactor());
+}
+
+float GroupAlphaOf(const GameObject& object) {
+  float alpha = 1.0f;
+  for (const GameObject* o = &object; o != nullptr;) {
+    if (auto group = o->GetComponent<CanvasGroup>(); group && group->enabled()) {
+      alpha *= group->alpha;
+      if (group->ignoreParentGroups) break;
+    }
+    Transform* parent = o->transform().parent();
+    o = parent ? &parent->gameObject() : nullptr;
+  }
+  return alpha;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "game/game_content.h"
+
+#include "game/scenes/game_scenes.h"
+
+namespace fighter {
+
+void RegisterGameContent() {
+  RegisterBootScene();
+  RegisterEmptyScene();
+  RegisterMainScene();
+  RegisterBattleScene();
+}
+
+}  // namespace fighter

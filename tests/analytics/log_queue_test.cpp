@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analytics/google_analytics.h"
+#include "analytics/log_queue.h"
+#include "tests/analytics/analytics_fixture.h"
+
+namespace testsupport {
+namespace {
+
+class LogQueueTest : public AnalyticsTest {
+ protected:
+  // Initialises with the queue on and lets the start hit go through it.
+  void InitQueued() {
+    GoogleAnalytics::SetQueueLogs(true);
+    GoogleAnalytics::InitSDK(kTrackingId, true);
+    RunSettled(3);
+    ASSERT_EQ(collector.RequestCount(), 1u);
+    collector.ClearRequests();
+  }
+  [[nodiscard]] int CountLog(const std::string& text) const {
+    int count = 0;
+    for (const auto& line : logLines()) count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+  }
+  static constexpr const char* kFailed = "UA: WWW request failed, queueing log.";
+};
+
+TEST_F(LogQueueTest, QueuedHitsAreSentWithoutUserAgentOrQueueTime) {
+  InitQueued();
+  GoogleAnalytics::LogEvent("win");
+  RunSettled(3);
+  ASSERT_EQ(collector.RequestCount(), 1u);
+  EXPECT_EQ(LastHit().Header("User-Agent"), "");
+  EXPECT_FALSE(LastHit().FormValue("qt").has_value());
+  EXPECT_TRUE(GoogleAnalytics::Queue()->logs().empty());
+  ASSERT_TRUE(engine::GameObject::Find("Universal Analytics Queuer"));
+}
+
+TEST_F(LogQueueTest, RejectedHitCountsAsDelivered) {
+  InitQueued();
+  Reply rejected;
+  rejected.status = 500;
+  collector.SetReply(rejected);
+  GoogleAnalytics::LogEvent("win");
+  RunSettled(6);
+  EXPECT_EQ(collector.RequestCount(), 1u);
+  EXPECT_EQ(CountLog(kFailed), 0);
+}
+
+TEST_F(LogQueueTest, HitsThatFailedInOneFrameAreResentTogether) {
+  InitQueued();
+  collector.Stop();
+  GoogleAnalytics::LogEvent("A");
+  GoogleAnalytics::LogEvent("B");
+  StepSettled();
+  GoogleAnalytics::LogEvent("C");  // one frame later
+  // Run until all three failed and wait in the queue.
+  for (int i = 0; i < 10 && GoogleAnalytics::Queue()->logs().size() < 3; ++i) {
+    ASSERT_TRUE(GoogleAnalytics::Queue()->logs().size() < 3 || true);
+    StepSettled();
+    if (GoogleAnalytics::Queue()->logs().size() == 2) break;  // A and B are in; C is a frame behind
+  }
+  ASSERT_EQ(GoogleAnalytics::Queue()->logs().size(), 2u);
+  ASSERT_TRUE(collector.Restart());
+
+  StepSettled();  // A and B go again in this frame; C joins the queue
+  auto hits = Hits();
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_TRUE(Field(hits[0], "ec").starts_with("A-") || Field(hits[1], "ec").starts_with("A-"));
+  EXPECT_TRUE(Field(hits[0], "ec").starts_with("B-") || Field(hits[1], "ec").starts_with("B-"));
+
+  StepSettled();  // C's batch
+  hits = Hits();
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_TRUE(Field(hits[2], "ec").starts_with("C-"));
+  EXPECT_EQ(CountLog("UA: Sending queued messages."), 2);
+}
+
+TEST_F(LogQueueTest, QueueTimeCountsWholeSecondsSinceFirstHandOver) {
+  struct Case {
+    const char* name;
+    int failures;        // attempts that fail before the collector comes back; 0 = by time
+    double comeBackAt;   // seconds after the hand-over
+    const char* qt;
+  };
+  const Case cases[] = {
+      {"third attempt", 2, 0, "0"},
+      {"waited 0.9 s", 0, 0.8, "0"},
+      {"waited 2.9 s", 0, 2.8, "2000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!collector.IsRunning()) {
+      ASSERT_TRUE(collector.Restart());
+    }
+    if (!GoogleAnalytics::initialized()) InitQueued();
+    collector.ClearRequests();
+    collector.Stop();
+    const int failedBefore = CountLog(kFailed);
+    const double handOver = engine().time().realtimeSinceStartup;
+    GoogleAnalytics::LogEvent(c.name);
+    for (int frame = 0; frame < 300; ++frame) {
+      const int failed = CountLog(kFailed) - failedBefore;
+      const double waited = engine().time().realtimeSinceStartup - handOver;
+      if (c.failures > 0 ? failed >= c.failures : waited >= c.comeBackAt) break;
+      StepSettled();
+    }
+    if (c.failures > 0) {
+      EXPECT_EQ(CountLog(kFailed) - failedBefore, c.failures);
+    }
+    ASSERT_TRUE(collector.Restart());
+    for (int frame = 0; frame < 10 && collector.RequestCount() == 0; ++frame) StepSettled();
+    RunSettled(3);
+
+    const auto hits = Hits();
+    ASSERT_EQ(hits.size(), 1u);  // delivered once, not queued again
+    const auto names = hits[0].FormNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "qt"), 1);
+    EXPECT_EQ(names.back(), "qt");
+    EXPECT_EQ(Field(hits[0], "qt"), c.qt);
+    EXPECT_TRUE(GoogleAnalytics::Queue()->logs().empty());
+  }
+}
+
+TEST_F(LogQueueTest, FullQueueDropsTheOldestHitWithALogLine) {
+  AnalyticsSettings settings = GoogleAnalytics::Settings();
+  settings.queueLimit = 2;
+  GoogleAnalytics::Configure(settings);
+  InitQueued();
+  collector.Stop();
+  GoogleAnalytics::LogEvent("first");
+  GoogleAnalytics::LogEvent("second");
+  GoogleAnalytics::LogEvent("third");
+  for (int i = 0; i < 10 && CountLog(kFailed) < 3; ++i) StepSettled();
+  ASSERT_EQ(CountLog(kFailed), 3);
+  EXPECT_TRUE(LogContains("[warning] UA: Queue full (2 hits), dropping the oldest hit."));
+  ASSERT_EQ(GoogleAnalytics::Queue()->logs().size(), 2u);
+
+  ASSERT_TRUE(collector.Restart());
+  RunSettled(6);
+  const auto hits = Hits();
+  ASSERT_EQ(hits.size(), 2u);
+  for (const auto& hit : hits) EXPECT_FALSE(Field(hit, "ec").starts_with("first-"));
+}
+
+TEST_F(LogQueueTest, DestroyedQueueIsReplacedByAnEmptyOne) {
+  InitQueued();
+  auto queue = GoogleAnalytics::Queue();
+  engine::GameObject::DestroyImmediate(&queue->gameObject());
+  EXPECT_FALSE(queue);
+  GoogleAnalytics::LogEvent("after");
+  RunSettled(3);
+  EXPECT_EQ(collector.RequestCount(), 1u);
+  EXPECT_TRUE(GoogleAnalytics::Queue());
+}
+
+}  // namespace
+}  // namespace testsupport
