@@ -7,7 +7,7 @@
 namespace analytics_format {
 
 /// Seconds as the event category suffix: general format, up to 7 significant
-/// digits, '.' as decimal separator (12.53125f -> "12.53125", 1e8f -> "1E+08").
+/// digits, the locale's decimal separator (12.53125f -> "12.53125", 1e8f -> "1E+08").
 [[nodiscard]] std::string FormatSeconds(float seconds);
 
 /// Whole milliseconds of `seconds`, truncated toward zero (0.7509 -> 750).

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/app_settings.h"
+#include "engine/platform/platform_services.h"
 #include "foundation/boot/scene_index.h"
 #include "game/command_line.h"
 #include "game/frame_loop.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   settings.seed = options.seed.value_or(options.headless ? 1u : static_cast<std::uint32_t>(std::random_device{}()));
 
   engine::Engine engine(settings);
+  engine::InstallPlatformServices(engine);
   fighter::RegisterGameContent();
   engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
   const int status = fighter::RunFrameLoop(options, engine);

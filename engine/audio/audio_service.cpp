@@ -6,10 +6,8 @@
 namespace engine {
 
 AudioService::AudioService(Engine& engine) : engine_(engine) {
-  hook_ = engine_.AddHook(FramePhase::Tweens, [this] {
-    const TimeState& time = engine_.time();
-    audio::Update(static_cast<float>(time.deltaTime), static_cast<float>(time.unscaledDeltaTime));
-  });
+  hook_ = engine_.AddHook(FramePhase::Tweens,
+                          [this] { audio::Update(static_cast<float>(engine_.time().unscaledDeltaTime)); });
 }
 
 AudioService::~AudioService() { engine_.RemoveHook(hook_); }

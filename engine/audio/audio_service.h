@@ -1,6 +1,6 @@
 #pragma once
-// Plugs the audio layer into the running engine's frame: fades and playback
-// advance once per frame in the tween phase, with the frame's own times.
+// Plugs the audio layer into the running engine's frame: playback advances
+// once per frame in the tween phase, by the frame's real time.
 // Made on first use by every AudioSource; the game may make it sooner.
 
 namespace engine {

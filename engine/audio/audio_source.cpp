@@ -15,13 +15,25 @@ void AudioSource::Play() {
   source_.Play();
 }
 
+Tween AudioSource::FadeVolume(float to, float seconds, Action<> onComplete) {
+  KillFade();
+  // The tween ends with this component, so the captured pointer never dangles.
+  return Tweens::To(self(), [this] { return source_.volume(); }, [this](float v) { source_.SetVolume(v); }, to,
+                    seconds)
+      .OnComplete(std::move(onComplete));
+}
+
+void AudioSource::KillFade() { Tweens::Kill(this, false); }
+
+bool AudioSource::isFading() const { return Tweens::CountOn(this) > 0; }
+
 void AudioSource::OnDisable() {
-  source_.KillFade();
+  KillFade();
   source_.Stop();
 }
 
 void AudioSource::OnDestroy() {
-  source_.KillFade();
+  KillFade();
   source_.Stop();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The component that plays sound on a game object: an audio::Source with the
-// object's lifetime. Disabling or destroying it stops the sound and drops its
-// fade without completing it.
-
-#include <functional>
+// object's lifetime. Its volume fades are engine tweens on the component.
+// Disabling or destroying it stops the sound and kills its fade without
+// completing it.
 
 #include "engine/audio/source.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -31,13 +32,14 @@ class AudioSource : public Component {
   [[nodiscard]] bool isPlaying() const { return source_.IsPlaying(); }
   [[nodiscard]] bool isPaused() const { return source_.IsPaused(); }
 
-  // Fade (see audio::Source::FadeVolume; runs on scaled frame time)
-  void FadeVolume(float to, float seconds, std::function<void()> onComplete = {}) {
-    source_.FadeVolume(to, seconds, std::move(onComplete));
-  }
-  /// Stops a running fade where it is; its completion never runs.
-  void KillFade() { source_.KillFade(); }
-  [[nodiscard]] bool isFading() const { return source_.IsFading(); }
+  // Fade
+  /// Tweens the volume from where it is to `to` over `seconds` of scaled time
+  /// (held at time scale 0), with the tween's default ease, then runs
+  /// onComplete. Kills a fade already running first, without completing it.
+  Tween FadeVolume(float to, float seconds, Action<> onComplete = {});
+  /// Stops every tween on this source where it is; no completion runs.
+  void KillFade();
+  [[nodiscard]] bool isFading() const;
 
   [[nodiscard]] audio::Source& source() { return source_; }
   [[nodiscard]] const audio::Source& source() const { return source_; }

@@ -4,7 +4,6 @@
 
 #include "engine/audio/null_backend.h"
 #include "engine/audio/sdl_backend.h"
-#include "engine/audio/source.h"
 #include "engine/core/log.h"
 
 namespace engine::audio {
@@ -53,10 +52,7 @@ void ShutdownAudio() {
   UnloadClips();
 }
 
-void Update(float deltaTime, float unscaledDeltaTime) {
-  Source::UpdateFades(deltaTime);
-  State().backend->Update(unscaledDeltaTime);
-}
+void Update(float realDeltaTime) { State().backend->Update(realDeltaTime); }
 
 Backend& CurrentBackend() { return *State().backend; }
 

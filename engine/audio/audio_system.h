@@ -17,10 +17,9 @@ bool UseSdlBackend();
 /// Back to a fresh null back end, closes any device and forgets cached clips.
 void ShutdownAudio();
 
-/// Once per frame: advances fades by `deltaTime` (scaled seconds, so a paused
-/// game holds its fades) and playback by `unscaledDeltaTime` (sound keeps
-/// playing whatever the time scale). AudioService calls it for the engine.
-void Update(float deltaTime, float unscaledDeltaTime);
+/// Once per frame: advances playback by `realDeltaTime` (unscaled seconds:
+/// sound keeps playing whatever the time scale). AudioService calls it for the engine.
+void Update(float realDeltaTime);
 
 /// The back end in use. Never null.
 [[nodiscard]] Backend& CurrentBackend();

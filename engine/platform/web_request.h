@@ -6,7 +6,7 @@
 // (it exposes IsDone()), or a callback can be given.
 //
 //   auto request = engine::WebRequest::PostForm(url, form);
-//   co_await request;                      // inside a routine
+//   co_await engine::WaitFor(request);     // inside a routine
 //   if (request.Result().IsHttp()) ...
 
 #include <cstddef>

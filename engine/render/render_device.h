@@ -40,12 +40,15 @@ struct Pixels {
   std::vector<std::uint8_t> rgba;
 };
 
-/// How a line of text is drawn; the colour is applied when drawing.
+enum class LineAlign { Left, Center, Right };
+
+/// How a text is rasterised; its colour is applied when drawing.
 struct TextStyle {
   int pixelSize = 14;
   bool bold = false;
   bool italic = false;
-  int wrapWidth = 0;  ///< pixels; 0 = one line per '\n'
+  int wrapWidth = 0;  ///< pixels; 0 = break only at '\n'
+  LineAlign lineAlign = LineAlign::Left;  ///< of the lines inside a block of several
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

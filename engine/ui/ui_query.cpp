@@ -35,8 +35,8 @@ bool UiQuery::Tap(std::string_view name) {
 }
 
 bool UiQuery::Tap(GameObject& object) {
-  const Rect r = CanvasRectOf(object);
-  return UiPointer::Click({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  const Rect r = ScreenRectOf(object);
+  return UiPointer::Click(UiScreen::Current().WindowToCanvas({r.x + r.width * 0.5f, r.y + r.height * 0.5f}));
 }
 
 bool UiQuery::ClickButton(std::string_view name) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "foundation/audio/audio_switches.h"
+#include "foundation/save/data_manager.h"
 
 namespace fighter {
 
@@ -12,7 +12,7 @@ void AudioHandle::InitAudio(const std::vector<SoundData>& _soundList) {
   // A second bank would leave the first one's objects behind, a loop among
   // them still sounding with nothing left to stop it.
   DestroyBank();
-  isMute = !IsSoundSwitchedOn();
+  isMute = !DataManager::I().isSoundOn();
   if (isMute) return;
   const std::string& owner = gameObject().name();
   sounds.reserve(_soundList.size());

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "foundation/audio/audio_switches.h"
+#include "foundation/save/data_manager.h"
 
 namespace fighter {
 namespace {
@@ -29,7 +29,7 @@ void AudioManager::AttachSources() {
 }
 
 void AudioManager::PlaySound(MenuSoundIndex _index) {
-  if (!IsSoundSwitchedOn()) return;
+  if (!DataManager::I().isSoundOn()) return;
   AttachSources();
   for (MenuSound& sound : sounds) {
     if (sound.soundIndex == _index) {
@@ -40,7 +40,7 @@ void AudioManager::PlaySound(MenuSoundIndex _index) {
 }
 
 void AudioManager::PlayMusic(MusicIndex _index) {
-  if (!IsMusicSwitchedOn()) return;
+  if (!DataManager::I().isMusicOn()) return;
   AttachSources();
   for (Music& music : musics) {
     if (music.musicIndex == _index) {

@@ -8,12 +8,21 @@
 namespace fighter {
 
 void LoadingScreen::FadeTo(float alpha, engine::Action<> onCanvasFaded) {
-  if (LoadingImage) engine::Tween::Alpha(LoadingImage.get(), alpha, kFadeSeconds);
-  if (!canv) {
+  if (auto* image = LoadingImage.get()) {
+    engine::Tweens::Kill(image);
+    engine::Tweens::To(LoadingImage, [image] { return image->alpha(); }, [image](float a) { image->SetAlpha(a); },
+                       alpha, kFadeSeconds);
+  }
+  auto* group = canv.get();
+  if (group == nullptr) {
     engine::SafeInvoke(onCanvasFaded);
     return;
   }
-  engine::Tween::Alpha(canv.get(), alpha, kFadeSeconds).OnComplete([onCanvasFaded] { engine::SafeInvoke(onCanvasFaded); });
+  // A new fade replaces one still running, so a hide never lands after a later show.
+  engine::Tweens::Kill(group);
+  engine::Tweens::To(canv, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha,
+                     kFadeSeconds)
+      .OnComplete([onCanvasFaded] { engine::SafeInvoke(onCanvasFaded); });
 }
 
 engine::Routine LoadingScreen::LoadWithProgress(int sceneIndex) {

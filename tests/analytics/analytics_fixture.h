@@ -14,6 +14,7 @@
 #include "analytics/google_analytics.h"
 #include "engine/core/log.h"
 #include "engine/platform/web_request.h"
+#include "tests/support/closed_port.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/local_http_server.h"
 
@@ -30,6 +31,15 @@ class AnalyticsTest : public HeadlessEngineTest {
     AnalyticsSettings settings;
     settings.collectUrl = collector.Url("/collect");
     settings.userAgent = kUserAgent;
+    GoogleAnalytics::Configure(settings);
+  }
+
+  /// The collect address points at a port that refuses connections, or back at the collector.
+  void CollectorDown() { SetCollectUrl(down.Url("/collect")); }
+  void CollectorUp() { SetCollectUrl(collector.Url("/collect")); }
+  static void SetCollectUrl(std::string url) {
+    AnalyticsSettings settings = GoogleAnalytics::Settings();
+    settings.collectUrl = std::move(url);
     GoogleAnalytics::Configure(settings);
   }
   ~AnalyticsTest() override {
@@ -72,6 +82,7 @@ class AnalyticsTest : public HeadlessEngineTest {
   void SetRealtime(double seconds) { engine().time().realtimeSinceStartup = seconds; }
 
   LocalHttpServer collector;
+  ClosedPort down;
 };
 
 }  // namespace testsupport

@@ -111,6 +111,7 @@ TEST_F(GoogleAnalyticsHits, UserIdAndEndSessionGoLast) {
   GoogleAnalytics::SetUserId("player-7");
   GoogleAnalytics::EndSessionOnNextHit();
   GoogleAnalytics::LogScreenView("ShopView");
+  RunSettled(2);
   GoogleAnalytics::LogScreenView("ShopView");
   RunSettled(2);
   const auto hits = Hits();
@@ -294,8 +295,7 @@ TEST_F(GoogleAnalyticsHits, EngineErrorsBecomeExceptionHitsWhileOn) {
 
 TEST_F(GoogleAnalyticsHits, OwnErrorLinesNeverFeedBackAsExceptions) {
   InitAndFlush(true);
-  const std::string url = collector.Url("/collect");
-  collector.Stop();  // every hit now fails and logs an error line
+  CollectorDown();  // every hit now fails and logs an error line
   GoogleAnalytics::LogEvent("lost");
   RunSettled(10);
   EXPECT_TRUE(LogContains("[error] UA: Google Analytics hit request failed with error"));
@@ -350,7 +350,8 @@ TEST_F(GoogleAnalyticsHits, LoggerReportsEachReply) {
   collector.SetReply(rejected);
   GoogleAnalytics::LogEvent("x");
   RunSettled(2);
-  EXPECT_TRUE(LogContains("[warning] UA: Google Analytics hit request rejected with status code HTTP/1.1 500 Internal Server Error"));
+  EXPECT_TRUE(LogContains("[warning] UA: Google Analytics hit request rejected with status code "
+                          "HTTP/1.1 500 Internal Server Error"));
 }
 
 TEST_F(GoogleAnalyticsHits, SlowDownOrFailingCollectorNeverBlocksFrames) {
@@ -365,7 +366,7 @@ TEST_F(GoogleAnalyticsHits, SlowDownOrFailingCollectorNeverBlocksFrames) {
   EXPECT_EQ(engine::WebClient::InFlight(), 1u);
   engine::WebClient::Shutdown(0.0);
 
-  collector.Stop();
+  CollectorDown();
   GoogleAnalytics::LogEvent("down");
   RunFrames(30);
   EXPECT_EQ(engine().time().frameCount, frameBefore + 60);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "analytics/google_analytics.h"
@@ -51,30 +52,30 @@ TEST_F(LogQueueTest, RejectedHitCountsAsDelivered) {
 
 TEST_F(LogQueueTest, HitsThatFailedInOneFrameAreResentTogether) {
   InitQueued();
-  collector.Stop();
+  CollectorDown();
   GoogleAnalytics::LogEvent("A");
   GoogleAnalytics::LogEvent("B");
-  StepSettled();
-  GoogleAnalytics::LogEvent("C");  // one frame later
-  // Run until all three failed and wait in the queue.
-  for (int i = 0; i < 10 && GoogleAnalytics::Queue()->logs().size() < 3; ++i) {
-    ASSERT_TRUE(GoogleAnalytics::Queue()->logs().size() < 3 || true);
-    StepSettled();
-    if (GoogleAnalytics::Queue()->logs().size() == 2) break;  // A and B are in; C is a frame behind
-  }
+  Settle();
+  StepSettled();  // A and B see their failure in this frame
+  GoogleAnalytics::LogEvent("C");
+  Settle();
+  StepSettled();  // A and B join the queue; C sees its failure a frame after them
   ASSERT_EQ(GoogleAnalytics::Queue()->logs().size(), 2u);
-  ASSERT_TRUE(collector.Restart());
+  CollectorUp();
 
-  StepSettled();  // A and B go again in this frame; C joins the queue
+  StepSettled();  // A and B go again together; C joins the queue
   auto hits = Hits();
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_TRUE(Field(hits[0], "ec").starts_with("A-") || Field(hits[1], "ec").starts_with("A-"));
   EXPECT_TRUE(Field(hits[0], "ec").starts_with("B-") || Field(hits[1], "ec").starts_with("B-"));
+  EXPECT_EQ(GoogleAnalytics::Queue()->logs().size(), 1u);
 
-  StepSettled();  // C's batch
+  StepSettled();  // C's own batch
   hits = Hits();
   ASSERT_EQ(hits.size(), 3u);
   EXPECT_TRUE(Field(hits[2], "ec").starts_with("C-"));
+  RunSettled(3);
+  EXPECT_EQ(collector.RequestCount(), 3u);
   EXPECT_EQ(CountLog("UA: Sending queued messages."), 2);
 }
 
@@ -92,25 +93,20 @@ TEST_F(LogQueueTest, QueueTimeCountsWholeSecondsSinceFirstHandOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!collector.IsRunning()) {
-      ASSERT_TRUE(collector.Restart());
-    }
     if (!GoogleAnalytics::initialized()) InitQueued();
     collector.ClearRequests();
-    collector.Stop();
+    CollectorDown();
     const int failedBefore = CountLog(kFailed);
     const double handOver = engine().time().realtimeSinceStartup;
     GoogleAnalytics::LogEvent(c.name);
+    Settle();
     for (int frame = 0; frame < 300; ++frame) {
       const int failed = CountLog(kFailed) - failedBefore;
       const double waited = engine().time().realtimeSinceStartup - handOver;
       if (c.failures > 0 ? failed >= c.failures : waited >= c.comeBackAt) break;
       StepSettled();
     }
-    if (c.failures > 0) {
-      EXPECT_EQ(CountLog(kFailed) - failedBefore, c.failures);
-    }
-    ASSERT_TRUE(collector.Restart());
+    CollectorUp();
     for (int frame = 0; frame < 10 && collector.RequestCount() == 0; ++frame) StepSettled();
     RunSettled(3);
 
@@ -121,6 +117,9 @@ TEST_F(LogQueueTest, QueueTimeCountsWholeSecondsSinceFirstHandOver) {
     EXPECT_EQ(names.back(), "qt");
     EXPECT_EQ(Field(hits[0], "qt"), c.qt);
     EXPECT_TRUE(GoogleAnalytics::Queue()->logs().empty());
+    if (c.failures > 0) {
+      EXPECT_EQ(CountLog(kFailed) - failedBefore, c.failures);  // the next attempt was delivered
+    }
   }
 }
 
@@ -129,16 +128,17 @@ TEST_F(LogQueueTest, FullQueueDropsTheOldestHitWithALogLine) {
   settings.queueLimit = 2;
   GoogleAnalytics::Configure(settings);
   InitQueued();
-  collector.Stop();
+  CollectorDown();
   GoogleAnalytics::LogEvent("first");
   GoogleAnalytics::LogEvent("second");
   GoogleAnalytics::LogEvent("third");
+  Settle();
   for (int i = 0; i < 10 && CountLog(kFailed) < 3; ++i) StepSettled();
   ASSERT_EQ(CountLog(kFailed), 3);
   EXPECT_TRUE(LogContains("[warning] UA: Queue full (2 hits), dropping the oldest hit."));
   ASSERT_EQ(GoogleAnalytics::Queue()->logs().size(), 2u);
 
-  ASSERT_TRUE(collector.Restart());
+  CollectorUp();
   RunSettled(6);
   const auto hits = Hits();
   ASSERT_EQ(hits.size(), 2u);

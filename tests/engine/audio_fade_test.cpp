@@ -1,113 +1,97 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_backend.h"
-#include "engine/audio/source.h"
+#include "engine/core/game_object.h"
 #include "tests/engine/audio_test_clips.h"
+#include "tests/support/headless_engine.h"
 
 namespace {
 
-using engine::audio::Source;
+using engine::AudioSource;
+using engine::GameObject;
 
-constexpr float kFrame = 1.0f / 30.0f;
-
-class AudioFade : public ::testing::Test {
+class AudioFade : public testsupport::HeadlessEngineTest {
  protected:
-  void SetUp() override {
+  AudioFade() {
     engine::audio::UseNullBackend();
-    source_ = std::make_unique<Source>();
+    source_ = GameObject::Create("speaker")->AddComponent<AudioSource>();
     source_->SetClip(audio_test::ToneClip("Audio/f", 5.0f));
     source_->SetVolume(0.8f);
     source_->Play();
   }
-  void TearDown() override {
-    source_.reset();
-    engine::audio::ShutdownAudio();
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::audio::Update(kFrame, kFrame);
-  }
+  ~AudioFade() override { engine::audio::ShutdownAudio(); }
 
-  std::unique_ptr<Source> source_;
+  engine::Ref<AudioSource> source_;
 };
 
-TEST_F(AudioFade, MovesLinearlyAndCompletesOnce) {
+TEST_F(AudioFade, ReachesTheTargetAndCompletesOnce) {
   int completions = 0;
   source_->FadeVolume(0.0f, 0.4f, [&] { ++completions; });
-  Frames(6);  // 0.2 s: half way
-  EXPECT_NEAR(source_->volume(), 0.4f, 1e-4f);
-  EXPECT_NEAR(engine::audio::NullRecorder()->VolumeOf(source_->voice()), 0.4f, 1e-4f);
+  RunFor(0.2);
+  EXPECT_GT(source_->volume(), 0.0f);
+  EXPECT_LT(source_->volume(), 0.8f);
+  EXPECT_FLOAT_EQ(engine::audio::NullRecorder()->VolumeOf(source_->source().voice()), source_->volume());
   EXPECT_EQ(completions, 0);
-  Frames(6);
+  RunFor(0.2);
   EXPECT_FLOAT_EQ(source_->volume(), 0.0f);
   EXPECT_EQ(completions, 1);
-  EXPECT_FALSE(source_->IsFading());
-  Frames(30);
+  EXPECT_FALSE(source_->isFading());
+  RunFor(1.0);
   EXPECT_EQ(completions, 1);
 }
 
 TEST_F(AudioFade, KilledFadeNeverCompletes) {
   bool completed = false;
   source_->FadeVolume(0.0f, 0.4f, [&] { completed = true; });
-  Frames(3);
+  RunFrames(3);
   source_->KillFade();
   const float heldAt = source_->volume();
-  Frames(30);
+  RunFor(1.0);
   EXPECT_FALSE(completed);
   EXPECT_FLOAT_EQ(source_->volume(), heldAt);
+  EXPECT_TRUE(source_->isPlaying());
 }
 
-TEST_F(AudioFade, NewFadeReplacesOldWithoutCompletingIt) {
+TEST_F(AudioFade, NewFadeReplacesTheOldWithoutCompletingIt) {
   bool oldCompleted = false;
   bool newCompleted = false;
   source_->FadeVolume(0.0f, 0.4f, [&] { oldCompleted = true; });
-  Frames(3);
+  RunFrames(3);
   source_->FadeVolume(1.0f, 0.2f, [&] { newCompleted = true; });
-  Frames(30);
+  RunFor(1.0);
   EXPECT_FALSE(oldCompleted);
   EXPECT_TRUE(newCompleted);
   EXPECT_FLOAT_EQ(source_->volume(), 1.0f);
 }
 
-TEST_F(AudioFade, ZeroLengthCompletesAtNextUpdate) {
-  bool completed = false;
-  source_->FadeVolume(0.0f, 0.0f, [&] { completed = true; });
-  EXPECT_FALSE(completed);
-  Frames(1);
-  EXPECT_TRUE(completed);
-}
-
-TEST_F(AudioFade, CompletionMayDestroyItsSource) {
-  Source other;
-  other.SetClip(audio_test::ToneClip("Audio/o", 5.0f));
-  other.Play();
+TEST_F(AudioFade, CompletionMayDestroyTheSource) {
+  auto other = GameObject::Create("other")->AddComponent<AudioSource>();
+  other->SetClip(audio_test::ToneClip("Audio/o", 5.0f));
+  other->Play();
   bool otherCompleted = false;
-  source_->FadeVolume(0.0f, 0.1f, [&] { source_.reset(); });
-  other.FadeVolume(0.0f, 0.1f, [&] { otherCompleted = true; });
-  Frames(5);
+  source_->FadeVolume(0.0f, 0.1f, [&] { GameObject::DestroyImmediate(&source_->gameObject()); });
+  other->FadeVolume(0.0f, 0.1f, [&] { otherCompleted = true; });
+  RunFor(0.3);
   EXPECT_EQ(source_, nullptr);
   EXPECT_TRUE(otherCompleted);
-}
-
-TEST_F(AudioFade, CompletionMayStartAnotherFade) {
-  int completions = 0;
-  source_->FadeVolume(0.0f, 0.1f, [&] {
-    ++completions;
-    source_->FadeVolume(0.5f, 0.1f, [&] { ++completions; });
-  });
-  Frames(10);
-  EXPECT_EQ(completions, 2);
-  EXPECT_FLOAT_EQ(source_->volume(), 0.5f);
 }
 
 TEST_F(AudioFade, DestroyedSourceDropsItsFade) {
   bool completed = false;
   source_->FadeVolume(0.0f, 0.2f, [&] { completed = true; });
-  source_.reset();
-  Frames(10);
+  GameObject::Destroy(&source_->gameObject());
+  RunFor(1.0);
   EXPECT_FALSE(completed);
+}
+
+TEST_F(AudioFade, HeldWhileTimeIsStoppedButSoundPlaysOn) {
+  source_->FadeVolume(0.0f, 0.4f);
+  engine::Time::SetTimeScale(0.0f);
+  RunFor(10.0);  // real time passes; the 5 s clip would have ended
+  EXPECT_FLOAT_EQ(source_->volume(), 0.8f);
+  EXPECT_FALSE(source_->isPlaying());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class AudioPlayback : public ::testing::Test {
 
   static NullBackend& Recorder() { return *engine::audio::NullRecorder(); }
   static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::audio::Update(kFrame, kFrame);
+    for (int i = 0; i < n; ++i) engine::audio::Update(kFrame);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/platform/web_request.h"
+#include "tests/support/closed_port.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/web_poll.h"
 
@@ -12,6 +13,7 @@ namespace {
 using engine::WebClient;
 using engine::WebError;
 using engine::WebRequest;
+using testsupport::ClosedPort;
 using testsupport::LocalHttpServer;
 using testsupport::PollUntilDone;
 using testsupport::Reply;
@@ -100,9 +102,8 @@ TEST_F(WebRequestTest, HttpErrorStatusIsAReplyNotATransportError) {
 }
 
 TEST_F(WebRequestTest, NoServerIsAConnectionError) {
-  const std::string url = server.Url("/");
-  server.Stop();
-  const WebRequest request = WebRequest::Get(url);
+  const ClosedPort down;
+  const WebRequest request = WebRequest::Get(down.Url("/"));
   ASSERT_TRUE(PollUntilDone(request));
   const auto& result = request.Result();
   EXPECT_TRUE(result.IsTransportError());

@@ -10,6 +10,7 @@
 #include "engine/platform/player_prefs.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/audio_tables.h"
+#include "foundation/save/data_manager.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
@@ -66,11 +67,11 @@ TEST_F(AudioManagerTest, MenuSoundsFollowTheSoundSwitch) {
     int stored;  // -1: never stored
     bool heard;
   };
-  const Case cases[] = {{"unset", -1, true}, {"on", 1, true}, {"off", 0, false}, {"not one", 2, false}};
+  const Case cases[] = {{"never set", -1, true}, {"on", 1, true}, {"off", 0, false}};
   AudioManager& manager = Build();
   for (const Case& c : cases) {
     engine::PlayerPrefs::DeleteKey("SoundOn");
-    if (c.stored >= 0) engine::PlayerPrefs::SetInt("SoundOn", c.stored);
+    if (c.stored >= 0) fighter::DataManager::I().set_isSoundOn(c.stored == 1);
     Recorder().ClearRecords();
     manager.PlaySound(MenuSoundIndex::CLICK);
     const auto played = Recorder().Records(VoiceEvent::Play);
@@ -89,7 +90,7 @@ TEST_F(AudioManagerTest, MusicSwitchedOffKeepsCurrentMusic) {
   AudioManager& manager = Build();
   manager.PlayMusic(MusicIndex::ARCADE);
   EXPECT_EQ(manager.GetCurrentMusic(), MusicIndex::ARCADE);
-  engine::PlayerPrefs::SetInt("MusicOn", 0);
+  fighter::DataManager::I().set_isMusicOn(false);
   Recorder().ClearRecords();
 
   manager.PlayMusic(MusicIndex::MAIN);

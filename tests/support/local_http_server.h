@@ -65,8 +65,6 @@ class LocalHttpServer {
   [[nodiscard]] bool Start(int port = 0);
   /// Stops serving and joins the thread; pending delays end at once. Recorded requests stay.
   void Stop();
-  /// Starts again on the port it had (a collector coming back on line).
-  [[nodiscard]] bool Restart() { return Start(port_); }
   [[nodiscard]] bool IsRunning() const { return thread_.joinable(); }
 
   [[nodiscard]] int Port() const { return port_; }

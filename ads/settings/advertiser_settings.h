@@ -1,0 +1,32 @@
+#pragma once
+// One advertising network's entry in the ad settings: whether it is used,
+// its ids and its weight.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ads/settings/ads_enums.h"
+
+/// One id of a network, with the label the settings editor shows it under.
+struct AdvertiserId {
+  explicit AdvertiserId(std::string name) : displayName(std::move(name)) {}
+  std::optional<std::string> data;  ///< the id itself; none until set
+  std::string displayName;
+};
+
+class AdvertiserSettings {
+ public:
+  AdvertiserSettings(AdvertiserType type, std::string link, std::string directive, std::vector<AdvertiserId> ids)
+      : advertiser(type), preprocessorDirective(std::move(directive)), sdkLink(std::move(link)),
+        infoList(std::move(ids)) {}
+
+  AdvertiserType advertiser = AdvertiserType::Unknow;
+  bool useSDK = false;
+  std::string preprocessorDirective;
+  std::string sdkLink;
+  std::vector<AdvertiserId> infoList;
+  bool directedForChildren = false;
+  int weight = 0;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The held and changed state of keys, named buttons, named axes and the
+// mouse for the current frame, fed by several sources at once (keyboard,
+// script, on-screen touch controls). A button is held while any source holds
+// it or holds a key bound to it; it went down in the frame its first holder
+// came and up in the frame its last one left. Frames count from 1.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/math.h"
+#include "engine/input/key_code.h"
+
+namespace engine {
+
+enum class InputSource { Keyboard, Script, Touch };
+
+class InputState {
+ public:
+  /// Starts frame `frame`: presses and releases from now on belong to it.
+  void BeginFrame(std::uint64_t frame) { frame_ = frame; }
+
+  void SetKey(InputSource source, KeyCode key, bool down);
+  void SetButton(InputSource source, std::string_view button, bool down);
+  /// A source's own deflection of the axis, -1..1 (clamped); 0 lets go.
+  void SetAxis(InputSource source, std::string_view axis, float value);
+  /// Lets go of everything the source holds (the window lost focus).
+  void ReleaseAll(InputSource source);
+  /// Mouse in game-screen pixels (origin top-left).
+  void SetMousePosition(Vector2 pixel) { mouse_ = pixel; }
+  void SetMouseButton(InputSource source, bool down);
+
+  /// Sum of the sources and held keys, clamped to -1..1; 0 for an unknown axis.
+  [[nodiscard]] float Axis(std::string_view axis) const;
+  [[nodiscard]] bool Button(std::string_view button) const;
+  [[nodiscard]] bool ButtonDown(std::string_view button) const;
+  [[nodiscard]] bool ButtonUp(std::string_view button) const;
+  [[nodiscard]] bool Key(KeyCode key) const;
+  [[nodiscard]] bool KeyDown(KeyCode key) const;
+  [[nodiscard]] bool KeyUp(KeyCode key) const;
+  [[nodiscard]] Vector2 mousePosition() const { return mouse_; }
+  [[nodiscard]] bool MouseButton() const { return !mouseButton_.holders.empty(); }
+  [[nodiscard]] bool MouseButtonDown() const { return mouseButton_.down == frame_ && frame_ != 0; }
+  [[nodiscard]] bool MouseButtonUp() const { return mouseButton_.up == frame_ && frame_ != 0; }
+
+ private:
+  using Holder = std::pair<int, int>;  // source, bound key + 1 (0 = pressed directly)
+  struct Held {
+    std::set<Holder> holders;
+    std::uint64_t down = 0;
+    std::uint64_t up = 0;
+  };
+  void Hold(Held& held, Holder holder, bool down) const;
+  [[nodiscard]] bool WentDown(const Held& held) const { return frame_ != 0 && held.down == frame_; }
+  [[nodiscard]] bool WentUp(const Held& held) const { return frame_ != 0 && held.up == frame_; }
+
+  std::uint64_t frame_ = 0;
+  std::array<Held, static_cast<std::size_t>(KeyCode::Count)> keys_;
+  std::map<std::string, Held, std::less<>> buttons_;
+  std::map<std::string, std::map<int, float>, std::less<>> axes_;
+  Held mouseButton_;
+  Vector2 mouse_;
+};
+
+}  // namespace engine

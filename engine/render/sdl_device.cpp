@@ -1,0 +1,311 @@
+#include "engine/render/sdl_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/font_locator.h"
+#include "engine/render/image_store.h"
+
+namespace engine::render {
+namespace {
+
+// Text textures kept beyond this count are let go, oldest first.
+constexpr std::size_t kTextCacheLimit = 512;
+// A text not drawn for this many frames is let go whatever the count.
+constexpr std::uint64_t kTextIdleFrames = 300;
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// Luminance copy, alpha kept: SDL has no shader for the UI's greyscale images.
+SDL_Surface* GreyscaleCopy(SDL_Surface* rgba) {
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGBA32, 0);
+  if (copy == nullptr) return nullptr;
+  SDL_LockSurface(copy);
+  for (int y = 0; y < copy->h; ++y) {
+    auto* row = static_cast<Uint8*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch;
+    for (int x = 0; x < copy->w; ++x) {
+      Uint8* p = row + x * 4;
+      const auto grey = static_cast<Uint8>((p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000);
+      p[0] = p[1] = p[2] = grey;
+    }
+  }
+  SDL_UnlockSurface(copy);
+  return copy;
+}
+
+}  // namespace
+
+SdlDevice::SdlDevice(const DeviceSettings& settings) : text_(LocateFont(settings.fontPath).value_or("")) {}
+
+std::unique_ptr<SdlDevice> SdlDevice::OpenWindow(const DeviceSettings& settings) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("render: no display: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<SdlDevice> device(new SdlDevice(settings));
+  device->videoStarted_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const Uint32 flags = SDL_WINDOW_SHOWN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  device->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     std::max(1, settings.size.width), std::max(1, settings.size.height), flags);
+  if (device->window_ == nullptr) {
+    Log::Error(std::string("render: cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!settings.software) device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (device->renderer_ == nullptr) {
+    device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (device->renderer_ == nullptr) {
+    Log::Error(std::string("render: no renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(device->renderer_, &info);
+  Log::Info(std::string("render: window ") + std::to_string(settings.size.width) + "x" +
+            std::to_string(settings.size.height) + " with the " + (info.name != nullptr ? info.name : "?") +
+            " renderer");
+  return device;
+}
+
+std::unique_ptr<SdlDevice> SdlDevice::OpenOffscreen(const DeviceSettings& settings) {
+  std::unique_ptr<SdlDevice> device(new SdlDevice(settings));
+  device->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, settings.size.width),
+                                                    std::max(1, settings.size.height), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (device->surface_ == nullptr) {
+    Log::Error(std::string("render: cannot make the drawing surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  device->renderer_ = SDL_CreateSoftwareRenderer(device->surface_);
+  if (device->renderer_ == nullptr) {
+    Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  return device;
+}
+
+SdlDevice::~SdlDevice() {
+  for (Slot& slot : slots_) {
+    if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
+  }
+  slots_.clear();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize SdlDevice::outputSize() const {
+  int w = 0;
+  int h = 0;
+  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+Vector2 SdlDevice::WindowToOutput(Vector2 windowPoint) const {
+  if (window_ == nullptr) return windowPoint;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const PixelSize out = outputSize();
+  if (w <= 0 || h <= 0) return windowPoint;
+  return {windowPoint.x * static_cast<float>(out.width) / static_cast<float>(w),
+          windowPoint.y * static_cast<float>(out.height) / static_cast<float>(h)};
+}
+
+void SdlDevice::BeginFrame(Color clear) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlDevice::EndFrame() {
+  if (window_ != nullptr) SDL_RenderPresent(renderer_);
+  ++frame_;
+  EvictTexts();
+}
+
+void SdlDevice::SetClip(std::optional<Rect> clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const auto x0 = static_cast<int>(std::floor(clip->x));
+  const auto y0 = static_cast<int>(std::floor(clip->y));
+  const auto x1 = static_cast<int>(std::ceil(clip->x + clip->width));
+  const auto y1 = static_cast<int>(std::ceil(clip->y + clip->height));
+  const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlDevice::FillRect(const Rect& rect, Color color) {
+  const SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rect& target, Color tint, bool flipX,
+                            bool flipY) {
+  SDL_Texture* t = TextureOf(texture);
+  const SDL_Color c = ToSdl(tint);
+  if (t == nullptr || c.a == 0) return;
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                     static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+  const bool whole = source.width <= 0.0f || source.height <= 0.0f;
+  const SDL_FRect dst{target.x, target.y, target.width, target.height};
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  SDL_Texture* t = TextureOf(texture);
+  if (t != nullptr) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+  }
+  std::vector<SDL_Vertex> converted;
+  converted.reserve(vertices.size());
+  for (const Vertex& v : vertices) {
+    converted.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, t, converted.data(), static_cast<int>(converted.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void SdlDevice::DrawLines(std::span<const Vector2> points, Color color) {
+  const SDL_Color c = ToSdl(color);
+  if (points.size() < 2 || c.a == 0) return;
+  std::vector<SDL_FPoint> converted;
+  converted.reserve(points.size());
+  for (const Vector2& p : points) converted.push_back({p.x, p.y});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderDrawLinesF(renderer_, converted.data(), static_cast<int>(converted.size()));
+}
+
+TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (texture == nullptr) {
+    Log::Warning(std::string("render: cannot make a texture: ") + SDL_GetError());
+    return 0;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const Slot slot{texture, {surface->w, surface->h}};
+  if (!freeSlots_.empty()) {
+    const TextureHandle handle = freeSlots_.back();
+    freeSlots_.pop_back();
+    slots_[handle - 1] = slot;
+    return handle;
+  }
+  slots_.push_back(slot);
+  return static_cast<TextureHandle>(slots_.size());
+}
+
+void SdlDevice::FreeTexture(TextureHandle handle) {
+  if (handle == 0 || handle > slots_.size()) return;
+  Slot& slot = slots_[handle - 1];
+  if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
+  slot = {};
+  freeSlots_.push_back(handle);
+}
+
+SDL_Texture* SdlDevice::TextureOf(TextureHandle handle) const {
+  if (handle == 0 || handle > slots_.size()) return nullptr;
+  return slots_[handle - 1].texture;
+}
+
+TextureHandle SdlDevice::LoadTexture(const std::string& path, bool greyscale) {
+  const auto key = std::make_pair(path, greyscale);
+  if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  TextureHandle handle = 0;
+  if (SDL_Surface* picture = ImageStore::Shared().Find(path)) {
+    if (greyscale) {
+      SDL_Surface* grey = GreyscaleCopy(picture);
+      if (grey != nullptr) {
+        handle = AddTexture(grey);
+        SDL_FreeSurface(grey);
+      }
+    } else {
+      handle = AddTexture(picture);
+    }
+  }
+  pictures_.emplace(key, handle);  // a missing picture is not looked for again
+  return handle;
+}
+
+TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& style) {
+  if (text.empty() || !text_.available()) return 0;
+  TextKey key{text, style.pixelSize, style.bold, style.italic, style.wrapWidth, static_cast<int>(style.lineAlign)};
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastFrame = frame_;
+    return it->second.handle;
+  }
+  TextureHandle handle = 0;
+  if (SDL_Surface* rendered = text_.Render(text, style)) {
+    handle = AddTexture(rendered);
+    SDL_FreeSurface(rendered);
+  }
+  texts_.emplace(std::move(key), TextEntry{handle, frame_});
+  return handle;
+}
+
+void SdlDevice::EvictTexts() {
+  const auto drop = [this](auto it) {
+    FreeTexture(it->second.handle);
+    return texts_.erase(it);
+  };
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    it = frame_ - it->second.lastFrame > kTextIdleFrames ? drop(it) : std::next(it);
+  }
+  if (texts_.size() <= kTextCacheLimit) return;
+  std::vector<std::uint64_t> ages;
+  ages.reserve(texts_.size());
+  for (const auto& [key, entry] : texts_) ages.push_back(entry.lastFrame);
+  // Keep the newest half; never what the frame just drawn used.
+  std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(ages.size() / 2), ages.end());
+  const std::uint64_t cut = std::min(ages[ages.size() / 2], frame_ - 1);
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    it = it->second.lastFrame < cut ? drop(it) : std::next(it);
+  }
+}
+
+PixelSize SdlDevice::TextureSize(TextureHandle texture) const {
+  if (texture == 0 || texture > slots_.size()) return {};
+  return slots_[texture - 1].size;
+}
+
+PixelSize SdlDevice::MeasureText(const std::string& text, const TextStyle& style) {
+  return TextureSize(TextTexture(text, style));
+}
+
+std::optional<Pixels> SdlDevice::ReadPixels() {
+  Pixels pixels;
+  const PixelSize size = outputSize();
+  pixels.width = size.width;
+  pixels.height = size.height;
+  pixels.rgba.resize(static_cast<std::size_t>(size.width) * size.height * 4);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), size.width * 4) != 0) {
+    Log::Error(std::string("render: cannot read the frame: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  // The output is opaque; what the back buffer holds in alpha is not a picture's.
+  for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;
+  return pixels;
+}
+
+}  // namespace engine::render

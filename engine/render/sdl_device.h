@@ -1,0 +1,91 @@
+#pragma once
+// The SDL2 back end: a window with an accelerated (or software) renderer, or,
+// headless, SDL's software renderer drawing into a memory surface. Textures of
+// pictures are cached by path; text textures by text and style, and let go
+// when no frame has drawn them for a while.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/render_device.h"
+#include "engine/render/text_rasterizer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine::render {
+
+struct DeviceSettings {
+  PixelSize size{1280, 720};        ///< window or surface size
+  std::string title = "Fighter";    ///< window title
+  bool resizable = true;
+  bool software = false;            ///< window: force SDL's software renderer
+  std::filesystem::path fontPath;   ///< empty = DejaVu Sans from the system
+};
+
+class SdlDevice final : public RenderDevice {
+ public:
+  /// Opens a window; nullptr (logged) when there is no display or no renderer.
+  [[nodiscard]] static std::unique_ptr<SdlDevice> OpenWindow(const DeviceSettings& settings);
+  /// Draws into memory with the software renderer; needs no display.
+  [[nodiscard]] static std::unique_ptr<SdlDevice> OpenOffscreen(const DeviceSettings& settings);
+  ~SdlDevice() override;
+
+  [[nodiscard]] PixelSize outputSize() const override;
+  void BeginFrame(Color clear) override;
+  void EndFrame() override;
+  void SetClip(std::optional<Rect> clip) override;
+
+  void FillRect(const Rect& rect, Color color) override;
+  void DrawTexture(TextureHandle texture, const Rect& source, const Rect& target, Color tint, bool flipX,
+                   bool flipY) override;
+  void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void DrawLines(std::span<const Vector2> points, Color color) override;
+
+  TextureHandle LoadTexture(const std::string& path, bool greyscale) override;
+  TextureHandle TextTexture(const std::string& text, const TextStyle& style) override;
+  [[nodiscard]] PixelSize TextureSize(TextureHandle texture) const override;
+  [[nodiscard]] PixelSize MeasureText(const std::string& text, const TextStyle& style) override;
+
+  [[nodiscard]] std::optional<Pixels> ReadPixels() override;
+
+  [[nodiscard]] bool isWindow() const { return window_ != nullptr; }
+  /// A point in window coordinates (SDL's mouse events) in output pixels; they differ on high-DPI screens.
+  [[nodiscard]] Vector2 WindowToOutput(Vector2 windowPoint) const;
+
+ private:
+  struct Slot {
+    SDL_Texture* texture = nullptr;
+    PixelSize size;
+  };
+  using TextKey = std::tuple<std::string, int, bool, bool, int, int>;
+  struct TextEntry {
+    TextureHandle handle = 0;
+    std::uint64_t lastFrame = 0;
+  };
+
+  explicit SdlDevice(const DeviceSettings& settings);
+  TextureHandle AddTexture(SDL_Surface* surface);
+  void FreeTexture(TextureHandle handle);
+  void EvictTexts();
+  [[nodiscard]] SDL_Texture* TextureOf(TextureHandle handle) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless target
+  SDL_Renderer* renderer_ = nullptr;
+  bool videoStarted_ = false;
+  TextRasterizer text_;
+  std::vector<Slot> slots_;  // handle - 1
+  std::vector<TextureHandle> freeSlots_;
+  std::map<std::pair<std::string, bool>, TextureHandle> pictures_;
+  std::map<TextKey, TextEntry> texts_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,116 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/image_store.h"
+#include "engine/render/world_view.h"
+
+namespace engine {
+namespace {
+
+// A tiling that large would cost more than it shows; pictures repeat at most this often per axis.
+constexpr int kMaxTiles = 64;
+
+struct Span {
+  float from;  // fraction of the rectangle
+  float to;
+  float uvFrom;  // texture coordinate inside one repeat (0..1)
+  float uvTo;
+};
+
+// Splits the texture range [a, b] (in repeats) at whole repeats, since SDL clamps coordinates outside 0..1.
+std::vector<Span> SplitRepeats(float a, float b) {
+  std::vector<Span> spans;
+  const bool reversed = b < a;
+  const float lo = std::min(a, b);
+  const float hi = std::max(a, b);
+  const float length = hi - lo;
+  if (length <= 0.0f) return spans;
+  float start = lo;
+  while (start < hi && static_cast<int>(spans.size()) < kMaxTiles) {
+    const float cell = std::floor(start);
+    const float end = std::min(hi, cell + 1.0f);
+    Span s{(start - lo) / length, (end - lo) / length, start - cell, end - cell};
+    if (reversed) s = {1.0f - s.to, 1.0f - s.from, s.uvTo, s.uvFrom};
+    spans.push_back(s);
+    if (end >= hi) break;
+    start = end;
+  }
+  return spans;
+}
+
+Vector3 Lerp3(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+
+}  // namespace
+
+Vector2 SpriteRenderer::spritePixelSize() const {
+  if (sprite.empty()) return {};
+  const auto pixels = render::ImageStore::Shared().SizeOf(sprite);
+  if (!pixels) return {};
+  return {static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+}
+
+Vector2 SpriteRenderer::localSize() const {
+  const Vector2 pixels = spritePixelSize();
+  if (pixels.x <= 0.0f || pixelsPerUnit <= 0.0f) return size;
+  return {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit};
+}
+
+void SpriteRenderer::Corners(Vector3 out[4]) const {
+  const Vector2 s = localSize();
+  const float left = -pivot.x * s.x;
+  const float bottom = -pivot.y * s.y;
+  const Transform& t = transform();
+  out[0] = t.TransformPoint({left, bottom, 0.0f});
+  out[1] = t.TransformPoint({left + s.x, bottom, 0.0f});
+  out[2] = t.TransformPoint({left + s.x, bottom + s.y, 0.0f});
+  out[3] = t.TransformPoint({left, bottom + s.y, 0.0f});
+}
+
+Bounds SpriteRenderer::bounds() const {
+  Vector3 corners[4];
+  Corners(corners);
+  return Bounds::Around(std::array<Vector3, 4>{corners[0], corners[1], corners[2], corners[3]});
+}
+
+void SpriteRenderer::Draw(const render::WorldView& view) {
+  if (color.a <= 0.0f) return;
+  Vector3 c[4];  // bottom-left, bottom-right, top-right, top-left
+  Corners(c);
+  const render::TextureHandle texture = sprite.empty() ? 0 : view.device().LoadTexture(sprite, false);
+  std::vector<Vector3> positions;
+  std::vector<Vector2> uvs;
+  std::vector<int> indices;
+  const auto addQuad = [&](Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Vector2 uvBl, Vector2 uvTr) {
+    const int base = static_cast<int>(positions.size());
+    positions.insert(positions.end(), {bl, br, tr, tl});
+    // Picture rows run top down, so v is flipped against the world's y.
+    uvs.insert(uvs.end(), {{uvBl.x, 1.0f - uvBl.y}, {uvTr.x, 1.0f - uvBl.y}, {uvTr.x, 1.0f - uvTr.y},
+                           {uvBl.x, 1.0f - uvTr.y}});
+    for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  };
+  if (texture == 0) {
+    addQuad(c[0], c[1], c[2], c[3], {}, {});
+  } else {
+    float u0 = textureOffset.x;
+    float u1 = textureOffset.x + textureScale.x;
+    float v0 = textureOffset.y;
+    float v1 = textureOffset.y + textureScale.y;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    for (const Span& su : SplitRepeats(u0, u1)) {
+      for (const Span& sv : SplitRepeats(v0, v1)) {
+        const auto at = [&](float fu, float fv) { return Lerp3(Lerp3(c[0], c[1], fu), Lerp3(c[3], c[2], fu), fv); };
+        addQuad(at(su.from, sv.from), at(su.to, sv.from), at(su.to, sv.to), at(su.from, sv.to),
+                {su.uvFrom, sv.uvFrom}, {su.uvTo, sv.uvTo});
+      }
+    }
+  }
+  view.DrawMesh(texture, positions, uvs, color, indices);
+}
+
+}  // namespace engine

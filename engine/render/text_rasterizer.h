@@ -1,0 +1,36 @@
+#pragma once
+// Turns UTF-8 text into white pixels with SDL2_ttf, one open font per
+// size and face.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/render/render_device.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::render {
+
+class TextRasterizer {
+ public:
+  /// `fontFile` empty: no font, every text renders as nothing.
+  explicit TextRasterizer(std::filesystem::path fontFile);
+  ~TextRasterizer();
+  TextRasterizer(const TextRasterizer&) = delete;
+  TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+  [[nodiscard]] bool available() const { return ready_; }
+  /// White text on transparent pixels; the caller frees it. nullptr for empty text or no font.
+  [[nodiscard]] SDL_Surface* Render(const std::string& text, const TextStyle& style);
+
+ private:
+  TTF_Font* FontFor(const TextStyle& style);
+  std::filesystem::path fontFile_;
+  bool ready_ = false;
+  std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine::render

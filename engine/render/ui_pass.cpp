@@ -1,0 +1,210 @@
+#include "engine/render/ui_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/render_device.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine::render {
+namespace {
+
+// A point of an element as fractions of its rectangle (x right, y down) with its texture coordinate.
+struct Corner {
+  Vector2 at;
+  Vector2 uv;
+};
+
+// Maps rectangle fractions to output pixels, turning about the pivot.
+class Placement {
+ public:
+  Placement(const Rect& rect, Vector2 pivot, float rotationDegrees) : rect_(rect) {
+    pivot_ = {rect.x + pivot.x * rect.width, rect.y + (1.0f - pivot.y) * rect.height};
+    // Counter-clockwise on screen, where y runs down.
+    cos_ = std::cos(rotationDegrees * kDegToRad);
+    sin_ = std::sin(rotationDegrees * kDegToRad);
+  }
+  [[nodiscard]] Vector2 Map(Vector2 fraction) const {
+    const float dx = rect_.x + fraction.x * rect_.width - pivot_.x;
+    const float dy = rect_.y + fraction.y * rect_.height - pivot_.y;
+    return {pivot_.x + dx * cos_ + dy * sin_, pivot_.y - dx * sin_ + dy * cos_};
+  }
+
+ private:
+  Rect rect_;
+  Vector2 pivot_;
+  float cos_;
+  float sin_;
+};
+
+// Radial fill: from the bottom, clockwise, as a fan of points on the rectangle's edge.
+std::vector<Vector2> RadialOutline(float amount) {
+  const auto edge = [](float degrees) {
+    const float a = degrees * kDegToRad;
+    const Vector2 dir{-std::sin(a), std::cos(a)};
+    const float t = 0.5f / std::max(std::fabs(dir.x), std::fabs(dir.y));
+    return Vector2{0.5f + dir.x * t, 0.5f + dir.y * t};
+  };
+  const float end = std::clamp(amount, 0.0f, 1.0f) * 360.0f;
+  std::vector<Vector2> outline{{0.5f, 0.5f}, edge(0.0f)};
+  for (const float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+    if (corner < end) outline.push_back(edge(corner));
+  }
+  outline.push_back(edge(end));
+  return outline;
+}
+
+void DrawCorners(RenderDevice& device, TextureHandle texture, const std::vector<Corner>& corners, bool fan,
+                 const Placement& place, Color color) {
+  std::vector<Vertex> vertices;
+  vertices.reserve(corners.size());
+  for (const Corner& c : corners) vertices.push_back({place.Map(c.at), color, c.uv});
+  std::vector<int> indices;
+  if (fan) {
+    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  } else {
+    indices = {0, 1, 2, 0, 2, 3};
+  }
+  device.DrawTriangles(texture, vertices, indices);
+}
+
+// The picture's rectangle inside the element when it keeps its shape: as large as fits, about the pivot.
+Rect FitAspect(const Rect& rect, Vector2 pivot, PixelSize picture) {
+  if (picture.width <= 0 || picture.height <= 0 || rect.width <= 0.0f || rect.height <= 0.0f) return rect;
+  const float aspect = static_cast<float>(picture.width) / static_cast<float>(picture.height);
+  Rect fit = rect;
+  if (rect.width / rect.height > aspect) {
+    fit.width = rect.height * aspect;
+    fit.x = rect.x + (rect.width - fit.width) * pivot.x;
+  } else {
+    fit.height = rect.width / aspect;
+    fit.y = rect.y + (rect.height - fit.height) * (1.0f - pivot.y);
+  }
+  return fit;
+}
+
+void DrawImage(RenderDevice& device, const Image& image, const UiDrawItem& item, Rect rect) {
+  const TextureHandle texture = image.sprite.empty() ? 0 : device.LoadTexture(image.sprite, image.grayscale);
+  if (texture != 0 && image.preserveAspect) rect = FitAspect(rect, item.pivot, device.TextureSize(texture));
+  const bool filled = image.type == ImageType::Filled;
+  const float amount = filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
+  if (amount <= 0.0f) return;
+
+  const bool plain = item.rotationZ == 0.0f && !(filled && image.fillMethod == FillMethod::Radial360);
+  if (plain) {
+    Rect target = rect;
+    Rect source;
+    const PixelSize size = device.TextureSize(texture);
+    if (filled && image.fillMethod == FillMethod::Horizontal) {
+      target.width *= amount;
+      source = {0.0f, 0.0f, size.width * amount, static_cast<float>(size.height)};
+      if (item.flipX) source.x = size.width * (1.0f - amount);
+    } else if (filled && image.fillMethod == FillMethod::Vertical) {
+      target.y += target.height * (1.0f - amount);
+      target.height *= amount;
+      source = {0.0f, size.height * (1.0f - amount), static_cast<float>(size.width), size.height * amount};
+      if (item.flipY) source.y = 0.0f;
+    }
+    if (texture == 0) {
+      device.FillRect(target, item.color);
+    } else {
+      device.DrawTexture(texture, source, target, item.color, item.flipX, item.flipY);
+    }
+    return;
+  }
+
+  const Placement place(rect, item.pivot, item.rotationZ);
+  const auto uv = [&](Vector2 f) {
+    return Vector2{item.flipX ? 1.0f - f.x : f.x, item.flipY ? 1.0f - f.y : f.y};
+  };
+  std::vector<Corner> corners;
+  bool fan = false;
+  if (filled && image.fillMethod == FillMethod::Radial360) {
+    for (const Vector2 f : RadialOutline(amount)) corners.push_back({f, uv(f)});
+    fan = true;
+  } else {
+    float right = 1.0f;
+    float top = 0.0f;
+    if (filled && image.fillMethod == FillMethod::Horizontal) right = amount;
+    if (filled && image.fillMethod == FillMethod::Vertical) top = 1.0f - amount;
+    for (const Vector2 f : {Vector2{0.0f, top}, Vector2{right, top}, Vector2{right, 1.0f}, Vector2{0.0f, 1.0f}}) {
+      corners.push_back({f, uv(f)});
+    }
+  }
+  DrawCorners(device, texture, corners, fan, place, item.color);
+}
+
+LineAlign LineAlignOf(TextAnchor anchor) {
+  switch (anchor) {
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter: return LineAlign::Center;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight: return LineAlign::Right;
+    default: return LineAlign::Left;
+  }
+}
+
+// 0 = start, 0.5 = middle, 1 = end of the rectangle for the anchor's column and row.
+Vector2 AnchorFractions(TextAnchor anchor) {
+  const int index = static_cast<int>(anchor);
+  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+}
+
+void DrawText(RenderDevice& device, const Text& text, const UiDrawItem& item, const Rect& rect) {
+  if (text.text.empty()) return;
+  TextStyle style;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * item.pixelScale)));
+  style.wrapWidth = std::max(0, static_cast<int>(std::floor(rect.width)));
+  style.lineAlign = LineAlignOf(text.alignment);
+  const TextureHandle texture = device.TextTexture(text.text, style);
+  if (texture == 0) return;
+  const PixelSize size = device.TextureSize(texture);
+  const Vector2 f = AnchorFractions(text.alignment);
+  // Whole pixels keep glyphs sharp.
+  const Rect target{std::round(rect.x + (rect.width - size.width) * f.x),
+                    std::round(rect.y + (rect.height - size.height) * f.y), static_cast<float>(size.width),
+                    static_cast<float>(size.height)};
+  if (item.rotationZ == 0.0f) {
+    device.DrawTexture(texture, {}, target, item.color, false, false);
+    return;
+  }
+  // Turned text turns about the element's pivot, not its own centre.
+  const Placement place(rect, item.pivot, item.rotationZ);
+  const auto fraction = [&](float x, float y) {
+    return Vector2{rect.width > 0.0f ? (x - rect.x) / rect.width : 0.0f,
+                   rect.height > 0.0f ? (y - rect.y) / rect.height : 0.0f};
+  };
+  const std::vector<Corner> corners{
+      {fraction(target.x, target.y), {0.0f, 0.0f}},
+      {fraction(target.x + target.width, target.y), {1.0f, 0.0f}},
+      {fraction(target.x + target.width, target.y + target.height), {1.0f, 1.0f}},
+      {fraction(target.x, target.y + target.height), {0.0f, 1.0f}},
+  };
+  DrawCorners(device, texture, corners, false, place, item.color);
+}
+
+}  // namespace
+
+void DrawUi(RenderDevice& device, const Rect& gameArea) {
+  const auto items = CollectDrawList();
+  if (items.empty()) return;
+  device.SetClip(gameArea);
+  for (const UiDrawItem& item : items) {
+    if (item.color.a <= 0.0f) continue;
+    const Rect rect{item.screenRect.x + gameArea.x, item.screenRect.y + gameArea.y, item.screenRect.width,
+                    item.screenRect.height};
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+      DrawImage(device, *image, item, rect);
+    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+      DrawText(device, *text, item, rect);
+    }
+  }
+  device.SetClip(std::nullopt);
+}
+
+}  // namespace engine::render

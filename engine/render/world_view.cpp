@@ -1,0 +1,81 @@
+#include "engine/render/world_view.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+
+namespace engine::render {
+
+WorldView::WorldView(RenderDevice& device, const Camera& camera, const Rect& area) : device_(device) {
+  const Vector3 eye = camera.transform().position();
+  eye_ = {eye.x, eye.y};
+  rotation_ = camera.transform().rotationZ();
+  cos_ = std::cos(-rotation_ * kDegToRad);
+  sin_ = std::sin(-rotation_ * kDegToRad);
+  scale_ = camera.orthographicSize > 0.0f ? area.height / (2.0f * camera.orthographicSize) : 0.0f;
+  centre_ = {area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+}
+
+Vector2 WorldView::ToOutput(Vector3 world) const {
+  const float dx = world.x - eye_.x;
+  const float dy = world.y - eye_.y;
+  const float lx = dx * cos_ - dy * sin_;
+  const float ly = dx * sin_ + dy * cos_;
+  return {centre_.x + lx * scale_, centre_.y - ly * scale_};
+}
+
+void WorldView::DrawMesh(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv,
+                         std::span<const Color> colors, std::span<const int> indices) const {
+  std::vector<Vertex> vertices(world.size());
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    vertices[i].position = ToOutput(world[i]);
+    vertices[i].uv = i < uv.size() ? uv[i] : Vector2{};
+    vertices[i].color = i < colors.size() ? colors[i] : Color{};
+  }
+  device_.DrawTriangles(texture, vertices, indices);
+}
+
+void WorldView::DrawMesh(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv,
+                         Color color, std::span<const int> indices) const {
+  const std::vector<Color> colors(world.size(), color);
+  DrawMesh(texture, world, uv, colors, indices);
+}
+
+void WorldView::DrawPolyline(std::span<const Vector3> world, Color color, float width, bool loop) const {
+  if (world.size() < 2) return;
+  std::vector<Vector2> points;
+  points.reserve(world.size() + 1);
+  for (const Vector3& p : world) points.push_back(ToOutput(p));
+  if (loop) points.push_back(points.front());
+  const float pixels = width * scale_;
+  if (pixels <= 1.5f) {
+    device_.DrawLines(points, color);
+    return;
+  }
+  // Wide lines: one quad per segment, plus a square at each inner joint so corners do not notch.
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  const float half = pixels * 0.5f;
+  const auto quad = [&](Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    const int base = static_cast<int>(vertices.size());
+    for (const Vector2 p : {a, b, c, d}) vertices.push_back({p, color, {}});
+    for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  };
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vector2 a = points[i];
+    const Vector2 b = points[i + 1];
+    const Vector2 d = b - a;
+    const float length = d.Length();
+    if (length <= 0.0f) continue;
+    const Vector2 n{-d.y / length * half, d.x / length * half};
+    quad(a + n, b + n, b - n, a - n);
+    if (i > 0) {
+      quad({a.x - half, a.y - half}, {a.x + half, a.y - half}, {a.x + half, a.y + half}, {a.x - half, a.y + half});
+    }
+  }
+  device_.DrawTriangles(0, vertices, indices);
+}
+
+}  // namespace engine::render

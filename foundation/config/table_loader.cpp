@@ -1,0 +1,36 @@
+#include "foundation/config/table_loader.h"
+
+#include "engine/core/resources.h"
+
+namespace fighter {
+
+std::string TableFileName(std::string_view path) {
+  const std::string file = std::string(path) + ".json";
+  return file + " (" + (engine::Resources::Root() / file).string() + ")";
+}
+
+std::optional<nlohmann::json> LoadTableJson(std::string_view path) {
+  const auto text = engine::Resources::LoadBytes(path, ".json");
+  if (!text) {
+    engine::Log::Error("Config table " + TableFileName(path) + " is missing");
+    return std::nullopt;
+  }
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::exception& e) {
+    engine::Log::Error("Config table " + TableFileName(path) + " does not parse: " + e.what());
+    return std::nullopt;
+  }
+  if (!json.is_object() || !json.contains("records") || !json["records"].is_array()) {
+    engine::Log::Error("Config table " + TableFileName(path) + " is not a table: it needs a \"records\" list");
+    return std::nullopt;
+  }
+  if (json.contains("primaryKeyName") && !json["primaryKeyName"].is_string()) {
+    engine::Log::Error("Config table " + TableFileName(path) + " is not a table: \"primaryKeyName\" is not a text");
+    return std::nullopt;
+  }
+  return json;
+}
+
+}  // namespace fighter

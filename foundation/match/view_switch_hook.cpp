@@ -1,0 +1,28 @@
+#include "foundation/match/view_switch_hook.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace fighter {
+
+void ViewSwitchHook::SwitchView(ViewIndex view) {
+  if (switchView) {
+    switchView(view);
+    return;
+  }
+  engine::Log::Warning("No view navigation installed; switch to view " + std::to_string(static_cast<int>(view)) +
+                       " skipped");
+}
+
+void ViewSwitchHook::SwitchView(ViewIndex view, engine::Action<> switchAction) {
+  if (switchViewThen) {
+    switchViewThen(view, std::move(switchAction));
+    return;
+  }
+  engine::Log::Warning("No view navigation installed; switch to view " + std::to_string(static_cast<int>(view)) +
+                       " skipped");
+  engine::SafeInvoke(switchAction);
+}
+
+}  // namespace fighter

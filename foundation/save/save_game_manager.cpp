@@ -1,0 +1,298 @@
+#include "foundation/save/save_game_manager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/device.h"
+#include "foundation/save/save_codec.h"
+
+namespace DEdoverozu {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using SaveSetEntries = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+constexpr auto kReplaceInvalid = Json::error_handler_t::replace;
+
+void LogError(const std::string& message) { engine::Log::Error("[SaveGameManager] " + message); }
+void LogWarning(const std::string& message) { engine::Log::Warning("[SaveGameManager] " + message); }
+
+// File names come from code, but a name that could leave the data folder is refused anyway.
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::optional<fs::path> FolderFor(std::string_view fileName) {
+  if (!IsPlainFileName(fileName)) {
+    LogError("refused save file name \"" + std::string(fileName) + "\"");
+    return std::nullopt;
+  }
+  const fs::path& folder = engine::Application::persistentDataPath();
+  if (folder.empty()) {
+    LogError("no persistent data folder");
+    return std::nullopt;
+  }
+  return folder;
+}
+
+fs::path Current(const fs::path& folder, std::string_view name) { return folder / std::string(name); }
+fs::path Backup(const fs::path& folder, std::string_view name) { return folder / ("_" + std::string(name)); }
+
+// The dictionary of a set file, or none when the text is not one we wrote:
+// every block text must itself be JSON, so a torn or garbled file is caught.
+std::optional<SaveSetEntries> ParseSaveSet(std::string_view text, std::string& error) {
+  Json dictionary;
+  try {
+    dictionary = Json::parse(text);
+  } catch (const Json::exception& e) {
+    error = e.what();
+    return std::nullopt;
+  }
+  if (!dictionary.is_object()) {
+    error = "not a JSON object";
+    return std::nullopt;
+  }
+  const Json empty = Json::array();
+  const Json& keys = dictionary.contains("_keys") ? dictionary["_keys"] : empty;
+  const Json& values = dictionary.contains("_values") ? dictionary["_values"] : empty;
+  if (!keys.is_array() || !values.is_array() || keys.size() != values.size()) {
+    error = "\"_keys\" and \"_values\" are not two lists of one length";
+    return std::nullopt;
+  }
+  SaveSetEntries entries;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (!keys[i].is_string() || !(values[i].is_string() || values[i].is_null())) {
+      error = "entry " + std::to_string(i) + " is not a name and a text";
+      return std::nullopt;
+    }
+    if (values[i].is_null()) {
+      entries.emplace_back(keys[i].get<std::string>(), std::nullopt);
+      continue;
+    }
+    std::string block = values[i].get<std::string>();
+    if (!Json::accept(block)) {
+      error = "block \"" + keys[i].get<std::string>() + "\" is not JSON";
+      return std::nullopt;
+    }
+    entries.emplace_back(keys[i].get<std::string>(), std::move(block));
+  }
+  return entries;
+}
+
+// Replaces `to` with a copy of `from`; `from` stays in place throughout.
+bool CopyOver(const fs::path& from, const fs::path& to) {
+  fs::path staging = to;
+  staging += ".tmp";
+  std::error_code ec;
+  fs::remove(staging, ec);
+  fs::create_hard_link(from, staging, ec);
+  if (ec) fs::copy_file(from, staging, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(staging, to, ec);
+  if (ec) {
+    LogError("cannot keep " + from.filename().string() + " as its backup: " + ec.message());
+    fs::remove(staging, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SaveGameManager::SaveGameManager() { alive = true; }
+SaveGameManager::~SaveGameManager() { alive = false; }
+
+void SaveGameManager::Register(Registry& registry, const std::string& name, fighter::ISaveData* data) {
+  if (data == nullptr) {
+    LogError("no owner given for save block \"" + name + "\"");
+    return;
+  }
+  auto it = std::find_if(registry.begin(), registry.end(), [&](const auto& entry) { return entry.first == name; });
+  if (it != registry.end()) {
+    it->second = data;
+  } else {
+    registry.emplace_back(name, data);
+  }
+}
+
+void SaveGameManager::RegisterMandatoryData(const std::string& name, fighter::ISaveData* data) {
+  Register(mMandatory, name, data);
+}
+
+void SaveGameManager::RegisterOptionalData(const std::string& name, fighter::ISaveData* data) {
+  Register(mOptional, name, data);
+}
+
+void SaveGameManager::Unregister(const fighter::ISaveData* data) {
+  for (Registry* registry : {&mMandatory, &mOptional}) {
+    std::erase_if(*registry, [data](const auto& entry) { return entry.second == data; });
+  }
+}
+
+std::vector<std::string> SaveGameManager::MandatoryNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : mMandatory) names.push_back(entry.first);
+  return names;
+}
+
+bool SaveGameManager::SimpleEncrypt(std::string& bytes) {
+  if (fighter::savecodec::Scramble(bytes, engine::Device::UniqueId())) return true;
+  LogError("the device id is empty; save files are not written or read");
+  return false;
+}
+
+void SaveGameManager::Save(bool mandatory, bool optional) {
+  if (mandatory) SaveSet(MANDATORY_SAVE_NAME, mMandatory);
+  if (optional) SaveSet(OPTIONAL_SAVE_NAME, mOptional);
+}
+
+void SaveGameManager::SaveSet(std::string_view fileName, const Registry& registry) {
+  if (registry.empty()) return;
+  try {
+    Json keys = Json::array();
+    Json values = Json::array();
+    for (const auto& [name, block] : registry) {
+      keys.push_back(name);
+      values.push_back(block->GetData().dump(-1, ' ', false, kReplaceInvalid));
+    }
+    Json dictionary = Json::object();
+    dictionary["_keys"] = std::move(keys);
+    dictionary["_values"] = std::move(values);
+    std::string bytes = dictionary.dump(-1, ' ', false, kReplaceInvalid);
+    SaveToFile(fileName, bytes, /*hasBackup=*/true);
+  } catch (const std::exception& e) {
+    LogError("cannot build save set " + std::string(fileName) + ": " + e.what());
+  }
+}
+
+void SaveGameManager::Load(bool mandatory, bool optional) {
+  if (mandatory) LoadSet(MANDATORY_SAVE_NAME, mMandatory);
+  if (optional) LoadSet(OPTIONAL_SAVE_NAME, mOptional);
+}
+
+void SaveGameManager::LoadSet(std::string_view fileName, const Registry& registry) {
+  SaveSetEntries entries;
+  std::string bytes;
+  if (LoadFromFile(fileName, bytes, /*hasBackup=*/true)) {
+    std::string error;
+    entries = ParseSaveSet(bytes, error).value_or(SaveSetEntries{});
+  }
+  const Registry owners = registry;  // a block's SetData may register or drop others
+  for (const auto& [name, block] : owners) {
+    const Registry& live = &registry == &mMandatory ? mMandatory : mOptional;
+    const bool stillRegistered = std::any_of(live.begin(), live.end(), [&](const auto& e) { return e.second == block; });
+    if (!stillRegistered) continue;
+    auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == name; });
+    const std::string text = found != entries.end() && found->second ? *found->second : std::string();
+    try {
+      block->SetData(text);
+    } catch (const std::exception& e) {
+      LogError("save block \"" + name + "\" could not take its data: " + e.what());
+    } catch (...) {
+      LogError("save block \"" + name + "\" could not take its data");
+    }
+  }
+}
+
+bool SaveGameManager::SaveToFile(std::string_view fileName, std::string& data, bool hasBackup) {
+  const auto folder = FolderFor(fileName);
+  if (!folder || !SimpleEncrypt(data)) return false;
+  const fs::path current = Current(*folder, fileName);
+  fs::path temp = current;
+  temp += ".tmp";
+  if (!engine::WriteFileAtomically(temp, data, /*keepBackup=*/false)) return false;
+
+  std::error_code ec;
+  if (hasBackup && fs::exists(current, ec)) {
+    std::string previous;
+    if (auto bytes = engine::ReadWholeFile(current); bytes && SimpleEncrypt(*bytes)) previous = std::move(*bytes);
+    std::string error;
+    if (ParseSaveSet(previous, error)) {
+      CopyOver(current, Backup(*folder, fileName));
+    } else {
+      LogWarning(std::string(fileName) + " was damaged (" + error + "); its backup is kept as it was");
+    }
+  }
+  fs::rename(temp, current, ec);
+  if (ec) {
+    LogError("cannot write " + std::string(fileName) + ": " + ec.message());
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool SaveGameManager::LoadFromFile(std::string_view fileName, std::string& data, bool /*hasBackup*/) {
+  const auto folder = FolderFor(fileName);
+  if (!folder) return false;
+  for (const fs::path& path : {Current(*folder, fileName), Backup(*folder, fileName)}) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) continue;
+    auto bytes = engine::ReadWholeFile(path);
+    if (!bytes) {
+      LogError("cannot read " + path.filename().string());
+      continue;
+    }
+    if (!SimpleEncrypt(*bytes)) return false;
+    std::string error;
+    if (ParseSaveSet(*bytes, error)) {
+      data = std::move(*bytes);
+      return true;
+    }
+    LogError(path.filename().string() + " is damaged (" + error + ")");
+  }
+  return false;
+}
+
+bool SaveGameManager::SaveToMandatoryFile(std::string& data) { return SaveToFile(MANDATORY_SAVE_NAME, data, true); }
+
+bool SaveGameManager::LoadMandatoryFile(std::string& data) { return LoadFromFile(MANDATORY_SAVE_NAME, data, true); }
+
+bool SaveGameManager::DeleteSave(std::string_view fileName) {
+  const auto folder = FolderFor(fileName);
+  if (!folder) return false;
+  bool ok = true;
+  for (fs::path path : {Current(*folder, fileName), Backup(*folder, fileName)}) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) {
+      LogError("cannot delete " + path.filename().string() + ": " + ec.message());
+      ok = false;
+    }
+    path += ".tmp";
+    fs::remove(path, ec);
+  }
+  return ok;
+}
+
+void SaveGameManager::DeleteAll() {
+  DeleteSave(MANDATORY_SAVE_NAME);
+  DeleteSave(OPTIONAL_SAVE_NAME);
+  mMandatory.clear();
+  mOptional.clear();
+}
+
+std::string SaveGameManager::StringToEncryptBase64(std::string_view data) {
+  std::string bytes(data);
+  if (!SimpleEncrypt(bytes)) return {};
+  return fighter::savecodec::Base64Encode(bytes);
+}
+
+std::string SaveGameManager::EncryptBase64ToString(std::string_view data) {
+  std::string error;
+  auto bytes = fighter::savecodec::Base64Decode(data, error);
+  if (!bytes) {
+    LogError(error);
+    return {};
+  }
+  if (!SimpleEncrypt(*bytes)) return {};
+  return *bytes;
+}
+
+}  // namespace DEdoverozu
