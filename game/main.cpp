@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -48,9 +49,11 @@ int main(int argc, char** argv) {
 
   engine::Engine engine(settings);
   engine::InstallPlatformServices(engine);
+  if (!options.headless) engine::audio::UseSdlBackend();  // headless runs never open a device
   fighter::RegisterGameContent();
   engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
   const int status = fighter::RunFrameLoop(options, engine);
   engine.Shutdown();
+  engine::audio::ShutdownAudio();
   return status;
 }

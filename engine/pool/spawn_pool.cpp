@@ -21,7 +21,7 @@ PoolRegistry& Registry() { return Engine::Current().Service<PoolRegistry>(); }
 }  // namespace
 
 Ref<SpawnPool> SpawnPool::Create(std::string poolName, Transform* parent) {
-  auto object = GameObject::Create(poolName, parent);
+  auto object = GameObject::Create("[Pool]" + poolName, parent);
   return object->AddComponent<SpawnPool>(std::move(poolName));
 }
 

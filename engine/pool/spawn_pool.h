@@ -30,7 +30,7 @@ class SpawnPool : public Component {
  public:
   explicit SpawnPool(std::string poolName) : poolName_(std::move(poolName)) {}
 
-  /// A new object named `poolName` carrying a pool, registered under that name.
+  /// A new object "[Pool]<poolName>" carrying a pool, registered under `poolName`.
   static Ref<SpawnPool> Create(std::string poolName, Transform* parent = nullptr);
   /// The live pool of that name, or none.
   [[nodiscard]] static Ref<SpawnPool> Find(std::string_view poolName);

@@ -33,7 +33,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Init(engine::Action<> callback) {
-  defaultViewIndex = match_views::kMenuView;
+  defaultViewIndex = ViewIndex::MenuView;
   engine::SafeInvoke(callback);
 }
 
@@ -56,7 +56,7 @@ void GameManager::OnPlay() {
     case GameMode::TRANING:
       break;
   }
-  ViewSwitchHook::SwitchView(match_views::kPrepareFightView);
+  ViewSwitchHook::SwitchView(ViewIndex::PrepareFightView);
 }
 
 void GameManager::RandomNewEnemy() {
@@ -105,7 +105,7 @@ void GameManager::NextEnemy() {
   arcadeLastEnemy.push_back(npc);
   RandomNewEnemy();
   RandomMap();
-  defaultViewIndex = match_views::kPrepareFightView;
+  defaultViewIndex = ViewIndex::PrepareFightView;
 }
 
 void GameManager::ResetNewMatch() {
@@ -113,20 +113,20 @@ void GameManager::ResetNewMatch() {
   arcadeLastEnemy.clear();
   RandomNewEnemy();
   RandomMap();
-  defaultViewIndex = match_views::kPrepareFightView;
+  defaultViewIndex = ViewIndex::PrepareFightView;
 }
 
 void GameManager::ResetVernusMatch() {
   currentHP = 0;
   arcadeLastEnemy.clear();
-  defaultViewIndex = match_views::kPrepareFightView;
+  defaultViewIndex = ViewIndex::PrepareFightView;
 }
 
 void GameManager::ClearToMenu() {
   currentHP = 0;
   totalBonus = 0;
   arcadeLastEnemy.clear();
-  defaultViewIndex = match_views::kSelectModeView;
+  defaultViewIndex = ViewIndex::SelectModeView;
 }
 
 int GameManager::GetRumaeReward() const {

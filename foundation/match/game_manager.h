@@ -26,7 +26,7 @@ class GameManager : public SingletonMono<GameManager> {
   int totalBonus = 0;
   GameMode gameMode = GameMode::ARCADE;
   GameDifficult gameDifficult = GameDifficult::EASY;
-  ViewIndex defaultViewIndex = match_views::kEmptyView;  ///< first view of the main scene
+  ViewIndex defaultViewIndex = ViewIndex::EmptyView;  ///< first view of the main scene
   bool BoostPower = false;
   bool BoostHp = false;
   bool BoostKi = false;

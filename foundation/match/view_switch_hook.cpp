@@ -11,7 +11,7 @@ void ViewSwitchHook::SwitchView(ViewIndex view) {
     switchView(view);
     return;
   }
-  engine::Log::Warning("No view navigation installed; switch to view " + std::to_string(static_cast<int>(view)) +
+  engine::Log::Warning("No view navigation installed; switch to view " + ToString(view) +
                        " skipped");
 }
 
@@ -20,7 +20,7 @@ void ViewSwitchHook::SwitchView(ViewIndex view, engine::Action<> switchAction) {
     switchViewThen(view, std::move(switchAction));
     return;
   }
-  engine::Log::Warning("No view navigation installed; switch to view " + std::to_string(static_cast<int>(view)) +
+  engine::Log::Warning("No view navigation installed; switch to view " + ToString(view) +
                        " skipped");
   engine::SafeInvoke(switchAction);
 }

@@ -8,18 +8,9 @@
 #include <functional>
 
 #include "engine/core/event.h"
+#include "menus/views/view_index.h"
 
 namespace fighter {
-
-enum class ViewIndex : int;  // the view navigation's enumeration
-
-// The views the match set-up opens, by their ViewIndex values.
-namespace match_views {
-inline constexpr ViewIndex kEmptyView = static_cast<ViewIndex>(0);
-inline constexpr ViewIndex kMenuView = static_cast<ViewIndex>(1);
-inline constexpr ViewIndex kPrepareFightView = static_cast<ViewIndex>(4);
-inline constexpr ViewIndex kSelectModeView = static_cast<ViewIndex>(10);
-}  // namespace match_views
 
 struct ViewSwitchHook {
   /// The reporting switch: SwitchView(ViewIndex).

@@ -1,6 +1,7 @@
 #include "game/scenes/game_scenes.h"
 
 #include "engine/core/scene_manager.h"
+#include "foundation/audio/audio_tables.h"
 #include "foundation/boot/boot_game_manager.h"
 #include "foundation/boot/global_data.h"
 #include "foundation/boot/global_gui.h"
@@ -20,6 +21,9 @@ void BuildBootScene() {
   globalGui->loadMainMenu = BuildLoadingScreen<LoadMainMenu>(gui->transform(), "LoadMainMenu", "LOADING", 1000);
   globalGui->loadBattle = BuildLoadingScreen<LoadBattle>(gui->transform(), "LoadBattle", "GET READY", 1000);
   globalGui->loadUIView = BuildLoadUIView(gui->transform());
+
+  auto audio = BuildAudioManager();
+  audio->gameObject().AddComponent<GlobalData>();
 
   engine::GameObject::Create("BootGameManager")->AddComponent<BootGameManager>();
 }

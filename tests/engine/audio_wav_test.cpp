@@ -20,7 +20,7 @@ void PutU16(Bytes& out, std::uint16_t v) {
 }
 void PutTag(Bytes& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
-struct WavSpec {
+struct WavLayout {
   std::uint16_t format = 1;
   std::uint16_t channels = 1;
   std::uint32_t rate = 22050;
@@ -29,25 +29,25 @@ struct WavSpec {
   bool junkFirst = false;  // an odd-sized chunk before "fmt "
 };
 
-Bytes MakeWav(const WavSpec& spec) {
+Bytes MakeWav(const WavLayout& layout) {
   Bytes body;
   PutTag(body, "WAVE");
-  if (spec.junkFirst) {
+  if (layout.junkFirst) {
     PutTag(body, "LIST");
     PutU32(body, 3);
     body.insert(body.end(), {1, 2, 3, 0});  // 3 bytes and a pad byte
   }
   PutTag(body, "fmt ");
   PutU32(body, 16);
-  PutU16(body, spec.format);
-  PutU16(body, spec.channels);
-  PutU32(body, spec.rate);
-  PutU32(body, spec.rate * spec.channels * spec.bits / 8);
-  PutU16(body, static_cast<std::uint16_t>(spec.channels * spec.bits / 8));
-  PutU16(body, spec.bits);
+  PutU16(body, layout.format);
+  PutU16(body, layout.channels);
+  PutU32(body, layout.rate);
+  PutU32(body, layout.rate * layout.channels * layout.bits / 8);
+  PutU16(body, static_cast<std::uint16_t>(layout.channels * layout.bits / 8));
+  PutU16(body, layout.bits);
   PutTag(body, "data");
-  PutU32(body, static_cast<std::uint32_t>(spec.dataBytes));
-  for (std::size_t i = 0; i < spec.dataBytes; ++i) body.push_back(static_cast<std::uint8_t>(i));
+  PutU32(body, static_cast<std::uint32_t>(layout.dataBytes));
+  for (std::size_t i = 0; i < layout.dataBytes; ++i) body.push_back(static_cast<std::uint8_t>(i));
   Bytes out;
   PutTag(out, "RIFF");
   PutU32(out, static_cast<std::uint32_t>(body.size()));
@@ -57,7 +57,7 @@ Bytes MakeWav(const WavSpec& spec) {
 
 TEST(AudioWav, ReadsPcmLayouts) {
   struct Case {
-    WavSpec spec;
+    WavLayout layout;
     int channels, bits;
     std::size_t frames;
   };
@@ -70,11 +70,11 @@ TEST(AudioWav, ReadsPcmLayouts) {
   };
   for (const Case& c : cases) {
     std::string error;
-    const auto wav = ParseWav(MakeWav(c.spec), &error);
+    const auto wav = ParseWav(MakeWav(c.layout), &error);
     ASSERT_TRUE(wav.has_value()) << error;
     EXPECT_EQ(wav->channels, c.channels);
     EXPECT_EQ(wav->bitsPerSample, c.bits);
-    EXPECT_EQ(wav->sampleRate, static_cast<int>(c.spec.rate));
+    EXPECT_EQ(wav->sampleRate, static_cast<int>(c.layout.rate));
     EXPECT_EQ(wav->frameCount, c.frames);
     EXPECT_EQ(wav->samples.size(), c.frames * c.channels * c.bits / 8);
   }

@@ -132,7 +132,7 @@ TEST_F(MatchSetUp, ASurvivalChainMeetsFiveDifferentOpponents) {
   while (!gm.CheckEndSurvivalMode()) {
     gm.NextEnemy();
     met.insert(gm.npc);
-    EXPECT_EQ(gm.defaultViewIndex, match_views::kPrepareFightView);
+    EXPECT_EQ(gm.defaultViewIndex, ViewIndex::PrepareFightView);
   }
   EXPECT_EQ(met.size(), 5u);
   EXPECT_EQ(met.count(3), 0u);
@@ -199,7 +199,7 @@ TEST_F(MatchSetUp, OnPlayPicksByModeThenOpensThePreFightView) {
     engine::Random::ClearQueued();
     EXPECT_EQ(gm.npc, c.npc) << static_cast<int>(c.mode);
     EXPECT_EQ(gm.GetEnemyAILevel(), c.aiLevel) << static_cast<int>(c.mode);
-    EXPECT_EQ(switches, std::vector<ViewIndex>{match_views::kPrepareFightView});
+    EXPECT_EQ(switches, std::vector<ViewIndex>{ViewIndex::PrepareFightView});
   }
 }
 
@@ -212,9 +212,9 @@ TEST_F(MatchSetUp, ResetsClearTheChainAndChooseTheNextFirstView) {
     ViewIndex view;
   };
   const std::vector<Case> cases = {
-      {Reset::NewMatch, true, 9, match_views::kPrepareFightView},
-      {Reset::Versus, false, 9, match_views::kPrepareFightView},
-      {Reset::ToMenu, false, 0, match_views::kSelectModeView},
+      {Reset::NewMatch, true, 9, ViewIndex::PrepareFightView},
+      {Reset::Versus, false, 9, ViewIndex::PrepareFightView},
+      {Reset::ToMenu, false, 0, ViewIndex::SelectModeView},
   };
   GameManager& gm = GameManager::I();
   for (const auto& c : cases) {
@@ -245,7 +245,7 @@ TEST_F(MatchSetUp, InitOpensTheMenuFirstAndCallsBack) {
   GameManager& gm = GameManager::I();
   int calls = 0;
   gm.Init([&] { ++calls; });
-  EXPECT_EQ(gm.defaultViewIndex, match_views::kMenuView);
+  EXPECT_EQ(gm.defaultViewIndex, ViewIndex::MenuView);
   EXPECT_EQ(calls, 1);
   gm.Init(nullptr);  // no callback is fine
 }
@@ -256,7 +256,7 @@ TEST_F(MatchSetUp, OnlyTheMainSceneSwitchesToTheDefaultView) {
   for (int scene : {0, 1, 3}) engine::SceneManager::sceneLoaded().Invoke(scene);
   EXPECT_TRUE(switches.empty());
   engine::SceneManager::sceneLoaded().Invoke(2);
-  EXPECT_EQ(switches, std::vector<ViewIndex>{match_views::kSelectModeView});
+  EXPECT_EQ(switches, std::vector<ViewIndex>{ViewIndex::SelectModeView});
   ASSERT_TRUE(static_cast<bool>(pendingDone));
   pendingDone();  // hides the loading screen; none is set up here
 }
@@ -267,7 +267,7 @@ TEST_F(MatchSetUp, WithoutViewNavigationTheSwitchIsLoggedAndCompletes) {
   GameManager& gm = GameManager::I();
   gm.Init(nullptr);
   gm.OnLevelFinishedLoading(2);
-  EXPECT_TRUE(LogContains("No view navigation installed; switch to view 1"));
+  EXPECT_TRUE(LogContains("No view navigation installed; switch to view MenuView"));
 }
 
 TEST_F(MatchSetUp, TheMatchSurvivesSceneChanges) {

@@ -228,7 +228,7 @@ TEST_F(SaveBlockFiles, FileNamesThatLeaveTheDataFolderAreRefused) {
 TEST_F(SaveBlockFiles, ScrambleAndBase64UndoThemselves) {
   const std::string key = engine::Device::UniqueId();
   EXPECT_FALSE(key.empty());
-  for (const std::string text : {"", "a", "{\"UsedGiftCode\":[\"ABC\"]}", std::string(100, '\xff')}) {
+  for (const std::string& text : std::vector<std::string>{"", "a", R"({"UsedGiftCode":["ABC"]})", std::string(100, '\xff')}) {
     std::string bytes = text;
     savecodec::Scramble(bytes, key);
     savecodec::Scramble(bytes, key);

@@ -1,0 +1,136 @@
+#include "game/frame_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_service.h"
+#include "engine/platform/app_settings.h"
+#include "engine/render/null_device.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sdl_device.h"
+
+namespace fighter {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDefaultFrameRate = 60;     // window cap when the game sets none
+constexpr double kMaxFrameSeconds = 1.0 / 3.0;  // a stall does not jump the game ahead further
+
+engine::render::DeviceSettings ReadDeviceSettings() {
+  using engine::AppSettings;
+  engine::render::DeviceSettings settings;
+  settings.size.width = std::clamp(AppSettings::GetInt("render", "width", 1280), 16, 7680);
+  settings.size.height = std::clamp(AppSettings::GetInt("render", "height", 720), 16, 4320);
+  settings.fontPath = AppSettings::GetString("render", "font_path", "");
+  settings.software = AppSettings::GetBool("render", "software", false);
+  settings.title = AppSettings::GetString("game", "product_name", "Fighter");
+  return settings;
+}
+
+// Fails the run before its first frame when the script has a bad line.
+bool LoadScript(const CommandLine& options, engine::InputService& input) {
+  if (options.inputScript.empty()) return true;
+  engine::InputScript script = engine::LoadInputScript(options.inputScript);
+  if (script.error) {
+    const std::string where = options.inputScript.string() +
+                              (script.error->line > 0 ? ":" + std::to_string(script.error->line) : std::string());
+    std::cerr << "fighter: input script " << where << ": " << script.error->message << "\n";
+    engine::Log::Error("input script " + where + ": " + script.error->message);
+    return false;
+  }
+  input.SetScript(std::move(script.events));
+  return true;
+}
+
+// The window's device when one opened; nullptr headless or on failure (`ok` tells).
+engine::render::SdlDevice* OpenDevice(const CommandLine& options, engine::RenderService& render, bool& ok) {
+  ok = true;
+  const auto settings = ReadDeviceSettings();
+  if (options.headless) {
+    auto device = engine::render::SdlDevice::OpenOffscreen(settings);
+    if (!device) {
+      engine::Log::Warning("render: drawing nothing this run (screenshots will fail)");
+      render.SetDevice(std::make_unique<engine::render::NullDevice>(settings.size));
+    } else {
+      render.SetDevice(std::move(device));
+    }
+    render.SetDrawEveryFrame(false);
+    return nullptr;
+  }
+  auto device = engine::render::SdlDevice::OpenWindow(settings);
+  if (!device) {
+    std::cerr << "fighter: cannot open a window (no display?); run with --headless\n";
+    ok = false;
+    return nullptr;
+  }
+  engine::render::SdlDevice* window = device.get();
+  render.SetDevice(std::move(device));
+  render.SetDrawEveryFrame(true);
+  return window;
+}
+
+bool ShouldStop(const CommandLine& options, engine::Engine& engine) {
+  if (engine.quitRequested()) return true;
+  if (options.frames && engine.time().frameCount >= *options.frames) return true;
+  // A small margin so that S seconds at 1/30 s per frame is exactly S × 30 frames.
+  if (options.seconds && engine.time().unscaledTime >= *options.seconds - 1e-9) return true;
+  return false;
+}
+
+void RunWindowFrames(const CommandLine& options, engine::Engine& engine) {
+  auto last = Clock::now();
+  double delta = engine.settings().fixedDeltaTime;
+  while (!ShouldStop(options, engine)) {
+    const auto start = Clock::now();
+    engine.StepWithDelta(delta);
+    const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
+                                                                : kDefaultFrameRate;
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(1.0 / rate)));
+    const auto now = Clock::now();
+    delta = std::min(kMaxFrameSeconds, std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+}
+
+int Finish(engine::Engine& engine, engine::RenderService& render) {
+  int status = kRunOk;
+  for (const std::uint64_t frame : render.pendingScreenshots()) {
+    engine::Log::Error("Screenshot of frame " + std::to_string(frame) + " not taken: the run ended at frame " +
+                       std::to_string(engine.time().frameCount));
+    status = kRunFailed;
+  }
+  if (render.screenshotsFailed() > 0) status = kRunFailed;
+  return status;
+}
+
+}  // namespace
+
+int RunFrameLoop(const CommandLine& options, engine::Engine& engine) {
+  // Made in this order so the screen size is known before taps are placed each frame.
+  auto& render = engine.Service<engine::RenderService>();
+  auto& input = engine.Service<engine::InputService>();
+  if (!LoadScript(options, input)) return kRunBadInputScript;
+  bool opened = false;
+  engine::render::SdlDevice* window = OpenDevice(options, render, opened);
+  if (!opened) return kRunFailed;
+  for (const ScreenshotRequest& shot : options.screenshots) render.RequestScreenshot(shot.frame, shot.path);
+
+  if (options.headless) {
+    while (!ShouldStop(options, engine)) engine.Step();
+  } else {
+    input.AttachWindowEvents([window, &render](engine::Vector2 p) {
+      return render.OutputToGame(window->WindowToOutput(p));
+    });
+    RunWindowFrames(options, engine);
+  }
+  return Finish(engine, render);
+}
+
+}  // namespace fighter

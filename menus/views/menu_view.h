@@ -1,0 +1,18 @@
+#pragma once
+// The main menu. For now a titled view that takes down the fade cover
+// when it has walked in.
+
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "menus/views/view.h"
+
+namespace fighter {
+
+class MenuView : public View {
+ public:
+  engine::Ref<engine::Text> title;
+
+  void WalkedIn() override;
+};
+
+}  // namespace fighter

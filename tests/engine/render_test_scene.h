@@ -1,0 +1,98 @@
+#pragma once
+// Helpers for render tests: a software-rendered engine, pixel reads, and
+// pictures written into a temporary data folder.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/resources.h"
+#include "engine/render/image_store.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sdl_device.h"
+#include "tests/support/headless_engine.h"
+
+namespace render_test {
+
+struct Rgb {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+  friend bool operator==(Rgb, Rgb) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, Rgb c) {
+  return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+inline Rgb PixelAt(const engine::render::Pixels& pixels, int x, int y) {
+  const std::size_t i = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
+  return {pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]};
+}
+
+/// Close enough for blended or filtered edges.
+inline bool Near(Rgb a, Rgb b, int tolerance = 12) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+/// A headless engine drawing with SDL's software renderer into a surface.
+class SoftwareRenderTest : public testsupport::HeadlessEngineTest {
+ protected:
+  SoftwareRenderTest() {
+    savedRoot_ = engine::Resources::Root();
+    engine::Resources::SetRoot(pictures_.path());
+    UseSurface({1280, 720});
+  }
+  ~SoftwareRenderTest() override {
+    engine::render::ImageStore::Shared().Clear();
+    engine::Resources::SetRoot(savedRoot_);
+  }
+
+  void UseSurface(engine::render::PixelSize size) {
+    engine::render::DeviceSettings settings;
+    settings.size = size;
+    auto device = engine::render::SdlDevice::OpenOffscreen(settings);
+    ASSERT_NE(device, nullptr);
+    engine::RenderService::Current().SetDevice(std::move(device));
+  }
+
+  /// Runs one frame and returns what it drew.
+  engine::render::Pixels Frame() {
+    engine().Step();
+    auto pixels = engine::RenderService::Current().Capture();
+    EXPECT_TRUE(pixels.has_value());
+    return pixels ? *pixels : engine::render::Pixels{};
+  }
+
+  /// Writes data/<name>.png of `w` x `h` pixels coloured by `paint(x, y)` (RGBA).
+  void WritePicture(const std::string& name, int w, int h, const std::function<SDL_Color(int, int)>& paint) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < h; ++y) {
+      auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < w; ++x) {
+        const SDL_Color c = paint(x, y);
+        row[x * 4] = c.r;
+        row[x * 4 + 1] = c.g;
+        row[x * 4 + 2] = c.b;
+        row[x * 4 + 3] = c.a;
+      }
+    }
+    const auto file = pictures_.path() / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+    SDL_FreeSurface(surface);
+  }
+
+  [[nodiscard]] const std::filesystem::path& pictureFolder() const { return pictures_.path(); }
+
+ private:
+  testsupport::TempFolder pictures_;
+  std::filesystem::path savedRoot_;
+};
+
+}  // namespace render_test
