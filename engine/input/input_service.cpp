@@ -35,6 +35,7 @@ void InputService::OnInputPhase() {
   state_.BeginFrame(frame);
   while (nextEvent_ < script_.size() && script_[nextEvent_].frame <= frame) Apply(script_[nextEvent_++]);
   if (windowEvents_) PumpSdlEvents(*this);
+  touch_.Update(state_);
 }
 
 Vector2 InputService::ScriptToGamePixel(Vector2 point) const {

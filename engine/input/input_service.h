@@ -2,7 +2,8 @@
 // Gathers input at the start of every frame (the engine's input phase):
 // scripted events due at this frame, then, in a window, the keyboard, mouse
 // and window events from SDL. Taps and clicks go to the UI pointer, so they
-// reach the topmost raycast target; keys drive the bound axes and buttons.
+// reach the topmost raycast target; keys drive the bound axes and buttons;
+// on-screen touch controls follow the pointer last.
 
 #include <cstddef>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_state.h"
+#include "engine/input/touch_controls.h"
 
 namespace engine {
 
@@ -53,6 +55,7 @@ class InputService {
 
   Engine& engine_;
   InputState state_;
+  TouchControls touch_;
   std::vector<ScriptEvent> script_;
   std::size_t nextEvent_ = 0;
   bool windowEvents_ = false;

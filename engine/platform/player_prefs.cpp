@@ -36,7 +36,11 @@ class PrefsStore {
   explicit PrefsStore(Engine& engine) : engine_(engine), file_(PrefsFile(engine.settings().persistentDataPath)) {
     Load();
     endOfFrameHook_ = engine_.AddHook(FramePhase::EndOfFrame, [this] { if (dirty_) Flush(); });
-    quitHook_ = engine_.AddHook(FramePhase::Quit, [this] { if (dirty_) Flush(); });
+    // At quit the file is written even when unchanged, so a first run leaves one behind.
+    quitHook_ = engine_.AddHook(FramePhase::Quit, [this] {
+      std::error_code ec;
+      if (dirty_ || !std::filesystem::exists(file_, ec)) Flush();
+    });
   }
   ~PrefsStore() {
     if (dirty_) Flush();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -13,9 +14,10 @@ namespace engine::render {
 
 struct ImageStore::Impl {
   std::mutex mutex;
-  // Keyed by the file found, so a changed data root never serves a stale picture.
-  std::map<std::string, SDL_Surface*> byFile;
-  std::map<std::string, bool> failed;  // paths already reported
+  // Keyed by data root and path, so a changed root never serves a stale picture and
+  // a frame's lookups touch no file; nullptr marks a picture already reported missing.
+  std::map<std::pair<std::string, std::string>, SDL_Surface*, std::less<>> byPath;
+  std::map<std::string, SDL_Surface*, std::less<>> made;  // Put at run time
 };
 
 ImageStore& ImageStore::Shared() {
@@ -29,9 +31,33 @@ ImageStore::~ImageStore() { Clear(); }
 
 void ImageStore::Clear() {
   std::lock_guard lock(impl_->mutex);
-  for (auto& [file, surface] : impl_->byFile) SDL_FreeSurface(surface);
-  impl_->byFile.clear();
-  impl_->failed.clear();
+  for (auto& [key, surface] : impl_->byPath) {
+    if (surface != nullptr) SDL_FreeSurface(surface);
+  }
+  impl_->byPath.clear();
+  for (auto& [name, surface] : impl_->made) SDL_FreeSurface(surface);
+  impl_->made.clear();
+}
+
+bool ImageStore::Put(const std::string& name, const Pixels& pixels) {
+  if (pixels.width <= 0 || pixels.height <= 0 ||
+      pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * pixels.height * 4) {
+    Log::Warning("Picture '" + name + "' not kept: its pixels do not match its size");
+    return false;
+  }
+  auto* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return false;
+  for (int y = 0; y < pixels.height; ++y) {
+    std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                pixels.rgba.data() + static_cast<std::size_t>(y) * pixels.width * 4,
+                static_cast<std::size_t>(pixels.width) * 4);
+  }
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->made.emplace(name, surface).second) {
+    SDL_FreeSurface(surface);
+    return false;
+  }
+  return true;
 }
 
 std::optional<std::string> ResolvePicture(const std::string& path) {
@@ -46,23 +72,20 @@ std::optional<std::string> ResolvePicture(const std::string& path) {
 }
 
 SDL_Surface* ImageStore::Find(const std::string& path) {
-  const auto file = ResolvePicture(path);
   std::lock_guard lock(impl_->mutex);
-  if (!file) {
-    if (!impl_->failed[path]) Log::Warning("No picture at '" + path + "'");
-    impl_->failed[path] = true;
-    return nullptr;
+  if (const auto it = impl_->made.find(path); it != impl_->made.end()) return it->second;
+  auto key = std::make_pair(Resources::Root().string(), path);
+  if (const auto it = impl_->byPath.find(key); it != impl_->byPath.end()) return it->second;
+  SDL_Surface* rgba = nullptr;
+  if (const auto file = ResolvePicture(path)) {
+    SDL_Surface* loaded = IMG_Load(file->c_str());
+    rgba = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded != nullptr) SDL_FreeSurface(loaded);
+    if (rgba == nullptr) Log::Warning("Cannot read picture '" + *file + "': " + IMG_GetError());
+  } else {
+    Log::Warning("No picture at '" + path + "'");
   }
-  if (const auto it = impl_->byFile.find(*file); it != impl_->byFile.end()) return it->second;
-  SDL_Surface* loaded = IMG_Load(file->c_str());
-  SDL_Surface* rgba = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (loaded != nullptr) SDL_FreeSurface(loaded);
-  if (rgba == nullptr) {
-    if (!impl_->failed[path]) Log::Warning("Cannot read picture '" + *file + "': " + IMG_GetError());
-    impl_->failed[path] = true;
-    return nullptr;
-  }
-  impl_->byFile.emplace(*file, rgba);
+  impl_->byPath.emplace(std::move(key), rgba);
   return rgba;
 }
 

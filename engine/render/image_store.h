@@ -19,11 +19,15 @@ class ImageStore {
   /// The store of this process.
   [[nodiscard]] static ImageStore& Shared();
 
-  /// The decoded picture, or nullptr when absent, refused or unreadable (logged once).
-  /// Owned by the store; valid until Clear().
+  /// The decoded picture, or nullptr when absent, refused or unreadable (logged once; a
+  /// missing picture is not looked for again until Clear()). Owned by the store; valid until Clear().
   [[nodiscard]] SDL_Surface* Find(const std::string& path);
   /// Width and height in pixels; none when the picture cannot be read.
   [[nodiscard]] std::optional<PixelSize> SizeOf(const std::string& path);
+  /// Keeps a picture made at run time (a downloaded icon) under `name`, which then draws like a
+  /// file's picture. A name keeps its first picture (textures made from it are cached), so a
+  /// second Put of it is refused. Needs width × height × 4 bytes.
+  bool Put(const std::string& name, const Pixels& pixels);
   /// Forgets every picture (tests that rewrite data/).
   void Clear();
 

@@ -23,7 +23,7 @@ class NullDevice final : public RenderDevice {
 
   void FillRect(const Rect& /*rect*/, Color /*color*/) override {}
   void DrawTexture(TextureHandle /*texture*/, const Rect& /*source*/, const Rect& /*target*/, Color /*tint*/,
-                   bool /*flipX*/, bool /*flipY*/) override {}
+                   bool /*flipX*/, bool /*flipY*/, float /*angle*/) override {}
   void DrawTriangles(TextureHandle /*texture*/, std::span<const Vertex> /*vertices*/,
                      std::span<const int> /*indices*/) override {}
   void DrawLines(std::span<const Vector2> /*points*/, Color /*color*/) override {}

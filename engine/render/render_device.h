@@ -68,9 +68,10 @@ class RenderDevice {
 
   // ---- drawing
   virtual void FillRect(const Rect& rect, Color color) = 0;
-  /// Draws `source` (texture pixels; empty = whole texture) into `target`, tinted.
+  /// Draws `source` (texture pixels; empty = whole texture) into `target`, tinted, mirrored
+  /// as asked, then turned `angle` degrees counter-clockwise about the target's centre.
   virtual void DrawTexture(TextureHandle texture, const Rect& source, const Rect& target, Color tint,
-                           bool flipX = false, bool flipY = false) = 0;
+                           bool flipX = false, bool flipY = false, float angle = 0.0f) = 0;
   /// Triangles given by `indices` into `vertices`; texture 0 draws vertex colours only.
   virtual void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices,
                              std::span<const int> indices) = 0;

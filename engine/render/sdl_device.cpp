@@ -155,7 +155,7 @@ void SdlDevice::FillRect(const Rect& rect, Color color) {
 }
 
 void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rect& target, Color tint, bool flipX,
-                            bool flipY) {
+                            bool flipY, float angle) {
   SDL_Texture* t = TextureOf(texture);
   const SDL_Color c = ToSdl(tint);
   if (t == nullptr || c.a == 0) return;
@@ -166,7 +166,9 @@ void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rec
   const bool whole = source.width <= 0.0f || source.height <= 0.0f;
   const SDL_FRect dst{target.x, target.y, target.width, target.height};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // SDL turns clockwise on screen.
+  SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dst, -static_cast<double>(angle), nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) {

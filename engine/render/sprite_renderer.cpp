@@ -82,35 +82,23 @@ void SpriteRenderer::Draw(const render::WorldView& view) {
   Vector3 c[4];  // bottom-left, bottom-right, top-right, top-left
   Corners(c);
   const render::TextureHandle texture = sprite.empty() ? 0 : view.device().LoadTexture(sprite, false);
-  std::vector<Vector3> positions;
-  std::vector<Vector2> uvs;
-  std::vector<int> indices;
-  const auto addQuad = [&](Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Vector2 uvBl, Vector2 uvTr) {
-    const int base = static_cast<int>(positions.size());
-    positions.insert(positions.end(), {bl, br, tr, tl});
-    // Picture rows run top down, so v is flipped against the world's y.
-    uvs.insert(uvs.end(), {{uvBl.x, 1.0f - uvBl.y}, {uvTr.x, 1.0f - uvBl.y}, {uvTr.x, 1.0f - uvTr.y},
-                           {uvBl.x, 1.0f - uvTr.y}});
-    for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-  };
   if (texture == 0) {
-    addQuad(c[0], c[1], c[2], c[3], {}, {});
-  } else {
-    float u0 = textureOffset.x;
-    float u1 = textureOffset.x + textureScale.x;
-    float v0 = textureOffset.y;
-    float v1 = textureOffset.y + textureScale.y;
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(v0, v1);
-    for (const Span& su : SplitRepeats(u0, u1)) {
-      for (const Span& sv : SplitRepeats(v0, v1)) {
-        const auto at = [&](float fu, float fv) { return Lerp3(Lerp3(c[0], c[1], fu), Lerp3(c[3], c[2], fu), fv); };
-        addQuad(at(su.from, sv.from), at(su.to, sv.from), at(su.to, sv.to), at(su.from, sv.to),
-                {su.uvFrom, sv.uvFrom}, {su.uvTo, sv.uvTo});
-      }
+    view.DrawQuad(0, c, {}, {}, color);
+    return;
+  }
+  float u0 = textureOffset.x;
+  float u1 = textureOffset.x + textureScale.x;
+  float v0 = textureOffset.y;
+  float v1 = textureOffset.y + textureScale.y;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  for (const Span& su : SplitRepeats(u0, u1)) {
+    for (const Span& sv : SplitRepeats(v0, v1)) {
+      const auto at = [&](float fu, float fv) { return Lerp3(Lerp3(c[0], c[1], fu), Lerp3(c[3], c[2], fu), fv); };
+      const Vector3 tile[4] = {at(su.from, sv.from), at(su.to, sv.from), at(su.to, sv.to), at(su.from, sv.to)};
+      view.DrawQuad(texture, tile, {su.uvFrom, sv.uvFrom}, {su.uvTo, sv.uvTo}, color);
     }
   }
-  view.DrawMesh(texture, positions, uvs, color, indices);
 }
 
 }  // namespace engine

@@ -93,48 +93,50 @@ void DrawImage(RenderDevice& device, const Image& image, const UiDrawItem& item,
   const float amount = filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
   if (amount <= 0.0f) return;
 
-  const bool plain = item.rotationZ == 0.0f && !(filled && image.fillMethod == FillMethod::Radial360);
-  if (plain) {
-    Rect target = rect;
-    Rect source;
-    const PixelSize size = device.TextureSize(texture);
-    if (filled && image.fillMethod == FillMethod::Horizontal) {
-      target.width *= amount;
-      source = {0.0f, 0.0f, size.width * amount, static_cast<float>(size.height)};
-      if (item.flipX) source.x = size.width * (1.0f - amount);
-    } else if (filled && image.fillMethod == FillMethod::Vertical) {
-      target.y += target.height * (1.0f - amount);
-      target.height *= amount;
-      source = {0.0f, size.height * (1.0f - amount), static_cast<float>(size.width), size.height * amount};
-      if (item.flipY) source.y = 0.0f;
-    }
-    if (texture == 0) {
-      device.FillRect(target, item.color);
-    } else {
-      device.DrawTexture(texture, source, target, item.color, item.flipX, item.flipY);
-    }
-    return;
-  }
-
   const Placement place(rect, item.pivot, item.rotationZ);
   const auto uv = [&](Vector2 f) {
     return Vector2{item.flipX ? 1.0f - f.x : f.x, item.flipY ? 1.0f - f.y : f.y};
   };
-  std::vector<Corner> corners;
-  bool fan = false;
   if (filled && image.fillMethod == FillMethod::Radial360) {
+    std::vector<Corner> corners;
     for (const Vector2 f : RadialOutline(amount)) corners.push_back({f, uv(f)});
-    fan = true;
-  } else {
-    float right = 1.0f;
-    float top = 0.0f;
-    if (filled && image.fillMethod == FillMethod::Horizontal) right = amount;
-    if (filled && image.fillMethod == FillMethod::Vertical) top = 1.0f - amount;
-    for (const Vector2 f : {Vector2{0.0f, top}, Vector2{right, top}, Vector2{right, 1.0f}, Vector2{0.0f, 1.0f}}) {
-      corners.push_back({f, uv(f)});
-    }
+    DrawCorners(device, texture, corners, true, place, item.color);
+    return;
   }
-  DrawCorners(device, texture, corners, fan, place, item.color);
+
+  // The drawn part as fractions of the rectangle (x right, y down) and of the picture.
+  Rect part{0.0f, 0.0f, 1.0f, 1.0f};
+  if (filled && image.fillMethod == FillMethod::Horizontal) part.width = amount;
+  if (filled && image.fillMethod == FillMethod::Vertical) {
+    part.y = 1.0f - amount;
+    part.height = amount;
+  }
+  if (texture == 0) {
+    if (item.rotationZ == 0.0f) {
+      device.FillRect({rect.x + part.x * rect.width, rect.y + part.y * rect.height, part.width * rect.width,
+                       part.height * rect.height},
+                      item.color);
+      return;
+    }
+    std::vector<Corner> corners;
+    for (const Vector2 f : {Vector2{part.x, part.y}, Vector2{part.x + part.width, part.y},
+                            Vector2{part.x + part.width, part.y + part.height}, Vector2{part.x, part.y + part.height}}) {
+      corners.push_back({f, {}});
+    }
+    DrawCorners(device, 0, corners, false, place, item.color);
+    return;
+  }
+  const PixelSize size = device.TextureSize(texture);
+  Rect source{part.x * size.width, part.y * size.height, part.width * size.width, part.height * size.height};
+  // A mirrored picture shows its other end in the drawn part.
+  if (item.flipX) source.x = (1.0f - part.x - part.width) * size.width;
+  if (item.flipY) source.y = (1.0f - part.y - part.height) * size.height;
+  // Turned about the element's pivot: place the part's centre, then turn the copy about it.
+  const Vector2 centre = place.Map({part.x + part.width * 0.5f, part.y + part.height * 0.5f});
+  const float w = part.width * rect.width;
+  const float h = part.height * rect.height;
+  device.DrawTexture(texture, source, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, item.color, item.flipX,
+                     item.flipY, item.rotationZ);
 }
 
 LineAlign LineAlignOf(TextAnchor anchor) {
@@ -170,7 +172,7 @@ void DrawText(RenderDevice& device, const Text& text, const UiDrawItem& item, co
                     std::round(rect.y + (rect.height - size.height) * f.y), static_cast<float>(size.width),
                     static_cast<float>(size.height)};
   if (item.rotationZ == 0.0f) {
-    device.DrawTexture(texture, {}, target, item.color, false, false);
+    device.DrawTexture(texture, {}, target, item.color);
     return;
   }
   // Turned text turns about the element's pivot, not its own centre.
@@ -179,13 +181,10 @@ void DrawText(RenderDevice& device, const Text& text, const UiDrawItem& item, co
     return Vector2{rect.width > 0.0f ? (x - rect.x) / rect.width : 0.0f,
                    rect.height > 0.0f ? (y - rect.y) / rect.height : 0.0f};
   };
-  const std::vector<Corner> corners{
-      {fraction(target.x, target.y), {0.0f, 0.0f}},
-      {fraction(target.x + target.width, target.y), {1.0f, 0.0f}},
-      {fraction(target.x + target.width, target.y + target.height), {1.0f, 1.0f}},
-      {fraction(target.x, target.y + target.height), {0.0f, 1.0f}},
-  };
-  DrawCorners(device, texture, corners, false, place, item.color);
+  const Vector2 centre = place.Map(fraction(target.x + target.width * 0.5f, target.y + target.height * 0.5f));
+  device.DrawTexture(texture, {}, {centre.x - target.width * 0.5f, centre.y - target.height * 0.5f, target.width,
+                                   target.height},
+                     item.color, false, false, item.rotationZ);
 }
 
 }  // namespace

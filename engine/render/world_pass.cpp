@@ -43,7 +43,9 @@ void DrawWorld(RenderDevice& device, const Rect& gameArea) {
     items.push_back({renderer.get(), renderer->transform().position().z});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    const int orderA = a.renderer->sortingOrder;
+    const int orderB = b.renderer->sortingOrder;
+    if (orderA != orderB) return orderA < orderB;
     return a.z > b.z;
   });
 

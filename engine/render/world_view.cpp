@@ -1,5 +1,6 @@
 #include "engine/render/world_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,6 +42,40 @@ void WorldView::DrawMesh(TextureHandle texture, std::span<const Vector3> world, 
                          Color color, std::span<const int> indices) const {
   const std::vector<Color> colors(world.size(), color);
   DrawMesh(texture, world, uv, colors, indices);
+}
+
+void WorldView::DrawQuad(TextureHandle texture, const Vector3 (&corners)[4], Vector2 uvFrom, Vector2 uvTo,
+                         Color color) const {
+  Vector2 p[4];
+  for (int i = 0; i < 4; ++i) p[i] = ToOutput(corners[i]);
+  const Vector2 u = p[1] - p[0];
+  const Vector2 v = p[3] - p[0];
+  const float lu = u.Length();
+  const float lv = v.Length();
+  if (lu <= 0.0f || lv <= 0.0f) return;
+  const PixelSize size = device_.TextureSize(texture);
+  if (texture != 0 && size.width > 0 && std::fabs(u.x * v.x + u.y * v.y) <= 1e-3f * lu * lv) {
+    // Screen y runs down, so an unmirrored quad turns clockwise from u to v.
+    const bool mirrored = u.x * v.y - u.y * v.x > 0.0f;
+    const float angle = std::atan2(-u.y, u.x) / kDegToRad;
+    const Vector2 centre = (p[0] + p[2]) * 0.5f;
+    const Rect target{centre.x - lu * 0.5f, centre.y - lv * 0.5f, lu, lv};
+    const float u0 = std::min(uvFrom.x, uvTo.x);
+    const float u1 = std::max(uvFrom.x, uvTo.x);
+    const float v0 = std::min(uvFrom.y, uvTo.y);
+    const float v1 = std::max(uvFrom.y, uvTo.y);
+    const auto w = static_cast<float>(size.width);
+    const auto h = static_cast<float>(size.height);
+    const Rect source{u0 * w, (1.0f - v1) * h, (u1 - u0) * w, (v1 - v0) * h};
+    device_.DrawTexture(texture, source, target, color, uvFrom.x > uvTo.x, (uvFrom.y > uvTo.y) != mirrored, angle);
+    return;
+  }
+  const Vector3 positions[4] = {corners[0], corners[1], corners[2], corners[3]};
+  // Picture rows run top down, so v is flipped against the world's y.
+  const Vector2 uvs[4] = {{uvFrom.x, 1.0f - uvFrom.y}, {uvTo.x, 1.0f - uvFrom.y}, {uvTo.x, 1.0f - uvTo.y},
+                          {uvFrom.x, 1.0f - uvTo.y}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  DrawMesh(texture, positions, uvs, color, indices);
 }
 
 void WorldView::DrawPolyline(std::span<const Vector3> world, Color color, float width, bool loop) const {

@@ -33,6 +33,11 @@ class WorldView {
   /// Same with one colour for every corner.
   void DrawMesh(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv, Color color,
                 std::span<const int> indices) const;
+  /// A textured quad with world corners bottom-left, bottom-right, top-right, top-left (`corners`),
+  /// showing the texture from `uvFrom` to `uvTo` (0..1, origin bottom-left; a reversed range mirrors).
+  /// A quad that stays a rectangle on screen goes through the device's turned copy, which the
+  /// software renderer does far faster than textured triangles; any other shape goes as triangles.
+  void DrawQuad(TextureHandle texture, const Vector3 (&corners)[4], Vector2 uvFrom, Vector2 uvTo, Color color) const;
   /// A polyline `width` world units wide (0: one pixel).
   void DrawPolyline(std::span<const Vector3> world, Color color, float width, bool loop) const;
 

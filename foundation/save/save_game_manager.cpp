@@ -43,7 +43,11 @@ std::optional<fs::path> FolderFor(std::string_view fileName) {
 }
 
 fs::path Current(const fs::path& folder, std::string_view name) { return folder / std::string(name); }
-fs::path Backup(const fs::path& folder, std::string_view name) { return folder / ("_" + std::string(name)); }
+fs::path Backup(const fs::path& folder, std::string_view name) {
+  std::string backup = "_";
+  backup += name;
+  return folder / backup;
+}
 
 // The dictionary of a set file, or none when the text is not one we wrote:
 // every block text must itself be JSON, so a torn or garbled file is caught.

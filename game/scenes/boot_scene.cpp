@@ -1,6 +1,7 @@
 #include "game/scenes/game_scenes.h"
 
 #include "engine/core/scene_manager.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/audio/audio_tables.h"
 #include "foundation/boot/boot_game_manager.h"
 #include "foundation/boot/global_data.h"

@@ -30,7 +30,7 @@ Ref<GameObject> DialogFrame(const char* name, Transform* parent, engine::Vector2
   auto root = ui::CreateStretched(name, parent);
   ui::AddImage(*root, {0.0f, 0.0f, 0.0f, 0.6f});
   auto content = ui::CreateRect("Content", &root->transform(), {0.5f, 0.5f}, panelSize);
-  ui::AddImage(*content, {0.16f, 0.18f, 0.30f, 1.0f}, "UI/Dialog/panel");
+  ui::AddImage(*content, {0.16f, 0.18f, 0.30f, 1.0f});
   return root;
 }
 

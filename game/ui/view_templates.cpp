@@ -1,6 +1,7 @@
 #include "game/ui/view_templates.h"
 
 #include "engine/core/game_object.h"
+#include "engine/platform/app_settings.h"
 #include "engine/pool/spawn_pool.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -23,9 +24,10 @@ engine::Ref<engine::GameObject> BuildEmptyView(engine::Transform* parent) {
 engine::Ref<engine::GameObject> BuildMenuView(engine::Transform* parent) {
   auto root = ui::CreateStretched("MenuView", parent);
   auto background = ui::CreateStretched("Background", &root->transform());
-  ui::AddImage(*background, {0.10f, 0.12f, 0.22f, 1.0f}, "UI/Menu/background");
+  ui::AddImage(*background, {0.10f, 0.12f, 0.22f, 1.0f});
   auto title = ui::CreateRect("Title", &root->transform(), {0.5f, 0.75f}, {1000.0f, 140.0f});
-  auto text = ui::AddText(*title, "ZARVO FIGHTER", 84, {1.0f, 0.82f, 0.25f, 1.0f});
+  auto text = ui::AddText(*title, engine::AppSettings::GetString("game", "product_name", "Fighter"), 84,
+                          {1.0f, 0.82f, 0.25f, 1.0f});
   auto view = root->AddComponent<MenuView>();
   view->title = text;
   return root;

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"
+#include "engine/input/touch_controls.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -102,6 +103,39 @@ TEST_F(InputTap, TypedTextGoesToTheFocusedField) {
   RunFrames(4);
   EXPECT_TRUE(LogContains("line 1: no input field has the focus"));
   EXPECT_EQ(field->text(), "GIFT2024");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputTap, TouchControlsHoldButtonsAndAxesWhilePressed) {
+  auto probe = engine::GameObject::Create("Probe")->AddComponent<Probe>();
+  auto atk = ui::CreateRect("AtkButton", &canvas_->transform(), {1.0f, 0.0f}, {100, 100}, {-100, 100});
+  ui::AddImage(*atk, {1, 0, 0, 0.5f});
+  atk->AddComponent<engine::TouchButton>()->buttonName = "ATK";
+  // A stick centred at (200, 520) on the screen (origin top-left), reaching 100 units.
+  auto stick = ui::CreateRect("Stick", &canvas_->transform(), {0.0f, 0.0f}, {200, 200}, {200, 200});
+  ui::AddImage(*stick, {1, 1, 1, 0.3f});
+  stick->AddComponent<engine::TouchStick>();
+
+  // A scripted tap on the on-screen button: down and up within frame 2.
+  Script("2 tap 1180 620\n");
+  RunFrames(2);
+  EXPECT_EQ(probe->attacks, 1);
+  EXPECT_EQ(clicks_, 0);
+
+  auto& input = engine::InputService::Current();
+  input.PointerDown({250, 520});  // half way to the right
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(probe->lastHorizontal, 0.5f);
+  input.PointerMove({200, 300});  // far above: clamped to the unit circle
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 1.0f);
+  EXPECT_NEAR(probe->lastHorizontal, 0.0f, 1e-6);
+  input.PointerUp({200, 300});
+  RunFrames(1);
+  EXPECT_EQ(engine::Input::GetAxis("Vertical"), 0.0f);
 }
 
 }  // namespace

@@ -145,3 +145,26 @@ TEST_F(RenderUi, WiderWindowKeepsTheShapeWithBars) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderUi, PictureMadeAtRunTimeDrawsByItsName) {
+  engine::render::Pixels icon;
+  icon.width = 2;
+  icon.height = 2;
+  icon.rgba.assign(16, 0);
+  for (int i = 0; i < 4; ++i) {
+    icon.rgba[i * 4 + 2] = 255;  // blue
+    icon.rgba[i * 4 + 3] = 255;
+  }
+  auto& store = engine::render::ImageStore::Shared();
+  ASSERT_TRUE(store.Put("download/icon-1", icon));
+  EXPECT_FALSE(store.Put("download/icon-1", icon));  // the first one stays
+  icon.rgba.pop_back();
+  EXPECT_FALSE(store.Put("download/broken", icon));
+
+  Panel("Icon", {100, 100}, {1, 1, 1, 1})->sprite = "download/icon-1";
+  EXPECT_TRUE(Near(PixelAt(Frame(), 640, 360), {0, 0, 255}));
+}
+
+}  // namespace

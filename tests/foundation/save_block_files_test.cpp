@@ -44,7 +44,9 @@ class SaveBlockFiles : public testsupport::HeadlessEngineTest {
 
   [[nodiscard]] fs::path Current() const { return dataFolder() / std::string(SaveGameManager::MANDATORY_SAVE_NAME); }
   [[nodiscard]] fs::path Backup() const {
-    return dataFolder() / ("_" + std::string(SaveGameManager::MANDATORY_SAVE_NAME));
+    std::string name = "_";
+    name += SaveGameManager::MANDATORY_SAVE_NAME;
+    return dataFolder() / name;
   }
   // The unscrambled text of a file.
   [[nodiscard]] std::string Plain(const fs::path& file) const {

@@ -1,0 +1,124 @@
+// One frame of a loading screen (a full-screen picture, a title and a
+// percentage label) drawn by SDL's software renderer at 1280x720, as headless
+// runs draw it for a screenshot.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_store.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sdl_device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
+#include "tests/support/headless_engine.h"
+
+namespace {
+
+namespace ui = engine::ui;
+
+// A gradient picture of w x h at data/<name>.png.
+void WritePicture(const std::filesystem::path& folder, const std::string& name, int w, int h) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < w; ++x) {
+      row[x * 4] = static_cast<Uint8>(x * 255 / w);
+      row[x * 4 + 1] = static_cast<Uint8>(y * 255 / h);
+      row[x * 4 + 2] = 120;
+      row[x * 4 + 3] = 255;
+    }
+  }
+  const auto file = folder / (name + ".png");
+  std::filesystem::create_directories(file.parent_path());
+  IMG_SavePNG(surface, file.c_str());
+  SDL_FreeSurface(surface);
+}
+
+// The loading picture (1280x720) and a skeleton part (96x54).
+void WriteBackdrop(const std::filesystem::path& folder) {
+  WritePicture(folder, "UI/Loading/background", 1280, 720);
+  WritePicture(folder, "Characters/part", 96, 54);
+}
+
+void RenderLoadingScreen(benchmark::State& state, bool changingLabel) {
+  engine::Log::SetEcho(false);
+  testsupport::TempFolder data;
+  WriteBackdrop(data.path());
+  const auto savedRoot = engine::Resources::Root();
+  engine::Resources::SetRoot(data.path());
+  {
+    engine::Engine engine;
+    auto& render = engine::RenderService::Current();
+    render.SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+
+    auto canvas = ui::CreateCanvas("LoadingCanvas", 100);
+    canvas->AddComponent<engine::CanvasGroup>()->alpha = 1.0f;
+    ui::AddImage(*ui::CreateStretched("LoadingImage", &canvas->transform()), {1, 1, 1, 1}, "UI/Loading/background");
+    auto title = ui::CreateRect("Title", &canvas->transform(), {0.5f, 0.55f}, {900, 120});
+    ui::AddText(*title, "LOADING", 64, {1.0f, 0.82f, 0.25f, 1.0f});
+    auto label = ui::CreateRect("ProgressLabel", &canvas->transform(), {0.5f, 0.2f}, {400, 60});
+    auto progress = ui::AddText(*label, "0%", 36);
+
+    int percent = 0;
+    render.DrawFrame();  // the picture and fonts are loaded once, as in a run
+    for (auto _ : state) {
+      if (changingLabel) progress->text = std::to_string(percent++ % 101) + "%";
+      render.DrawFrame();
+    }
+  }
+  engine::render::ImageStore::Shared().Clear();
+  engine::Resources::SetRoot(savedRoot);
+}
+
+// Two figures of 40 turned parts each, as a fight's skeletons will draw them.
+void BM_FortyTurnedPartsTimesTwo(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  testsupport::TempFolder data;
+  WriteBackdrop(data.path());
+  const auto savedRoot = engine::Resources::Root();
+  engine::Resources::SetRoot(data.path());
+  {
+    engine::Engine engine;
+    auto& render = engine::RenderService::Current();
+    render.SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    auto camera = engine::GameObject::Create("Main Camera");
+    camera->AddComponent<engine::Camera>()->orthographicSize = 130.0f;
+    for (int figure = 0; figure < 2; ++figure) {
+      for (int part = 0; part < 40; ++part) {
+        auto object = engine::GameObject::Create("Part");
+        object->transform().localPosition = {figure * 120.0f - 60.0f, (part % 10) * 12.0f - 60.0f, 0.0f};
+        object->transform().localRotationZ = static_cast<float>(part * 17 % 360);
+        auto sprite = object->AddComponent<engine::SpriteRenderer>();
+        sprite->sprite = "Characters/part";
+        sprite->pixelsPerUnit = 3.0f;  // 32 x 18 units: about 90 x 50 pixels
+        sprite->sortingOrder = part;
+      }
+    }
+    render.DrawFrame();
+    for (auto _ : state) render.DrawFrame();
+  }
+  engine::render::ImageStore::Shared().Clear();
+  engine::Resources::SetRoot(savedRoot);
+}
+BENCHMARK(BM_FortyTurnedPartsTimesTwo)->Unit(benchmark::kMillisecond);
+
+void BM_LoadingScreenFrame(benchmark::State& state) { RenderLoadingScreen(state, false); }
+void BM_LoadingScreenFrameWithChangingLabel(benchmark::State& state) { RenderLoadingScreen(state, true); }
+
+BENCHMARK(BM_LoadingScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadingScreenFrameWithChangingLabel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
