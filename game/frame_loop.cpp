@@ -99,7 +99,10 @@ void RunWindowFrames(const CommandLine& options, engine::Engine& engine) {
   }
 }
 
-int Finish(engine::Engine& engine, engine::RenderService& render) {
+int Finish(engine::Engine& engine, engine::RenderService& render, Clock::time_point started) {
+  const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+  engine::Log::Info("Run ended at frame " + std::to_string(engine.time().frameCount) + " after " +
+                    std::to_string(wall) + " s");
   int status = kRunOk;
   for (const std::uint64_t frame : render.pendingScreenshots()) {
     engine::Log::Error("Screenshot of frame " + std::to_string(frame) + " not taken: the run ended at frame " +
@@ -122,6 +125,7 @@ int RunFrameLoop(const CommandLine& options, engine::Engine& engine) {
   if (!opened) return kRunFailed;
   for (const ScreenshotRequest& shot : options.screenshots) render.RequestScreenshot(shot.frame, shot.path);
 
+  const auto started = Clock::now();
   if (options.headless) {
     while (!ShouldStop(options, engine)) engine.Step();
   } else {
@@ -130,7 +134,7 @@ int RunFrameLoop(const CommandLine& options, engine::Engine& engine) {
     });
     RunWindowFrames(options, engine);
   }
-  return Finish(engine, render);
+  return Finish(engine, render, started);
 }
 
 }  // namespace fighter
