@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
+// Every window size gives new pixel sizes; past this many open fonts they are all closed and reopened on use.
+constexpr std::size_t kMaxOpenFonts = 48;
 
 int WrapAlign(LineAlign align) {
   switch (align) {
@@ -35,17 +37,22 @@ TextRasterizer::TextRasterizer(std::filesystem::path fontFile) : fontFile_(std::
 }
 
 TextRasterizer::~TextRasterizer() {
+  CloseFonts();
+  if (ready_) TTF_Quit();
+}
+
+void TextRasterizer::CloseFonts() {
   for (auto& [key, font] : fonts_) {
     if (font != nullptr) TTF_CloseFont(font);
   }
   fonts_.clear();
-  if (ready_) TTF_Quit();
 }
 
 TTF_Font* TextRasterizer::FontFor(const TextStyle& style) {
   const int size = std::clamp(style.pixelSize, kMinPixelSize, kMaxPixelSize);
   const auto key = std::make_tuple(size, style.bold, style.italic);
   if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (fonts_.size() >= kMaxOpenFonts) CloseFonts();
   // A real bold or oblique face reads better than the synthetic style.
   const auto face = SiblingFace(fontFile_, style.bold, style.italic);
   TTF_Font* font = TTF_OpenFont((face ? *face : fontFile_).c_str(), size);

@@ -28,6 +28,7 @@ class TextRasterizer {
 
  private:
   TTF_Font* FontFor(const TextStyle& style);
+  void CloseFonts();
   std::filesystem::path fontFile_;
   bool ready_ = false;
   std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;

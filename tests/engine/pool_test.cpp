@@ -38,6 +38,8 @@ class PoolTest : public testsupport::HeadlessEngineTest {
       return object;
     });
   }
+  // The probes write into `events` as the engine ends their objects.
+  ~PoolTest() override { engine().Shutdown(); }
   engine::Ref<engine::SpawnPool> pool;
   std::vector<std::string> events;
   int built = 0;

@@ -33,6 +33,7 @@ class DialogStack : public menustest::DialogTest {
       });
     }
   }
+  ~DialogStack() override { engine().Shutdown(); }
   std::vector<std::string> walks;
 };
 

@@ -26,6 +26,9 @@ class ViewNavigation : public testsupport::HeadlessEngineTest {
     manager->currentViewIndex = ViewIndex::MenuView;
   }
 
+  // The views write into `log` as the engine ends them.
+  ~ViewNavigation() override { engine().Shutdown(); }
+
   /// Runs frames until the manager is idle on `view` (its WalkedIn has run).
   void SettleOn(ViewIndex view) {
     const int before = CountCalls(log, fighter::ToString(view), "WalkedIn");

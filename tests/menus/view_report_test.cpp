@@ -14,6 +14,8 @@ using fighter::ViewManager;
 
 class ViewReports : public testsupport::AnalyticsTest {
  protected:
+  // The views write into `log` as the engine ends them.
+  ~ViewReports() override { engine().Shutdown(); }
   [[nodiscard]] std::vector<std::string> ScreenViews() const {
     std::vector<std::string> names;
     for (const auto& hit : Hits()) {

@@ -32,6 +32,9 @@ class ViewStartUp : public testsupport::HeadlessEngineTest {
     globalGui->loadMainMenu = loading;
   }
 
+  // The views write into `log` as the engine ends them.
+  ~ViewStartUp() override { engine().Shutdown(); }
+
   /// The main scene: a pool and a manager whose own first view is EmptyView.
   void BuildScene() {
     auto pool = engine::SpawnPool::Create(ViewManager::kPoolName);
