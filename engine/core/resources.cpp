@@ -56,26 +56,28 @@ std::optional<std::string> Resources::LoadBytes(std::string_view path, std::stri
   return bytes.str();
 }
 
-std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
-  auto text = LoadBytes(path, ".json");
+namespace {
+
+template <class Json>
+std::optional<Json> ParseAsset(std::string_view path) {
+  auto text = Resources::LoadBytes(path, ".json");
   if (!text) return std::nullopt;
   try {
-    return nlohmann::json::parse(*text);
+    return Json::parse(*text);
   } catch (const nlohmann::json::exception& e) {
     Log::Error("Resource '" + std::string(path) + ".json' does not parse: " + e.what());
     return std::nullopt;
   }
 }
 
+}  // namespace
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+  return ParseAsset<nlohmann::json>(path);
+}
+
 std::optional<nlohmann::ordered_json> Resources::LoadOrderedJson(std::string_view path) {
-  auto text = LoadBytes(path, ".json");
-  if (!text) return std::nullopt;
-  try {
-    return nlohmann::ordered_json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    Log::Error("Resource '" + std::string(path) + ".json' does not parse: " + e.what());
-    return std::nullopt;
-  }
+  return ParseAsset<nlohmann::ordered_json>(path);
 }
 
 void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
