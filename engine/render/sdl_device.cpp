@@ -40,7 +40,10 @@ SDL_Surface* GreyscaleCopy(SDL_Surface* rgba) {
 
 }  // namespace
 
-SdlDevice::SdlDevice(const DeviceSettings& settings) : text_(LocateFont(settings.fontPath).value_or("")) {}
+SdlDevice::SdlDevice(const DeviceSettings& settings) : text_(LocateFont(settings.fontPath).value_or("")) {
+  // Scaled pictures filter smoothly, in the window and in headless screenshots alike.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
 
 std::unique_ptr<SdlDevice> SdlDevice::OpenWindow(const DeviceSettings& settings) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -49,7 +52,6 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenWindow(const DeviceSettings& settings)
   }
   std::unique_ptr<SdlDevice> device(new SdlDevice(settings));
   device->videoStarted_ = true;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const Uint32 flags = SDL_WINDOW_SHOWN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
   device->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(1, settings.size.width), std::max(1, settings.size.height), flags);

@@ -26,7 +26,7 @@ void WireLoadingScreen(LoadingScreen& screen, const std::string& caption, int so
   picture->GetComponent<engine::RectTransform>()->StretchToParent();
   auto image = picture->AddComponent<engine::Image>();
   image->sprite = "UI/Loading/background";
-  image->color = {0.08f, 0.09f, 0.16f, 0.0f};
+  image->color = {1.0f, 1.0f, 1.0f, 0.0f};  // untinted; faded in with the group
   screen.LoadingImage = image;
 
   auto title = UiChild(root, "Title");
