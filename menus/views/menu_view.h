@@ -1,6 +1,6 @@
 #pragma once
-// The main menu. For now a titled view that takes down the fade cover
-// when it has walked in.
+// The main menu. For now a titled view: the menu music plays while it is in,
+// and it takes down the fade cover when it has walked in.
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
@@ -13,6 +13,7 @@ class MenuView : public View {
   engine::Ref<engine::Text> title;
 
   void WalkedIn() override;
+  void WalkedOut() override;
 };
 
 }  // namespace fighter

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_backend.h"
 #include "engine/core/scene_manager.h"
+#include "foundation/audio/audio_manager.h"
 #include "engine/platform/player_prefs.h"
 #include "foundation/boot/global_gui.h"
 #include "foundation/boot/load_main_menu.h"
@@ -80,6 +84,13 @@ TEST_F(BootFlow, EmptySaveStartsWithADefaultRecordAndTheMenuFirst) {
   EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::MainScene);
   EXPECT_FALSE(GlobalGUI::I().loadMainMenu->gameObject().activeSelf());
   EXPECT_FALSE(LogContains("[error]"));
+}
+
+TEST_F(BootFlow, MenuMusicPlaysOnceTheMenuIsIn) {
+  RunFrames(150);
+  EXPECT_EQ(AudioManager::I().GetCurrentMusic(), MusicIndex::MAIN);
+  const auto played = engine::audio::NullRecorder()->PlayedClips();
+  EXPECT_NE(std::find(played.begin(), played.end(), "Audio/music_main"), played.end());
 }
 
 TEST_F(BootFlow, ManagersSurviveTheSceneChange) {
