@@ -13,7 +13,7 @@ namespace fighter {
 
 void BootGameManager::Start() {
   engine::Application::SetTargetFrameRate(30);
-  engine::TweenSettings::Init(/*recyclable=*/false, /*safeMode=*/true, engine::TweenLogLevel::ErrorsOnly);
+  engine::TweenSettings::Init(/*recycleAllByDefault=*/false, /*useSafeMode=*/true, engine::TweenLogLevel::ErrorsOnly);
   ConfigDataManager& config = ConfigDataManager::I();
   config.StartCoroutine(config.ProgressLoadConfig(engine::Action<>::Bind(this, &BootGameManager::EndInitConfig)));
 }

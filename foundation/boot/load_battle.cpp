@@ -5,7 +5,7 @@
 
 namespace fighter {
 
-void LoadBattle::EnterBattle(engine::Action<> callback) {
+void LoadBattle::EnterBattle(const engine::Action<>& callback) {
   gameObject().SetActive(true);
   FadeTo(1.0f, [this, callback] {
     StartCoroutine(StartLoadScene(), "StartLoadScene");

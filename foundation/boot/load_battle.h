@@ -9,7 +9,7 @@ namespace fighter {
 class LoadBattle : public LoadingScreen {
  public:
   /// Shows the screen, then loads the battle scene and runs `callback`.
-  void EnterBattle(engine::Action<> callback);
+  void EnterBattle(const engine::Action<>& callback);
   /// Fades the screen out and deactivates it.
   void HideLoadBattle();
   /// Loads the battle scene and shows the percentage.

@@ -7,7 +7,7 @@
 
 namespace fighter {
 
-void LoadingScreen::FadeTo(float alpha, engine::Action<> onCanvasFaded) {
+void LoadingScreen::FadeTo(float alpha, const engine::Action<>& onCanvasFaded) {
   if (auto* image = LoadingImage.get()) {
     engine::Tweens::Kill(image);
     engine::Tweens::To(LoadingImage, [image] { return image->alpha(); }, [image](float a) { image->SetAlpha(a); },

@@ -20,7 +20,7 @@ class LoadingScreen : public engine::Component {
 
  protected:
   /// Fades the picture and the group to `alpha`; `onCanvasFaded` runs when the group's fade completes.
-  void FadeTo(float alpha, engine::Action<> onCanvasFaded);
+  void FadeTo(float alpha, const engine::Action<>& onCanvasFaded);
   /// Loads the scene, showing "{0}%" every frame until 100 has been shown for one frame.
   engine::Routine LoadWithProgress(int sceneIndex);
 };
