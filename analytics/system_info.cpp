@@ -1,5 +1,6 @@
 #include "analytics/system_info.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "analytics/hit_format.h"
@@ -25,9 +26,11 @@ std::string ApplicationProductName() { return engine::AppSettings::GetString("ga
 std::string ApplicationVersion() { return engine::AppSettings::GetString("game", "version", "1.0"); }
 
 SystemInfo MeasureSystemInfo() {
-  // The window's size is the drawing surface; headless, the same configured size stands in.
-  const int width = engine::AppSettings::GetInt("window", "width", 1280);
-  const int height = engine::AppSettings::GetInt("window", "height", 720);
+  // The drawing surface is the size the frame loop opens ("render" section); the
+  // desktop has no separate display mode to report, so the viewport is the same.
+  // Clamped as the frame loop clamps them, so the size sent is the one opened.
+  const int width = std::clamp(engine::AppSettings::GetInt("render", "width", 1280), 16, 7680);
+  const int height = std::clamp(engine::AppSettings::GetInt("render", "height", 720), 16, 4320);
   SystemInfo info;
   info.screenResolution = Size(width, height);
   info.viewportSize = Size(width, height);

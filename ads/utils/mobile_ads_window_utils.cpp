@@ -7,8 +7,9 @@ int MobileAdsWindowUtils::ConvertWeightToPercent(float weight, const std::vector
   float sum = 0.0f;
   for (const auto& entry : list) sum += static_cast<float>(entry.weight);
   if (sum == 0.0f) return weight > 0.0f ? 100 : 1;  // no division by zero
-  const double percent = std::trunc(static_cast<double>(weight) * 100.0 / static_cast<double>(sum));
-  return static_cast<int>(std::clamp(percent, 1.0, 100.0));
+  // Single precision throughout, as the editor computes it: 0.7 of 1 is 70, not 69.
+  const float percent = std::trunc(weight * 100.0f / sum);
+  return static_cast<int>(std::clamp(percent, 1.0f, 100.0f));
 }
 
 std::vector<AdvertiserSettings>& MobileAdsWindowUtils::SetListValues(MediationMode mode,

@@ -39,8 +39,10 @@ template <class Record, class ResolveKey>
 [[nodiscard]] int NormalSearch(const std::vector<Record>* array, int index, int length, const KeyValue& value,
                                ResolveKey&& resolveKey) {
   CheckRange(array, index, length);
-  const auto key = resolveKey();
+  // The key field is looked up at the first key read, so an empty range reads nothing and fails nothing.
+  decltype(resolveKey()) key = nullptr;
   for (int i = index; i < index + length; ++i) {
+    if (key == nullptr) key = resolveKey();
     if (KeyValue::Compare(key((*array)[static_cast<std::size_t>(i)]), value) == 0) return i;
   }
   return -1;
@@ -48,17 +50,18 @@ template <class Record, class ResolveKey>
 
 /// Binary search of [index, index + length), which must be sorted by key
 /// ascending: a position whose key equals `value`, else the bitwise
-/// complement of the insertion point. A failing comparison is rethrown as
-/// InvalidOperationError("Comparing threw an exception.") around it.
+/// complement of the insertion point. A failing key read or comparison is
+/// rethrown as InvalidOperationError("Comparing threw an exception.") around it.
 template <class Record, class ResolveKey>
 [[nodiscard]] int BinarySearch(const std::vector<Record>* array, int index, int length, const KeyValue& value,
                                ResolveKey&& resolveKey) {
   CheckRange(array, index, length);
-  const auto key = resolveKey();
   int lo = index;
   int hi = index + length - 1;
   try {
+    decltype(resolveKey()) key = nullptr;
     while (lo <= hi) {
+      if (key == nullptr) key = resolveKey();  // an unknown key field is a failed key read
       const int mid = lo + (hi - lo) / 2;
       const int order = KeyValue::Compare(key((*array)[static_cast<std::size_t>(mid)]), value);
       if (order == 0) return mid;

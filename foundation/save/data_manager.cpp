@@ -23,6 +23,11 @@ int SaturatingAdd(int a, int b) {
   return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
 }
 
+// Negating `b` as an int would overflow for INT_MIN.
+int SaturatingSub(int a, int b) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) - b, INT_MIN, INT_MAX));
+}
+
 // The local calendar day of a stored time stamp.
 DateTime LocalDay(const DateTime& value) {
   return (value.kind() == DateTimeKind::Utc ? value.ToLocalTime() : value).Date();
@@ -121,20 +126,20 @@ void DataManager::AddDiamond(int amount) {
 }
 
 void DataManager::SpendRuma(int amount) {
-  saveData.set_ruma(SaturatingAdd(saveData.ruma(), -amount));
+  saveData.set_ruma(SaturatingSub(saveData.ruma(), amount));
   SaveGameData();
 }
 
 void DataManager::SpendDiamond(int amount) {
-  saveData.set_diamond(SaturatingAdd(saveData.diamond(), -amount));
+  saveData.set_diamond(SaturatingSub(saveData.diamond(), amount));
   SaveGameData();
 }
 
 void DataManager::UnlockNewCharacter(CurrencyType type, int price, const std::string& name) {
   if (type == CurrencyType::RUMAE) {
-    saveData.set_ruma(SaturatingAdd(saveData.ruma(), -price));
+    saveData.set_ruma(SaturatingSub(saveData.ruma(), price));
   } else if (type == CurrencyType::DIAMOND) {
-    saveData.set_diamond(SaturatingAdd(saveData.diamond(), -price));
+    saveData.set_diamond(SaturatingSub(saveData.diamond(), price));
   }
   saveData.UnlockNewCharacter(name);
   SaveGameData();

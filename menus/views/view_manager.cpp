@@ -200,7 +200,9 @@ engine::Routine ViewManager::WalkInRoutine() {
     view->WalkedIn();
     if (serial != switchSerial_) co_return;  // WalkedIn switched elsewhere
   }
-  engine::SafeInvoke(switchAction);
+  // A callback that switches again replaces switchAction while it runs: call a copy.
+  const engine::Action<> action = switchAction;
+  engine::SafeInvoke(action);
 }
 
 }  // namespace fighter

@@ -23,21 +23,17 @@ class AdsUtils : public testsupport::HeadlessEngineTest {
     all["game"]["version"] = "2.3.1";
     engine::AppSettings::Set(all);
   }
-  [[nodiscard]] std::size_t LinesWith(const std::string& text) const {
-    std::size_t n = 0;
-    for (const auto& line : logLines()) n += line.find(text) != std::string::npos ? 1 : 0;
-    return n;
-  }
 };
 
 TEST_F(AdsUtils, LoggerWritesTaggedLinesOnlyWhileTheFlagIsOn) {
+  const std::size_t linesBefore = logLines().size();
   LogUtils::Log("before any start");
   bool flag = false;
   LogUtils::SetLoggerGate([&] { return flag; });
   LogUtils::Log("off");
   LogUtils::LogWarning("off");
   LogUtils::LogError(42);
-  EXPECT_EQ(LinesWith("Google"), 0u);
+  EXPECT_EQ(logLines().size(), linesBefore);  // nothing at all, tagged or not
 
   flag = true;
   LogUtils::Log("info line");

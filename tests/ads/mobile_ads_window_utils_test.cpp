@@ -24,6 +24,7 @@ TEST(MobileAdsWindowUtils, ConvertWeightToPercent) {
       {5, {5, 495}, 1},       {300, {300, 100}, 75}, {100, {100}, 100},
       {1, {1, 999}, 1},       // 0.1 % truncates to 0, clamped up to 1
       {2, {1, 2}, 66},        // 66.6 truncated
+      {0.7f, {1}, 70},        // in float 0.7 x 100 is 70 (in double it would truncate to 69)
       {5, {0, 0}, 100},       {0, {0, 0}, 1}, {-3, {0}, 1},
   };
   for (const auto& c : cases) {

@@ -8,6 +8,8 @@
 #include "analytics/hit_format.h"
 #include "analytics/system_info.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/app_settings.h"
 #include "engine/platform/device.h"
 #include "tests/analytics/analytics_fixture.h"
 
@@ -21,6 +23,21 @@ const Names kCommon = {"v", "tid", "cid", "an", "av", "sr", "vp", "ul"};
 Names Concat(Names head, const Names& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
+}
+
+constexpr int kEmptyScene = 90;
+
+// Puts back the settings a test changed.
+struct SettingsRestorer {
+  nlohmann::json saved = engine::AppSettings::All();
+  ~SettingsRestorer() { engine::AppSettings::Set(saved); }
+};
+
+void UseSurface(int width, int height) {
+  nlohmann::json settings = engine::AppSettings::All();
+  settings["render"]["width"] = width;
+  settings["render"]["height"] = height;
+  engine::AppSettings::Set(std::move(settings));
 }
 
 using GoogleAnalyticsHits = AnalyticsTest;
@@ -333,13 +350,50 @@ TEST_F(GoogleAnalyticsHits, QuitBeforeInitialisationSendsNothing) {
 }
 
 TEST_F(GoogleAnalyticsHits, OneManagerObjectSurvivesSceneLoads) {
+  engine::SceneManager::RegisterScene(kEmptyScene, "analytics-empty", [] {});
   InitAndFlush();
-  GoogleAnalytics::LogEvent("again");
   const auto manager = engine::GameObject::Find("GoogleAnalyticsManager");
   ASSERT_TRUE(manager);
-  EXPECT_EQ(manager->sceneIndex(), -1);
-  EXPECT_EQ(GoogleAnalytics::Instance().get(), manager->GetComponent<GoogleAnalytics>().get());
+  const auto component = manager->GetComponent<GoogleAnalytics>();
+
+  engine::SceneManager::LoadScene(kEmptyScene);
+  RunSettled(1);
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(GoogleAnalytics::Instance().get(), component.get());
   EXPECT_EQ(engine().world().FindObjectsOfType<GoogleAnalytics>().size(), 1u);
+  GoogleAnalytics::LogEvent("after load");
+  RunSettled(2);
+  EXPECT_EQ(collector.RequestCount(), 2u);
+  EXPECT_TRUE(Field(LastHit(), "ec").starts_with("after load-"));
+}
+
+TEST_F(GoogleAnalyticsHits, SystemInformationIsMeasuredWhenThePropertyIsWritten) {
+  const SettingsRestorer restore;
+  UseSurface(640, 480);
+  InitAndFlush();
+  EXPECT_EQ(Field(LastHit(), "sr"), "640x480");
+  EXPECT_EQ(Field(LastHit(), "vp"), "640x480");
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    const char* sr;  // "<absent>" when the hit carries no system fields
+  };
+  const std::vector<Case> cases = {
+      {"surface changed, property not written", [] { UseSurface(800, 600); }, "640x480"},
+      {"property written on", [] { GoogleAnalytics::SetGatherSystemInformation(true); }, "800x600"},
+      {"property written off", [] { GoogleAnalytics::SetGatherSystemInformation(false); }, "<absent>"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    GoogleAnalytics::LogScreenView("V");
+    RunSettled(2);
+    const RecordedRequest hit = LastHit();
+    EXPECT_EQ(Field(hit, "sr"), c.sr) << c.name;
+    EXPECT_EQ(Field(hit, "vp"), c.sr) << c.name;
+    EXPECT_EQ(hit.FormValue("ul").has_value(), std::string(c.sr) != "<absent>") << c.name;
+  }
+  EXPECT_FALSE(GoogleAnalytics::gatherSystemInformation());
 }
 
 TEST_F(GoogleAnalyticsHits, LoggerReportsEachReply) {

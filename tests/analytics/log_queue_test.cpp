@@ -5,10 +5,13 @@
 
 #include "analytics/google_analytics.h"
 #include "analytics/log_queue.h"
+#include "engine/core/scene_manager.h"
 #include "tests/analytics/analytics_fixture.h"
 
 namespace testsupport {
 namespace {
+
+constexpr int kEmptyScene = 91;
 
 class LogQueueTest : public AnalyticsTest {
  protected:
@@ -154,6 +157,29 @@ TEST_F(LogQueueTest, DestroyedQueueIsReplacedByAnEmptyOne) {
   RunSettled(3);
   EXPECT_EQ(collector.RequestCount(), 1u);
   EXPECT_TRUE(GoogleAnalytics::Queue());
+}
+
+TEST_F(LogQueueTest, SceneLoadDropsTheQueueAndItsRecords) {
+  engine::SceneManager::RegisterScene(kEmptyScene, "analytics-empty", [] {});
+  InitQueued();
+  CollectorDown();
+  GoogleAnalytics::LogEvent("lost");
+  Settle();
+  for (int i = 0; i < 10 && GoogleAnalytics::Queue()->logs().empty(); ++i) StepSettled();
+  const auto queue = GoogleAnalytics::Queue();
+  ASSERT_EQ(queue->logs().size(), 1u);
+
+  engine::SceneManager::LoadScene(kEmptyScene);
+  EXPECT_FALSE(queue);
+  CollectorUp();
+  RunSettled(6);
+  EXPECT_EQ(collector.RequestCount(), 0u);  // the held hit went with its scene
+
+  GoogleAnalytics::LogEvent("after");
+  RunSettled(3);
+  ASSERT_EQ(collector.RequestCount(), 1u);
+  EXPECT_TRUE(Field(LastHit(), "ec").starts_with("after-"));
+  EXPECT_TRUE(GoogleAnalytics::Queue()->logs().empty());
 }
 
 }  // namespace

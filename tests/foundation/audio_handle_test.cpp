@@ -75,6 +75,10 @@ TEST_F(AudioHandleTest, BuiltMutedStaysSilent) {
   RunFor(1.0);
   EXPECT_TRUE(Recorder().Records().empty());
   EXPECT_FALSE(engine::GameObject::Find("P1_sound_0"));
+
+  handle->InitAudio(Bank());  // only a new InitAudio takes the switch again
+  handle->PlaySound(SoundIndex::JUMP);
+  EXPECT_EQ(Recorder().PlayedClips(), (std::vector<std::string>{"jump"}));
 }
 
 TEST_F(AudioHandleTest, BuiltWithSoundKeepsPlayingAfterSwitchOff) {
@@ -164,6 +168,34 @@ TEST_F(AudioHandleTest, FirstSoundWithTheIndexWinsAndMissingIndexDoesNothing) {
   handle->StopSound(SoundIndex::HIT_5);
   EXPECT_EQ(Recorder().PlayedClips(), (std::vector<std::string>{"hitA"}));
   EXPECT_TRUE(Recorder().Records(VoiceEvent::Stop).empty());
+}
+
+TEST_F(AudioHandleTest, StopsActOnTheFirstSoundWithTheIndexOnly) {
+  struct Case {
+    const char* name;
+    void (AudioHandle::*stop)(SoundIndex);
+    SoundIndex index;
+    bool playingAfter[3];
+  };
+  const Case cases[] = {
+      {"stop", &AudioHandle::StopSound, SoundIndex::HIT_1, {false, true, true}},
+      {"stop smooth", &AudioHandle::StopSoundSmooth, SoundIndex::HIT_1, {false, true, true}},
+      {"stop, no such index", &AudioHandle::StopSound, SoundIndex::HIT_5, {true, true, true}},
+      {"stop smooth, no such index", &AudioHandle::StopSoundSmooth, SoundIndex::HIT_5, {true, true, true}},
+  };
+  for (const Case& c : cases) {
+    auto handle = Fighter("P1");
+    handle->InitAudio({Data(SoundIndex::HIT_1, "hitA"), Data(SoundIndex::HIT_1, "hitB"),
+                       Data(SoundIndex::JUMP, "jump")});
+    for (int i = 0; i < 3; ++i) SourceOf("P1_sound_" + std::to_string(i))->Play();
+    (handle.get()->*c.stop)(c.index);
+    RunFor(0.5);  // past the end of a fade
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(SourceOf("P1_sound_" + std::to_string(i))->isPlaying(), c.playingAfter[i]) << c.name << " " << i;
+    }
+    handle->InitAudio({});  // a fresh fighter each case: drop this one's bank
+    engine::GameObject::DestroyImmediate(&handle->gameObject());
+  }
 }
 
 TEST_F(AudioHandleTest, LoadAudioSwapsDataWithoutStopping) {

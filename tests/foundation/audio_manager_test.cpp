@@ -150,6 +150,39 @@ TEST_F(AudioManagerTest, OnlyTheFirstOfTwoEqualEntriesPlays) {
   EXPECT_EQ(Recorder().PlayedClips(), (std::vector<std::string>{"first", "first"}));
 }
 
+TEST_F(AudioManagerTest, EntriesPlayWithTheirOwnVolumeAndPitch) {
+  auto object = engine::GameObject::Create("AudioManager");
+  auto manager = object->AddComponent<AudioManager>();
+  manager->sounds.resize(1);
+  manager->sounds[0].soundIndex = MenuSoundIndex::CLICK;
+  manager->sounds[0].clip = Clip("click");
+  manager->sounds[0].volume = 0.3f;
+  manager->sounds[0].pitch = 1.5f;
+  manager->musics.resize(1);
+  manager->musics[0].musicIndex = MusicIndex::BATTLE;
+  manager->musics[0].clip = Clip("battle");
+  manager->musics[0].volume = 0.4f;
+  manager->musics[0].pitch = 0.8f;
+  RunFrames(1);
+  manager->PlaySound(MenuSoundIndex::CLICK);
+  manager->PlayMusic(MusicIndex::BATTLE);
+
+  struct Expected {
+    const char* clip;
+    float volume, pitch;
+    bool loop;
+  };
+  const Expected expected[] = {{"click", 0.3f, 1.5f, false}, {"battle", 0.4f, 0.8f, true}};
+  const auto played = Recorder().Records(VoiceEvent::Play);
+  ASSERT_EQ(played.size(), 2u);
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    EXPECT_EQ(played[i].clip, expected[i].clip);
+    EXPECT_FLOAT_EQ(played[i].volume, expected[i].volume) << expected[i].clip;
+    EXPECT_FLOAT_EQ(played[i].pitch, expected[i].pitch) << expected[i].clip;
+    EXPECT_EQ(played[i].loop, expected[i].loop) << expected[i].clip;
+  }
+}
+
 TEST_F(AudioManagerTest, RequestBeforeTheSceneStartsStillPlays) {
   manager_ = fighter::BuildAudioManager();
   manager_->PlayMusic(MusicIndex::PREPARE);

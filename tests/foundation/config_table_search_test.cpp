@@ -155,12 +155,23 @@ TEST(BNDataTable, ComparingAKeyWithAValueOfAnotherKindFails) {
   EXPECT_EQ(table.GetRecord(2.0)->id, 2);  // numbers compare numerically
 }
 
-TEST(BNDataTable, AKeyNameThatIsNoFieldIsACastFailure) {
+TEST(BNDataTable, AKeyNameThatIsNoFieldFailsAtTheFirstKeyRead) {
   auto table = TableWithKeys({1});
   table.primaryKeyName = "key";
   EXPECT_FALSE(table.HasKeyField());
   EXPECT_THROW((void)table.GetRecord(1), KeyCastError);
-  EXPECT_THROW((void)table.GetRecords(1), KeyCastError);
+  try {
+    (void)table.GetRecords(1);
+    ADD_FAILURE() << "no error";
+  } catch (const InvalidOperationError& e) {  // the binary search wraps a failed key read
+    EXPECT_EQ(std::string(e.what()), "Comparing threw an exception.");
+    EXPECT_THROW(std::rethrow_exception(e.inner()), KeyCastError);
+  }
+  // Nothing to read, nothing to fail: an empty table still finds none.
+  auto empty = TableWithKeys({});
+  empty.primaryKeyName = "key";
+  EXPECT_EQ(empty.GetRecord(1), nullptr);
+  EXPECT_TRUE(empty.GetRecords(1).empty());
 }
 
 TEST(ConfigAI, GetAiLevelListsTheRowsOfOneDifficultyInTableOrder) {

@@ -5,7 +5,11 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "foundation/boot/global_gui.h"
+#include "foundation/boot/load_main_menu.h"
+#include "foundation/boot/scene_index.h"
 #include "foundation/match/game_manager.h"
+#include "game/scenes/loading_screen_builder.h"
 #include "tests/foundation/config_test_tables.h"
 
 namespace fighter {
@@ -85,9 +89,10 @@ TEST_F(MatchSetUp, NoCandidateKeepsTheOpponentAndSaysWhy) {
     GameManager& gm = GameManager::I();
     gm.player = 0;
     gm.npc = 7;
+    const int before = CountLog("No opponent to choose");
     gm.RandomNewEnemy();
     EXPECT_EQ(gm.npc, 7) << what;
-    EXPECT_TRUE(LogContains("No opponent to choose")) << what;
+    EXPECT_EQ(CountLog("No opponent to choose"), before + 1) << what;
   }
 }
 
@@ -250,15 +255,26 @@ TEST_F(MatchSetUp, InitOpensTheMenuFirstAndCallsBack) {
   gm.Init(nullptr);  // no callback is fine
 }
 
-TEST_F(MatchSetUp, OnlyTheMainSceneSwitchesToTheDefaultView) {
+TEST_F(MatchSetUp, OnlyTheMainSceneSwitchesToTheDefaultViewThenDropsTheLoadingScreen) {
+  auto holder = engine::GameObject::Create("GlobalGUI");
+  auto loading = BuildLoadingScreen<LoadMainMenu>(holder->transform(), "LoadMainMenu", "LOADING", 1000);
+  holder->AddComponent<GlobalGUI>()->loadMainMenu = loading;
+  loading->gameObject().SetActive(true);
+
   GameManager& gm = GameManager::I();
   gm.ClearToMenu();
-  for (int scene : {0, 1, 3}) engine::SceneManager::sceneLoaded().Invoke(scene);
+  for (int scene : {SceneIndex::BootScene, SceneIndex::EmptyScene, SceneIndex::Battle}) {
+    engine::SceneManager::sceneLoaded().Invoke(scene);
+  }
   EXPECT_TRUE(switches.empty());
-  engine::SceneManager::sceneLoaded().Invoke(2);
+  engine::SceneManager::sceneLoaded().Invoke(SceneIndex::MainScene);
   EXPECT_EQ(switches, std::vector<ViewIndex>{ViewIndex::SelectModeView});
   ASSERT_TRUE(static_cast<bool>(pendingDone));
-  pendingDone();  // hides the loading screen; none is set up here
+  RunFor(1.0);
+  EXPECT_TRUE(loading->gameObject().activeSelf());  // stays up until the view has walked in
+  pendingDone();
+  RunFor(1.0);
+  EXPECT_FALSE(loading->gameObject().activeSelf());
 }
 
 TEST_F(MatchSetUp, WithoutViewNavigationTheSwitchIsLoggedAndCompletes) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/game_object.h"
@@ -137,6 +139,11 @@ TEST_F(DataManagerTest, CurrencyOperationsChangeTheCheckedAmounts) {
   EXPECT_EQ(CheckedPreferences::GetInt("keyruma"), 380);
   data.AddRuma(INT_MAX);
   EXPECT_EQ(data.ruma(), INT_MAX);  // clamped, never wrapped
+  data.SpendDiamond(INT_MIN);
+  EXPECT_EQ(data.diamond(), INT_MAX);
+  data.SpendRuma(INT_MAX);
+  data.SpendRuma(INT_MAX);
+  EXPECT_EQ(data.ruma(), -INT_MAX);
 }
 
 TEST_F(DataManagerTest, UnlockNewCharacterChargesOnlyRumaeAndDiamond) {
@@ -249,6 +256,47 @@ TEST_F(DataManagerTest, TheRecordSurvivesSceneChangesAndRelaunches) {
   EXPECT_FALSE(relaunched.firstLaunch);
   EXPECT_EQ(relaunched.ruma(), 250);
   EXPECT_EQ(relaunched.saveData.boostPower, 0);
+}
+
+TEST_F(DataManagerTest, ATornPreferencesFileBringsBackTheLastSavedRecordWhole) {
+  struct Damage {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> apply;
+  };
+  const Damage damages[] = {
+      {"truncated",
+       [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); }},
+      {"bytes corrupted",
+       [](const std::filesystem::path& f) {
+         std::string bytes = *engine::ReadWholeFile(f);
+         bytes.replace(0, 4, "\x01\x02\x03\x04");
+         std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+       }},
+      {"deleted", [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+    std::filesystem::remove(dataFolder() / "prefs.json.bak");
+    DataManager& data = Fresh();
+    data.set_isMusicOn(false);
+    data.saveData.boostHp = 3;
+    data.UpdateDailyMission(2, 4);
+    data.AddRuma(100);  // the last good save
+    data.AddRuma(150);  // torn
+    engine().Shutdown();
+    damage.apply(PlayerPrefs::FilePath());
+
+    RestartEngine();
+    DataManager& relaunched = Fresh();
+    EXPECT_FALSE(relaunched.firstLaunch);
+    EXPECT_EQ(relaunched.ruma(), 100);  // the checked amount and the save text agree
+    EXPECT_EQ(CheckedPreferences::GetInt("keyruma", -1), 100);
+    EXPECT_EQ(relaunched.saveData.boostHp, 3);
+    EXPECT_EQ(relaunched.GetDailyMission(2).number, 4);
+    EXPECT_FALSE(relaunched.isMusicOn());
+  }
 }
 
 TEST_F(DataManagerTest, InitLoadsThenCalls) {

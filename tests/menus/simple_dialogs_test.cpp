@@ -90,6 +90,10 @@ TEST_F(SimpleDialogs, RatingYesPaysOnceEndsTheRequestsAndOpensTheStorePage) {
   EXPECT_EQ(data.diamond(), diamonds + 3);
   EXPECT_EQ(data.saveData.ratingCounter, fighter::RatingDialog::kNoMoreRequests);
   EXPECT_EQ(DialogManager::CurrentDialog(), nullptr);
+  data.saveData.ratingCounter = 0;
+  data.LoadSaveGameData();  // the counter and the diamonds were saved, not only held
+  EXPECT_EQ(data.diamond(), diamonds + 3);
+  EXPECT_EQ(data.saveData.ratingCounter, fighter::RatingDialog::kNoMoreRequests);
   ASSERT_EQ(engine::UrlOpener::Requests().size(), 1u);
   EXPECT_EQ(engine::UrlOpener::Requests()[0], "https://play.google.com/store/apps/details?id=com.zarvo.fighter");
   EXPECT_FALSE(UiQuery::Tap("YesButton"));  // gone: nothing more to pay

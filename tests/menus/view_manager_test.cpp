@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_builder.h"
 #include "menus/views/view_manager.h"
@@ -107,18 +109,37 @@ TEST_F(ViewNavigation, FiveFramesFromWalkOutToWalkedInAndTheOldViewIsReleased) {
   EXPECT_EQ(pool->SpawnedCount("MenuView"), 0);
 }
 
-TEST_F(ViewNavigation, SwitchDuringWalkOutWalksTheSameViewOutAgain) {
+TEST_F(ViewNavigation, ASwitchCallbackMaySwitchAgain) {
+  SettleOn(ViewIndex::MenuView);
+  int arcadeCallbacks = 0;
+  std::string seen;
+  ViewManager::SwitchView(ViewIndex::SelectModeView, [&, note = std::string(64, 'x')] {
+    ViewManager::SwitchView(ViewIndex::ArcadeView, [&] { ++arcadeCallbacks; });
+    seen = note;  // this callback's own state outlives the switch it made
+  });
+  SettleOn(ViewIndex::SelectModeView);
+  SettleOn(ViewIndex::ArcadeView);
+  EXPECT_EQ(seen, std::string(64, 'x'));
+  EXPECT_EQ(arcadeCallbacks, 1);
+  EXPECT_EQ(ViewManager::stackView, (std::vector<ViewIndex>{ViewIndex::MenuView, ViewIndex::SelectModeView}));
+}
+
+TEST_F(ViewNavigation, SwitchDuringWalkOutWalksTheSameViewOutAgainUnlessItWasReleased) {
   struct Case {
+    int framesBefore;  // frames of the first walk-out before the second switch (3: released)
     ViewIndex second;
+    int preWalkOuts;
     std::vector<ViewIndex> stack;  // after the second switch settles
   };
   // From SelectModeView (stack [Menu]) a switch to ArcadeView is cut short during its walk-out.
   const Case cases[] = {
-      {ViewIndex::SettingView, {ViewIndex::MenuView, ViewIndex::SelectModeView, ViewIndex::SelectModeView}},
-      {ViewIndex::SelectModeView, {ViewIndex::MenuView}},  // the top of the stack: popped instead
+      {1, ViewIndex::SettingView, 2, {ViewIndex::MenuView, ViewIndex::SelectModeView, ViewIndex::SelectModeView}},
+      {1, ViewIndex::SelectModeView, 2, {ViewIndex::MenuView}},  // the top of the stack: popped instead
+      // After the release there is no current view: the target loads at once and nothing is pushed.
+      {3, ViewIndex::SettingView, 1, {ViewIndex::MenuView, ViewIndex::SelectModeView}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(fighter::ToString(c.second));
+    SCOPED_TRACE(fighter::ToString(c.second) + " after " + std::to_string(c.framesBefore) + " frames");
     ViewManager::BackEmptyWithView(ViewIndex::MenuView, nullptr, nullptr);
     SettleOn(ViewIndex::MenuView);
     ViewManager::stackView.clear();
@@ -128,11 +149,15 @@ TEST_F(ViewNavigation, SwitchDuringWalkOutWalksTheSameViewOutAgain) {
 
     int firstCallbacks = 0;
     ViewManager::SwitchView(ViewIndex::ArcadeView, [&] { ++firstCallbacks; });
-    RunFrames(1);  // walked out, not yet released
+    RunFrames(c.framesBefore);
     ASSERT_EQ(CountCalls(log, "SelectModeView", "WalkedOut"), 1);
+    ASSERT_EQ(CountCalls(log, "SelectModeView", "OnDisable"), c.framesBefore >= 3 ? 1 : 0);
     ViewManager::SwitchView(c.second);
+    if (c.framesBefore >= 3) {
+      EXPECT_EQ(Current(), fighter::ToString(c.second));  // loaded at once
+    }
     SettleOn(c.second);
-    EXPECT_EQ(CountCalls(log, "SelectModeView", "PreWalkOut"), 2);
+    EXPECT_EQ(CountCalls(log, "SelectModeView", "PreWalkOut"), c.preWalkOuts);
     EXPECT_EQ(CountCalls(log, "ArcadeView", "Setup"), 0);
     EXPECT_EQ(firstCallbacks, 0);
     EXPECT_EQ(Current(), fighter::ToString(c.second));

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/analytics_settings.h"
+#include "engine/platform/app_settings.h"
+#include "tests/support/headless_engine.h"
+
+namespace testsupport {
+namespace {
+
+class AnalyticsSettingsTest : public HeadlessEngineTest {
+ protected:
+  AnalyticsSettingsTest() : saved_(engine::AppSettings::All()) {}
+  ~AnalyticsSettingsTest() override { engine::AppSettings::Set(saved_); }
+
+ private:
+  nlohmann::json saved_;
+};
+
+TEST_F(AnalyticsSettingsTest, SectionValuesOrSafeDefaults) {
+  struct Case {
+    const char* name;
+    nlohmann::json section;
+    std::string trackingId;
+    std::string collectUrl;
+    std::size_t queueLimit;
+    const char* warning;  // nullptr: none expected
+  };
+  const Case cases[] = {
+      {"absent: HTTPS collector, bounded queue", nullptr, "", "https://www.google-analytics.com/collect", 500,
+       nullptr},
+      {"given", {{"tracking_id", "UA-1-2"}, {"collect_url", "https://collect.example/c"}, {"queue_limit", 7}},
+       "UA-1-2", "https://collect.example/c", 7, nullptr},
+      {"queue limit not positive", {{"queue_limit", 0}}, "", "https://www.google-analytics.com/collect", 500,
+       "[warning] analytics.queue_limit must be positive; keeping 500"},
+      {"plain HTTP collector", {{"collect_url", "http://collect.example/c"}}, "", "http://collect.example/c", 500,
+       "[warning] analytics.collect_url does not use HTTPS; hits travel in clear"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nlohmann::json all = nlohmann::json::object();
+    if (!c.section.is_null()) all["analytics"] = c.section;
+    engine::AppSettings::Set(all);
+    const std::size_t linesBefore = logLines().size();
+
+    const AnalyticsSettings settings = AnalyticsSettings::Load();
+    EXPECT_EQ(settings.trackingId, c.trackingId);
+    EXPECT_EQ(settings.collectUrl, c.collectUrl);
+    EXPECT_EQ(settings.queueLimit, c.queueLimit);
+    EXPECT_FALSE(settings.userAgent.empty());
+    const std::size_t linesAfter = logLines().size();
+    if (c.warning == nullptr) {
+      EXPECT_EQ(linesAfter, linesBefore);
+    } else {
+      ASSERT_EQ(linesAfter, linesBefore + 1);
+      EXPECT_EQ(logLines().back(), c.warning);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace testsupport
