@@ -139,8 +139,8 @@ TEST_F(DataManagerTest, CurrencyOperationsChangeTheCheckedAmounts) {
   EXPECT_EQ(CheckedPreferences::GetInt("keyruma"), 380);
   data.AddRuma(INT_MAX);
   EXPECT_EQ(data.ruma(), INT_MAX);  // clamped, never wrapped
-  data.SpendDiamond(INT_MIN);
-  EXPECT_EQ(data.diamond(), INT_MAX);
+  data.SpendDiamond(INT_MIN);  // -20 - INT_MIN: negating the amount first would overflow
+  EXPECT_EQ(data.diamond(), INT_MAX - 19);
   data.SpendRuma(INT_MAX);
   data.SpendRuma(INT_MAX);
   EXPECT_EQ(data.ruma(), -INT_MAX);
