@@ -10,6 +10,7 @@ trap 'rm -rf "$data"' EXIT
 status=$?
 [ $status -eq 0 ] || { echo "headless run exited $status"; cat "$data/log.txt"; exit 1; }
 [ -f "$data/prefs.json" ] || { echo "no prefs.json after the run"; exit 1; }
+grep -q '"SAVE_GAME_DATA":"{\\"playedDay_\\"' "$data/prefs.json" || { echo "no saved player record:"; cat "$data/prefs.json"; exit 1; }
 grep -q '\[error\]' "$data/log.txt" && { echo "errors logged:"; cat "$data/log.txt"; exit 1; }
 
 "$fighter" --no-such-option >/dev/null 2>"$data/usage.txt"
