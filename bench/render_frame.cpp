@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -53,16 +54,37 @@ void WriteBackdrop(const std::filesystem::path& folder) {
   WritePicture(folder, "Characters/part", 96, 54);
 }
 
+// An engine drawing offscreen with the software renderer, its pictures in a
+// fresh data folder; the folder and the picture cache go with it.
+class OffscreenRun {
+ public:
+  OffscreenRun() : savedRoot_(engine::Resources::Root()) {
+    engine::Log::SetEcho(false);
+    WriteBackdrop(data_.path());
+    engine::Resources::SetRoot(data_.path());
+    engine_ = std::make_unique<engine::Engine>();
+    engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+  }
+  ~OffscreenRun() {
+    engine_.reset();
+    engine::render::ImageStore::Shared().Clear();
+    engine::Resources::SetRoot(savedRoot_);
+  }
+  OffscreenRun(const OffscreenRun&) = delete;
+  OffscreenRun& operator=(const OffscreenRun&) = delete;
+
+  [[nodiscard]] engine::RenderService& render() { return engine::RenderService::Current(); }
+
+ private:
+  testsupport::TempFolder data_;
+  std::filesystem::path savedRoot_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
 void RenderLoadingScreen(benchmark::State& state, bool changingLabel) {
-  engine::Log::SetEcho(false);
-  testsupport::TempFolder data;
-  WriteBackdrop(data.path());
-  const auto savedRoot = engine::Resources::Root();
-  engine::Resources::SetRoot(data.path());
+  OffscreenRun run;
   {
-    engine::Engine engine;
-    auto& render = engine::RenderService::Current();
-    render.SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    auto& render = run.render();
 
     auto canvas = ui::CreateCanvas("LoadingCanvas", 100);
     canvas->AddComponent<engine::CanvasGroup>()->alpha = 1.0f;
@@ -79,21 +101,13 @@ void RenderLoadingScreen(benchmark::State& state, bool changingLabel) {
       render.DrawFrame();
     }
   }
-  engine::render::ImageStore::Shared().Clear();
-  engine::Resources::SetRoot(savedRoot);
 }
 
 // Two figures of 40 turned parts each, as a fight's skeletons will draw them.
 void BM_FortyTurnedPartsTimesTwo(benchmark::State& state) {
-  engine::Log::SetEcho(false);
-  testsupport::TempFolder data;
-  WriteBackdrop(data.path());
-  const auto savedRoot = engine::Resources::Root();
-  engine::Resources::SetRoot(data.path());
+  OffscreenRun run;
   {
-    engine::Engine engine;
-    auto& render = engine::RenderService::Current();
-    render.SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    auto& render = run.render();
     auto camera = engine::GameObject::Create("Main Camera");
     camera->AddComponent<engine::Camera>()->orthographicSize = 130.0f;
     for (int figure = 0; figure < 2; ++figure) {
@@ -110,8 +124,6 @@ void BM_FortyTurnedPartsTimesTwo(benchmark::State& state) {
     render.DrawFrame();
     for (auto _ : state) render.DrawFrame();
   }
-  engine::render::ImageStore::Shared().Clear();
-  engine::Resources::SetRoot(savedRoot);
 }
 BENCHMARK(BM_FortyTurnedPartsTimesTwo)->Unit(benchmark::kMillisecond);
 

@@ -26,8 +26,9 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
 
 Engine::~Engine() {
   Shutdown();
-  serviceOrder_.clear();
+  // Services end newest first: a later one may use an earlier one.
   services_.clear();
+  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -71,24 +72,32 @@ void Engine::Shutdown() {
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
   const int id = nextHookId_++;
-  hooks_.emplace(phase, std::make_pair(id, std::move(hook)));
+  hooks_.push_back(Hook{id, phase, std::move(hook)});
   return id;
 }
 
 void Engine::RemoveHook(int id) {
   for (auto it = hooks_.begin(); it != hooks_.end(); ++it) {
-    if (it->second.first == id) {
+    if (it->id != id) continue;
+    if (runningHooks_ > 0) {
+      it->run = nullptr;  // the running phase may still be walking the list
+    } else {
       hooks_.erase(it);
-      return;
     }
+    return;
   }
 }
 
 void Engine::RunHooks(FramePhase phase) {
-  std::vector<std::function<void()>> due;
-  auto [begin, end] = hooks_.equal_range(phase);
-  for (auto it = begin; it != end; ++it) due.push_back(it->second.second);
-  for (auto& hook : due) hook();
+  // Hooks added while the phase runs wait for the next frame; removed ones are skipped.
+  ++runningHooks_;
+  const size_t count = hooks_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (hooks_[i].phase != phase || !hooks_[i].run) continue;
+    auto run = hooks_[i].run;  // the hook may remove itself
+    run();
+  }
+  if (--runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return !h.run; });
 }
 
 // ---- Time ------------------------------------------------------------------

@@ -59,18 +59,17 @@ class Engine {
   /// A service owned by the engine, made on first use, ended in reverse order.
   template <class S>
   S& Service() {
-    auto it = services_.find(std::type_index(typeid(S)));
-    if (it != services_.end()) return *static_cast<S*>(it->second.get());
+    if (S* found = FindService<S>()) return *found;
     auto holder = std::shared_ptr<void>(new S(*this), [](void* p) { delete static_cast<S*>(p); });
     S* raw = static_cast<S*>(holder.get());
-    services_.emplace(std::type_index(typeid(S)), holder);
-    serviceOrder_.push_back(holder);
+    services_.emplace(std::type_index(typeid(S)), raw);
+    serviceOrder_.push_back(std::move(holder));
     return *raw;
   }
   template <class S>
   [[nodiscard]] S* FindService() {
     auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
   }
 
   [[nodiscard]] World& world() { return world_; }
@@ -86,10 +85,16 @@ class Engine {
   EngineSettings settings_;
   TimeState time_;
   World world_;
-  std::multimap<FramePhase, std::pair<int, std::function<void()>>> hooks_;
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> run;  // empty once removed; dropped after the phase
+  };
+  std::vector<Hook> hooks_;  // in the order they were added
   int nextHookId_ = 1;
-  std::map<std::type_index, std::shared_ptr<void>> services_;
-  std::vector<std::shared_ptr<void>> serviceOrder_;
+  int runningHooks_ = 0;     // phases in progress: removal only empties the slot
+  std::map<std::type_index, void*> services_;            // finds a service
+  std::vector<std::shared_ptr<void>> serviceOrder_;      // owns them, in creation order
   std::function<void()> sceneStep_;
   bool quitRequested_ = false;
   bool shutDown_ = false;

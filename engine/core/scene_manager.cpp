@@ -38,7 +38,6 @@ class SceneLoader {
   std::shared_ptr<AsyncOperation> Begin(int index) {
     if (pending_ && !pending_->isDone) {
       Log::Warning("A scene load is already running; scene " + std::to_string(index) + " waits for it");
-      queued_.push_back(index);
       auto op = std::make_shared<AsyncOperation>();
       op->sceneIndex = index;
       queuedOps_.push_back(op);
@@ -55,7 +54,6 @@ class SceneLoader {
       if (!queuedOps_.empty()) {
         pending_ = queuedOps_.front();
         queuedOps_.erase(queuedOps_.begin());
-        queued_.erase(queued_.begin());
         framesLeft_ = SceneManager::kLoadFrames;
       }
       return;
@@ -77,7 +75,6 @@ class SceneLoader {
  private:
   Engine& engine_;
   std::shared_ptr<AsyncOperation> pending_;
-  std::vector<int> queued_;
   std::vector<std::shared_ptr<AsyncOperation>> queuedOps_;
   int framesLeft_ = 0;
 };

@@ -61,52 +61,39 @@ std::vector<Entry> ReadList(const json& root, const char* key,
   return out;
 }
 
-std::optional<MenuSound> MenuSoundFromJson(const json& entry) {
+// An entry of any audio table: its index (by name or value), clip, volume and pitch.
+template <class Entry, class Index, class ByName, class ByValue>
+std::optional<Entry> EntryFromJson(const json& entry, const char* indexKey, Index Entry::*indexField, ByName byName,
+                                   ByValue byValue, const char* what) {
   if (!entry.is_object()) return std::nullopt;
-  const auto index = ReadIndex<MenuSoundIndex>(entry, "soundIndex", MenuSoundIndexFromName,
-                                                MenuSoundIndexFromValue);
+  const auto index = ReadIndex<Index>(entry, indexKey, byName, byValue);
   if (!index) {
-    engine::Log::Warning("audio tables: menu sound with an unknown index left out: " + entry.dump());
+    engine::Log::Warning(std::string("audio tables: ") + what + " with an unknown index left out: " + entry.dump());
     return std::nullopt;
   }
-  MenuSound sound;
-  sound.soundIndex = *index;
-  sound.clip = ReadClip(entry);
-  sound.volume = ReadFloat(entry, "volume", sound.volume);
-  sound.pitch = ReadFloat(entry, "pitch", sound.pitch);
-  return sound;
+  Entry out;
+  out.*indexField = *index;
+  out.clip = ReadClip(entry);
+  out.volume = ReadFloat(entry, "volume", out.volume);
+  out.pitch = ReadFloat(entry, "pitch", out.pitch);
+  return out;
+}
+
+std::optional<MenuSound> MenuSoundFromJson(const json& entry) {
+  return EntryFromJson(entry, "soundIndex", &MenuSound::soundIndex, MenuSoundIndexFromName, MenuSoundIndexFromValue,
+                       "menu sound");
 }
 
 std::optional<Music> MusicFromJson(const json& entry) {
-  if (!entry.is_object()) return std::nullopt;
-  const auto index = ReadIndex<MusicIndex>(entry, "musicIndex", MusicIndexFromName, MusicIndexFromValue);
-  if (!index) {
-    engine::Log::Warning("audio tables: music with an unknown index left out: " + entry.dump());
-    return std::nullopt;
-  }
-  Music music;
-  music.musicIndex = *index;
-  music.clip = ReadClip(entry);
-  music.volume = ReadFloat(entry, "volume", music.volume);
-  music.pitch = ReadFloat(entry, "pitch", music.pitch);
-  return music;
+  return EntryFromJson(entry, "musicIndex", &Music::musicIndex, MusicIndexFromName, MusicIndexFromValue, "music");
 }
 
 }  // namespace
 
 std::optional<SoundData> SoundDataFromJson(const json& entry) {
-  if (!entry.is_object()) return std::nullopt;
-  const auto index = ReadIndex<SoundIndex>(entry, "soundIndex", SoundIndexFromName, SoundIndexFromValue);
-  if (!index) {
-    engine::Log::Warning("audio tables: fighter sound with an unknown index left out: " + entry.dump());
-    return std::nullopt;
-  }
-  SoundData data;
-  data.soundIndex = *index;
-  data.clip = ReadClip(entry);
-  data.volume = ReadFloat(entry, "volume", data.volume);
-  data.pitch = ReadFloat(entry, "pitch", data.pitch);
-  data.isLoop = ReadBool(entry, "isLoop", data.isLoop);
+  auto data = EntryFromJson(entry, "soundIndex", &SoundData::soundIndex, SoundIndexFromName, SoundIndexFromValue,
+                            "fighter sound");
+  if (data) data->isLoop = ReadBool(entry, "isLoop", data->isLoop);
   return data;
 }
 

@@ -4,25 +4,23 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace fighter {
 
 void LoadingScreen::FadeTo(float alpha, const engine::Action<>& onCanvasFaded) {
-  if (auto* image = LoadingImage.get()) {
+  // A new fade replaces one still running, so a hide never lands after a later show.
+  if (engine::Image* image = LoadingImage.get()) {
     engine::Tweens::Kill(image);
-    engine::Tweens::To(LoadingImage, [image] { return image->alpha(); }, [image](float a) { image->SetAlpha(a); },
-                       alpha, kFadeSeconds);
+    engine::UiTweens::Fade(*image, alpha, kFadeSeconds);
   }
-  auto* group = canv.get();
+  engine::CanvasGroup* group = canv.get();
   if (group == nullptr) {
     engine::SafeInvoke(onCanvasFaded);
     return;
   }
-  // A new fade replaces one still running, so a hide never lands after a later show.
   engine::Tweens::Kill(group);
-  engine::Tweens::To(canv, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha,
-                     kFadeSeconds)
-      .OnComplete([onCanvasFaded] { engine::SafeInvoke(onCanvasFaded); });
+  engine::UiTweens::Fade(*group, alpha, kFadeSeconds).OnComplete([onCanvasFaded] { engine::SafeInvoke(onCanvasFaded); });
 }
 
 engine::Routine LoadingScreen::LoadWithProgress(int sceneIndex) {
