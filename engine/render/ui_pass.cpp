@@ -201,6 +201,8 @@ void DrawUi(RenderDevice& device, const Rect& gameArea) {
       DrawImage(device, *image, item, rect);
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       DrawText(device, *text, item, rect);
+    } else {
+      item.graphic->DrawCustom(device, item, rect);
     }
   }
   device.SetClip(std::nullopt);

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace render {
+class RenderDevice;
+}
+struct UiDrawItem;
+
 class Graphic : public Component {
  public:
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -15,6 +20,10 @@ class Graphic : public Component {
 
   [[nodiscard]] float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }
+
+  /// How a graphic the UI pass does not know itself (a skeleton) draws: `rect` is its
+  /// element in output pixels. Images and texts never get this call.
+  virtual void DrawCustom(render::RenderDevice& /*device*/, const UiDrawItem& /*item*/, const Rect& /*rect*/) {}
 };
 
 }  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Steps every enabled skeleton once per frame (the update-method pattern over
+// a registry): the engine calls Tick with the scaled frame delta in its
+// animation phase, after routines and before late updates, so what Update and
+// routines asked for (SetAnimation) shows in the same frame, and a paused game
+// (time scale 0, delta 0) freezes every skeleton.
+//
+// Components register their instance while enabled; the system does not own
+// them. An instance added during Tick waits for the next one; one removed
+// during Tick is not stepped again.
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::anim {
+
+class SkeletonInstance;
+
+class AnimationSystem {
+ public:
+  AnimationSystem() = default;
+  AnimationSystem(const AnimationSystem&) = delete;
+  AnimationSystem& operator=(const AnimationSystem&) = delete;
+
+  /// The running engine's system (see animation_phase.h for how it is plugged in).
+  [[nodiscard]] static AnimationSystem& Of(Engine& engine);
+
+  void Add(SkeletonInstance& instance);
+  void Remove(SkeletonInstance& instance);
+  [[nodiscard]] std::size_t size() const;
+
+  /// One frame for every registered instance, in registration order.
+  void Tick(float scaledDelta);
+
+ private:
+  std::vector<SkeletonInstance*> instances_;  // null = removed during a Tick
+  int ticking_ = 0;
+};
+
+}  // namespace engine::anim

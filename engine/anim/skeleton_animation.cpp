@@ -1,0 +1,58 @@
+#include "engine/anim/skeleton_animation.h"
+
+#include "engine/anim/animation_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/transform.h"
+#include "engine/render/world_view.h"
+
+namespace engine::anim {
+
+bool SkeletonAnimation::Load(std::string_view path, std::string_view skin) {
+  if (!instance_.Load(path)) return false;
+  if (!skin.empty() && !instance_.skeleton().SetSkin(skin)) return false;
+  return true;
+}
+
+Affine SkeletonAnimation::SkeletonToWorld() const {
+  const Transform& t = transform();
+  const Vector3 origin = t.TransformPoint({0.0f, 0.0f, 0.0f});
+  const Vector3 x = t.TransformPoint({scale, 0.0f, 0.0f}) - origin;
+  const Vector3 y = t.TransformPoint({0.0f, scale, 0.0f}) - origin;
+  return Affine::FromAxes(origin.xy(), x.xy(), y.xy());
+}
+
+Bounds SkeletonAnimation::bounds() const {
+  const Vector3 position = transform().position();
+  if (!valid()) return {position, {}};
+  const Extent extent = ExtentOf(instance_.skeleton());
+  if (extent.empty) return {position, {}};
+  const Affine toWorld = SkeletonToWorld();
+  const Vector2 corners[4] = {toWorld.Apply(extent.min), toWorld.Apply({extent.max.x, extent.min.y}),
+                              toWorld.Apply(extent.max), toWorld.Apply({extent.min.x, extent.max.y})};
+  Vector3 points[4];
+  for (int i = 0; i < 4; ++i) points[i] = {corners[i].x, corners[i].y, position.z};
+  return Bounds::Around(points);
+}
+
+void SkeletonAnimation::Draw(const render::WorldView& view) {
+  if (!valid()) return;
+  const float z = transform().position().z;
+  const Vector2 origin = view.ToOutput({0.0f, 0.0f, z});
+  const Affine worldToOutput = Affine::FromAxes(origin, view.ToOutput({1.0f, 0.0f, z}) - origin,
+                                                view.ToOutput({0.0f, 1.0f, z}) - origin);
+  drawer_.Draw(view.device(), instance_.skeleton(), worldToOutput * SkeletonToWorld(), color);
+}
+
+void SkeletonAnimation::OnEnable() {
+  system_ = &AnimationSystem::Of(Engine::Current());
+  system_->Add(instance_);
+}
+
+void SkeletonAnimation::OnDisable() {
+  if (system_ != nullptr) system_->Remove(instance_);
+  system_ = nullptr;
+}
+
+void SkeletonAnimation::OnDestroy() { OnDisable(); }
+
+}  // namespace engine::anim
