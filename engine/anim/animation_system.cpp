@@ -6,14 +6,16 @@
 
 namespace engine::anim {
 
-void AnimationSystem::Add(SkeletonInstance& instance) {
-  if (std::find(instances_.begin(), instances_.end(), &instance) == instances_.end()) {
-    instances_.push_back(&instance);
+void AnimationSystem::Add(std::shared_ptr<SkeletonInstance> instance) {
+  if (instance == nullptr) return;
+  if (std::find(instances_.begin(), instances_.end(), instance) == instances_.end()) {
+    instances_.push_back(std::move(instance));
   }
 }
 
-void AnimationSystem::Remove(SkeletonInstance& instance) {
-  const auto it = std::find(instances_.begin(), instances_.end(), &instance);
+void AnimationSystem::Remove(const SkeletonInstance& instance) {
+  const auto it = std::find_if(instances_.begin(), instances_.end(),
+                               [&](const auto& registered) { return registered.get() == &instance; });
   if (it == instances_.end()) return;
   if (ticking_ > 0) {
     *it = nullptr;  // compacted when the tick ends
@@ -24,14 +26,14 @@ void AnimationSystem::Remove(SkeletonInstance& instance) {
 
 std::size_t AnimationSystem::size() const {
   return static_cast<std::size_t>(std::count_if(instances_.begin(), instances_.end(),
-                                                [](const SkeletonInstance* i) { return i != nullptr; }));
+                                                [](const auto& i) { return i != nullptr; }));
 }
 
 void AnimationSystem::Tick(float scaledDelta) {
   ++ticking_;
   const std::size_t count = instances_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (SkeletonInstance* instance = instances_[i]) instance->Tick(scaledDelta);
+    if (const auto instance = instances_[i]) instance->Tick(scaledDelta);  // a copy: see the header
   }
   if (--ticking_ == 0) std::erase(instances_, nullptr);
 }

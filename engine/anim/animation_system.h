@@ -5,11 +5,13 @@
 // routines asked for (SetAnimation) shows in the same frame, and a paused game
 // (time scale 0, delta 0) freezes every skeleton.
 //
-// Components register their instance while enabled; the system does not own
-// them. An instance added during Tick waits for the next one; one removed
-// during Tick is not stepped again.
+// Components register their instance while enabled. The system shares it
+// only so that one destroyed by a listener during its own step lives until
+// that step returns. An instance added during Tick waits for the next one;
+// one removed during Tick is not stepped again.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -29,15 +31,15 @@ class AnimationSystem {
   /// The running engine's system (see animation_phase.h for how it is plugged in).
   [[nodiscard]] static AnimationSystem& Of(Engine& engine);
 
-  void Add(SkeletonInstance& instance);
-  void Remove(SkeletonInstance& instance);
+  void Add(std::shared_ptr<SkeletonInstance> instance);
+  void Remove(const SkeletonInstance& instance);
   [[nodiscard]] std::size_t size() const;
 
   /// One frame for every registered instance, in registration order.
   void Tick(float scaledDelta);
 
  private:
-  std::vector<SkeletonInstance*> instances_;  // null = removed during a Tick
+  std::vector<std::shared_ptr<SkeletonInstance>> instances_;  // null = removed during a Tick
   int ticking_ = 0;
 };
 

@@ -8,8 +8,8 @@
 namespace engine::anim {
 
 bool SkeletonAnimation::Load(std::string_view path, std::string_view skin) {
-  if (!instance_.Load(path)) return false;
-  if (!skin.empty() && !instance_.skeleton().SetSkin(skin)) return false;
+  if (!instance_->Load(path)) return false;
+  if (!skin.empty() && !instance_->skeleton().SetSkin(skin)) return false;
   return true;
 }
 
@@ -24,7 +24,7 @@ Affine SkeletonAnimation::SkeletonToWorld() const {
 Bounds SkeletonAnimation::bounds() const {
   const Vector3 position = transform().position();
   if (!valid()) return {position, {}};
-  const Extent extent = ExtentOf(instance_.skeleton());
+  const Extent extent = ExtentOf(instance_->skeleton());
   if (extent.empty) return {position, {}};
   const Affine toWorld = SkeletonToWorld();
   const Vector2 corners[4] = {toWorld.Apply(extent.min), toWorld.Apply({extent.max.x, extent.min.y}),
@@ -40,7 +40,7 @@ void SkeletonAnimation::Draw(const render::WorldView& view) {
   const Vector2 origin = view.ToOutput({0.0f, 0.0f, z});
   const Affine worldToOutput = Affine::FromAxes(origin, view.ToOutput({1.0f, 0.0f, z}) - origin,
                                                 view.ToOutput({0.0f, 1.0f, z}) - origin);
-  drawer_.Draw(view.device(), instance_.skeleton(), worldToOutput * SkeletonToWorld(), color);
+  drawer_.Draw(view.device(), instance_->skeleton(), worldToOutput * SkeletonToWorld(), color);
 }
 
 void SkeletonAnimation::OnEnable() {
@@ -49,10 +49,14 @@ void SkeletonAnimation::OnEnable() {
 }
 
 void SkeletonAnimation::OnDisable() {
-  if (system_ != nullptr) system_->Remove(instance_);
+  if (system_ != nullptr) system_->Remove(*instance_);
   system_ = nullptr;
 }
 
-void SkeletonAnimation::OnDestroy() { OnDisable(); }
+void SkeletonAnimation::OnDestroy() {
+  OnDisable();
+  // A listener may be destroying this from inside the state's own step: stop its events there.
+  if (instance_->valid()) instance_->state().ClearTrack();
+}
 
 }  // namespace engine::anim

@@ -11,6 +11,7 @@
 //   figure->state().onEvent += …;
 
 #include <string>
+#include <memory>
 #include <string_view>
 
 #include "engine/anim/skeleton_drawer.h"
@@ -29,13 +30,13 @@ class SkeletonAnimation : public Renderer {
   /// Loads the skeleton at `path` in the setup pose with `skin` (empty: "default"), nothing playing.
   /// False (logged) when the file is refused or the skin unknown; a refused file leaves it empty.
   bool Load(std::string_view path, std::string_view skin = {});
-  [[nodiscard]] bool valid() const { return instance_.valid(); }
+  [[nodiscard]] bool valid() const { return instance_->valid(); }
 
   /// Only when valid().
-  [[nodiscard]] Skeleton& skeleton() { return instance_.skeleton(); }
-  [[nodiscard]] AnimationState& state() { return instance_.state(); }
-  [[nodiscard]] SkeletonInstance& instance() { return instance_; }
-  [[nodiscard]] const SkeletonInstance& instance() const { return instance_; }
+  [[nodiscard]] Skeleton& skeleton() { return instance_->skeleton(); }
+  [[nodiscard]] AnimationState& state() { return instance_->state(); }
+  [[nodiscard]] SkeletonInstance& instance() { return *instance_; }
+  [[nodiscard]] const SkeletonInstance& instance() const { return *instance_; }
 
   /// Skeleton space to world space (x, y), from the transform and `scale`.
   [[nodiscard]] Affine SkeletonToWorld() const;
@@ -48,7 +49,7 @@ class SkeletonAnimation : public Renderer {
   void OnDestroy() override;
 
  private:
-  SkeletonInstance instance_;
+  std::shared_ptr<SkeletonInstance> instance_ = std::make_shared<SkeletonInstance>();
   SkeletonDrawer drawer_;
   AnimationSystem* system_ = nullptr;  // where instance_ is registered while enabled
 };

@@ -7,8 +7,8 @@
 namespace engine::anim {
 
 bool SkeletonGraphic::Load(std::string_view path, std::string_view skin) {
-  if (!instance_.Load(path)) return false;
-  if (!skin.empty() && !instance_.skeleton().SetSkin(skin)) return false;
+  if (!instance_->Load(path)) return false;
+  if (!skin.empty() && !instance_->skeleton().SetSkin(skin)) return false;
   return true;
 }
 
@@ -21,7 +21,7 @@ Affine SkeletonGraphic::SkeletonToOutput(const UiDrawItem& item, const Rect& rec
 
 void SkeletonGraphic::DrawCustom(render::RenderDevice& device, const UiDrawItem& item, const Rect& rect) {
   if (!valid()) return;
-  drawer_.Draw(device, instance_.skeleton(), SkeletonToOutput(item, rect), item.color);
+  drawer_.Draw(device, instance_->skeleton(), SkeletonToOutput(item, rect), item.color);
 }
 
 void SkeletonGraphic::OnEnable() {
@@ -30,10 +30,14 @@ void SkeletonGraphic::OnEnable() {
 }
 
 void SkeletonGraphic::OnDisable() {
-  if (system_ != nullptr) system_->Remove(instance_);
+  if (system_ != nullptr) system_->Remove(*instance_);
   system_ = nullptr;
 }
 
-void SkeletonGraphic::OnDestroy() { OnDisable(); }
+void SkeletonGraphic::OnDestroy() {
+  OnDisable();
+  // A listener may be destroying this from inside the state's own step: stop its events there.
+  if (instance_->valid()) instance_->state().ClearTrack();
+}
 
 }  // namespace engine::anim

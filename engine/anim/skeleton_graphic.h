@@ -9,6 +9,7 @@
 //   preview->Load("Skeletons/humanoid", record.skin_name);
 //   preview->state().SetAnimation("idle_1_1", true);
 
+#include <memory>
 #include <string_view>
 
 #include "engine/anim/skeleton_drawer.h"
@@ -28,10 +29,10 @@ class SkeletonGraphic : public Graphic {
 
   /// As SkeletonAnimation::Load.
   bool Load(std::string_view path, std::string_view skin = {});
-  [[nodiscard]] bool valid() const { return instance_.valid(); }
-  [[nodiscard]] Skeleton& skeleton() { return instance_.skeleton(); }
-  [[nodiscard]] AnimationState& state() { return instance_.state(); }
-  [[nodiscard]] SkeletonInstance& instance() { return instance_; }
+  [[nodiscard]] bool valid() const { return instance_->valid(); }
+  [[nodiscard]] Skeleton& skeleton() { return instance_->skeleton(); }
+  [[nodiscard]] AnimationState& state() { return instance_->state(); }
+  [[nodiscard]] SkeletonInstance& instance() { return *instance_; }
 
   /// Skeleton space to output pixels for an element drawn at `rect` (output pixels).
   [[nodiscard]] Affine SkeletonToOutput(const UiDrawItem& item, const Rect& rect) const;
@@ -43,7 +44,7 @@ class SkeletonGraphic : public Graphic {
   void OnDestroy() override;
 
  private:
-  SkeletonInstance instance_;
+  std::shared_ptr<SkeletonInstance> instance_ = std::make_shared<SkeletonInstance>();
   SkeletonDrawer drawer_;
   AnimationSystem* system_ = nullptr;
 };

@@ -5,7 +5,17 @@
 
 namespace engine::anim {
 
+namespace {
+
+bool RefuseInsideTick(std::string_view what) {
+  Log::Error("Skeleton " + std::string(what) + " from its own animation listener refused");
+  return false;
+}
+
+}  // namespace
+
 bool SkeletonInstance::Load(std::string_view path) {
+  if (ticking_) return RefuseInsideTick("load of '" + std::string(path) + "'");
   auto data = LoadSkeletonData(path);
   if (!data) {
     Log::Error(data.error());
@@ -13,20 +23,21 @@ bool SkeletonInstance::Load(std::string_view path) {
     state_.reset();
     return false;
   }
-  Use(std::move(data).value());
-  return true;
+  return Use(std::move(data).value());
 }
 
-void SkeletonInstance::Use(std::shared_ptr<const SkeletonData> data) {
+bool SkeletonInstance::Use(std::shared_ptr<const SkeletonData> data) {
+  if (ticking_) return RefuseInsideTick("change");
   skeleton_.emplace(data);
   state_.emplace(std::move(data));
+  return true;
 }
 
 void SkeletonInstance::Tick(float scaledDelta) {
   if (!valid()) return;
+  ticking_ = true;
   state_->Update(scaledDelta * timeScale);
-  // A listener may have cleared this instance (a reload from inside an event).
-  if (!valid()) return;
+  ticking_ = false;
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
 }

@@ -15,9 +15,10 @@ namespace engine::anim {
 class SkeletonInstance {
  public:
   /// Loads "Skeletons/<name>"-style `path` (shared data); false, logged, and empty when refused.
+  /// Refused (false, logged, unchanged) from a listener inside this instance's own Tick.
   bool Load(std::string_view path);
-  /// Uses data already loaded; `data` must not be null.
-  void Use(std::shared_ptr<const SkeletonData> data);
+  /// Uses data already loaded; `data` must not be null. Refused like Load inside Tick.
+  bool Use(std::shared_ptr<const SkeletonData> data);
   [[nodiscard]] bool valid() const { return skeleton_.has_value(); }
 
   /// Only when valid().
@@ -35,6 +36,7 @@ class SkeletonInstance {
  private:
   std::optional<Skeleton> skeleton_;
   std::optional<AnimationState> state_;
+  bool ticking_ = false;  // the state's listeners are running: it must not be replaced
 };
 
 }  // namespace engine::anim

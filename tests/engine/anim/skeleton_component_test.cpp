@@ -92,6 +92,32 @@ TEST_F(SkeletonComponent, ListenerThatDestroysItsFigureEndsTheFrameSafely) {
   EXPECT_EQ(engine::anim::AnimationSystem::Of(engine()).size(), 1u);
 }
 
+TEST_F(SkeletonComponent, ListenerThatDestroysItsOwnFigureStopsItsEvents) {
+  auto figure = Figure();
+  int heard = 0;
+  figure->state().onEvent += [&](const TrackEntry&, const EventKey&) {
+    ++heard;
+    GameObject::DestroyImmediate(&figure->gameObject());
+  };
+  figure->state().SetAnimation("swing", false);
+  RunFrames(40);  // one step would pass Begin; the rest never come
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(engine::anim::AnimationSystem::Of(engine()).size(), 0u);
+}
+
+TEST_F(SkeletonComponent, ReloadFromItsOwnListenerIsRefused) {
+  auto figure = Figure();
+  bool reloaded = true;
+  figure->state().onEvent += [&](const TrackEntry&, const EventKey&) {
+    reloaded = figure->instance().Use(anim_test::TinySkeleton());
+  };
+  figure->state().SetAnimation("swing", false);
+  RunFrames(2);
+  EXPECT_FALSE(reloaded);
+  EXPECT_TRUE(LogContains("refused"));
+  EXPECT_EQ(figure->state().currentName(), "swing");
+}
+
 TEST_F(SkeletonComponent, BoundsFollowTransformAndScale) {
   auto figure = Figure();
   figure->scale = 0.5f;
