@@ -17,8 +17,8 @@ struct Affine {
   [[nodiscard]] Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + x, b * p.x + d * p.y + y}; }
   /// `outer` after `inner`: (outer * inner)(p) = outer(inner(p)).
   friend Affine operator*(const Affine& outer, const Affine& inner) {
-    return {outer.a * inner.a + outer.c * inner.b, outer.b * inner.a + outer.d * inner.b,
-            outer.a * inner.c + outer.c * inner.d, outer.b * inner.c + outer.d * inner.d,
+    return {outer.a * inner.a + outer.c * inner.b,           outer.b * inner.a + outer.d * inner.b,
+            outer.a * inner.c + outer.c * inner.d,           outer.b * inner.c + outer.d * inner.d,
             outer.a * inner.x + outer.c * inner.y + outer.x, outer.b * inner.x + outer.d * inner.y + outer.y};
   }
   /// The map sending (0,0), (1,0), (0,1) to `origin`, `origin + xAxis`, `origin + yAxis`.

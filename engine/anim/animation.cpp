@@ -6,8 +6,8 @@ namespace engine::anim {
 
 void SampleKeys(std::span<const Key> keys, float time, int count, float* out) {
   // The first key after `time`; the segment is the one before it.
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Key& key) { return t < key.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
   if (next == keys.begin() || next == keys.end()) {
     const Key& held = next == keys.begin() ? keys.front() : keys.back();
     std::copy_n(held.values, count, out);

@@ -5,8 +5,7 @@
 namespace engine::anim {
 
 AnimationPhase::AnimationPhase(Engine& engine) : engine_(engine) {
-  hook_ = engine_.AddHook(FramePhase::Tweens,
-                          [this] { system_.Tick(static_cast<float>(engine_.time().deltaTime)); });
+  hook_ = engine_.AddHook(FramePhase::Tweens, [this] { system_.Tick(static_cast<float>(engine_.time().deltaTime)); });
 }
 
 AnimationPhase::~AnimationPhase() { engine_.RemoveHook(hook_); }

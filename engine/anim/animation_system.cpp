@@ -25,8 +25,8 @@ void AnimationSystem::Remove(const SkeletonInstance& instance) {
 }
 
 std::size_t AnimationSystem::size() const {
-  return static_cast<std::size_t>(std::count_if(instances_.begin(), instances_.end(),
-                                                [](const auto& i) { return i != nullptr; }));
+  return static_cast<std::size_t>(
+      std::count_if(instances_.begin(), instances_.end(), [](const auto& i) { return i != nullptr; }));
 }
 
 void AnimationSystem::Tick(float scaledDelta) {

@@ -19,7 +19,7 @@
 namespace engine::anim {
 
 struct SlotPose {
-  Color color;                            ///< setup or animated colour
+  Color color;                             ///< setup or animated colour
   const Attachment* attachment = nullptr;  ///< none: the slot shows nothing
 };
 

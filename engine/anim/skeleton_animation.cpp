@@ -38,8 +38,8 @@ void SkeletonAnimation::Draw(const render::WorldView& view) {
   if (!valid()) return;
   const float z = transform().position().z;
   const Vector2 origin = view.ToOutput({0.0f, 0.0f, z});
-  const Affine worldToOutput = Affine::FromAxes(origin, view.ToOutput({1.0f, 0.0f, z}) - origin,
-                                                view.ToOutput({0.0f, 1.0f, z}) - origin);
+  const Affine worldToOutput =
+      Affine::FromAxes(origin, view.ToOutput({1.0f, 0.0f, z}) - origin, view.ToOutput({0.0f, 1.0f, z}) - origin);
   drawer_.Draw(view.device(), instance_->skeleton(), worldToOutput * SkeletonToWorld(), color);
 }
 

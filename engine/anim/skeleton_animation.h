@@ -10,8 +10,8 @@
 //   figure->state().SetAnimation("idle_3_1", true);
 //   figure->state().onEvent += …;
 
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/anim/skeleton_drawer.h"

@@ -40,7 +40,7 @@ struct Attachment {
   std::vector<Vector2> uvs;       ///< empty unless `texture` is set
   std::vector<int> indices;       ///< three per triangle
   Color color;
-  std::string texture;            ///< picture path under data/; empty = colours only
+  std::string texture;  ///< picture path under data/; empty = colours only
 };
 
 struct SlotData {

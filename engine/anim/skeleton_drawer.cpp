@@ -38,8 +38,7 @@ void SkeletonDrawer::Flush(render::RenderDevice& device, render::TextureHandle t
   indices_.clear();
 }
 
-void SkeletonDrawer::Draw(render::RenderDevice& device, const Skeleton& skeleton, const Affine& toOutput,
-                          Color tint) {
+void SkeletonDrawer::Draw(render::RenderDevice& device, const Skeleton& skeleton, const Affine& toOutput, Color tint) {
   drawCalls_ = 0;
   triangles_ = 0;
   vertices_.clear();

@@ -3,7 +3,8 @@
 // stands at `origin` (fractions of its rectangle, from the bottom-left),
 // `scale` reference units per skeleton unit. Drawn in the UI pass in the
 // element's place, tinted by its colour and canvas-group alpha, mirrored by a
-// negative x scale. It takes no pointer hits unless raycastTarget is set.
+// negative x scale (the element's z rotation is not applied). It takes no
+// pointer hits unless raycastTarget is set.
 //
 //   auto preview = object->AddComponent<SkeletonGraphic>();
 //   preview->Load("Skeletons/humanoid", record.skin_name);

@@ -68,7 +68,7 @@ class Reader {
       int byte = 0;
       for (std::size_t k = i; k < i + 2; ++k) {
         const char c = text[k];
-        const int digit = c >= '0' && c <= '9' ? c - '0'
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
                           : c >= 'a' && c <= 'f' ? c - 'a' + 10
                           : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                  : -1;
@@ -84,9 +84,12 @@ class Reader {
   static std::string Escape(std::string_view member) {
     std::string out;
     for (const char c : member) {
-      if (c == '~') out += "~0";
-      else if (c == '/') out += "~1";
-      else out += c;
+      if (c == '~')
+        out += "~0";
+      else if (c == '/')
+        out += "~1";
+      else
+        out += c;
     }
     return out;
   }
@@ -259,7 +262,8 @@ void ParseSkins(const Reader& at, const json& skins, SkeletonData& data) {
         const Reader slotAt = a.At(slotName);
         const int slot = SlotIndex(slotAt, data, slotName);
         for (const auto& [attachmentName, attachment] : slotAt.Object(named).items()) {
-          skin.attachments[slot][attachmentName] = ParseAttachment(slotAt.At(attachmentName), attachment, attachmentName);
+          skin.attachments[slot][attachmentName] =
+              ParseAttachment(slotAt.At(attachmentName), attachment, attachmentName);
         }
       }
     }
@@ -306,10 +310,14 @@ AnimationData ParseAnimation(const Reader& at, const json& value, std::string na
       b.Object(timelines);
       for (const auto& [property, keys] : timelines.items()) {
         BoneProperty which;
-        if (property == "rotate") which = BoneProperty::Rotate;
-        else if (property == "translate") which = BoneProperty::Translate;
-        else if (property == "scale") which = BoneProperty::Scale;
-        else b.At(property).Refuse("unknown timeline \"" + property + "\" (rotate, translate or scale)");
+        if (property == "rotate")
+          which = BoneProperty::Rotate;
+        else if (property == "translate")
+          which = BoneProperty::Translate;
+        else if (property == "scale")
+          which = BoneProperty::Scale;
+        else
+          b.At(property).Refuse("unknown timeline \"" + property + "\" (rotate, translate or scale)");
         BoneTimeline timeline{bone, which, ParseKeys(b.At(property), keys, which)};
         if (!timeline.keys.empty()) last = std::max(last, timeline.keys.back().time);
         anim.bones.push_back(std::move(timeline));

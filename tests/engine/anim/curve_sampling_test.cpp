@@ -63,11 +63,9 @@ TEST(CurveSampling, PoseIsRelativeToSetupAndColoursAreAbsolute) {
     const char* handAttachment;
     float handAlpha;
   } cases[] = {
-      {0.0f, 0.0f, 0.0f, "fist", 1.0f},
-      {0.25f, 22.5f, 1.0f, "fist", 0.75f},
-      {0.5f, 45.0f, 2.0f, "open", 0.5f},     // stepped translate holds 2 up to the last key
-      {0.75f, 67.5f, 2.0f, "open", 0.25f},
-      {1.0f, 90.0f, 0.0f, "open", 0.0f},
+      {0.0f, 0.0f, 0.0f, "fist", 1.0f},    {0.25f, 22.5f, 1.0f, "fist", 0.75f},
+      {0.5f, 45.0f, 2.0f, "open", 0.5f},  // stepped translate holds 2 up to the last key
+      {0.75f, 67.5f, 2.0f, "open", 0.25f}, {1.0f, 90.0f, 0.0f, "open", 0.0f},
   };
   for (const Case& c : cases) {
     skeleton.SetToSetupPose();

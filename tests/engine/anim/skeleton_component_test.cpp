@@ -82,9 +82,8 @@ TEST_F(SkeletonComponent, OnlyEnabledSkeletonsAreStepped) {
 TEST_F(SkeletonComponent, ListenerThatDestroysItsFigureEndsTheFrameSafely) {
   auto first = Figure("First");
   auto second = Figure("Second");
-  first->state().onEvent += [&](const TrackEntry&, const EventKey&) {
-    GameObject::DestroyImmediate(&second->gameObject());
-  };
+  first->state().onEvent +=
+      [&](const TrackEntry&, const EventKey&) { GameObject::DestroyImmediate(&second->gameObject()); };
   first->state().SetAnimation("swing", false);
   second->state().SetAnimation("swing", false);
   RunFrames(2);
@@ -108,9 +107,8 @@ TEST_F(SkeletonComponent, ListenerThatDestroysItsOwnFigureStopsItsEvents) {
 TEST_F(SkeletonComponent, ReloadFromItsOwnListenerIsRefused) {
   auto figure = Figure();
   bool reloaded = true;
-  figure->state().onEvent += [&](const TrackEntry&, const EventKey&) {
-    reloaded = figure->instance().Use(anim_test::TinySkeleton());
-  };
+  figure->state().onEvent +=
+      [&](const TrackEntry&, const EventKey&) { reloaded = figure->instance().Use(anim_test::TinySkeleton()); };
   figure->state().SetAnimation("swing", false);
   RunFrames(2);
   EXPECT_FALSE(reloaded);
