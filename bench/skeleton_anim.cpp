@@ -10,6 +10,7 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_drawer.h"
 #include "engine/anim/skeleton_instance.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -38,6 +39,32 @@ void BM_PoseTwoFighters(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PoseTwoFighters)->Unit(benchmark::kMicrosecond);
+
+// The figures' triangles alone, straight to the device (no clear, no present).
+void BM_DrawTwoFightersOnly(benchmark::State& state) {
+  auto device = engine::render::SdlDevice::OpenOffscreen({});
+  std::array<engine::anim::SkeletonInstance, 2> fighters;
+  std::array<engine::anim::SkeletonDrawer, 2> drawers;
+  const char* skins[2] = {"red", "blue"};
+  for (int i = 0; i < 2; ++i) {
+    if (device == nullptr || !fighters[i].Load("Skeletons/humanoid") || !fighters[i].skeleton().SetSkin(skins[i])) {
+      state.SkipWithError("no device or no humanoid skeleton");
+      return;
+    }
+    fighters[i].state().SetAnimation(i == 0 ? "walk" : "attack", true);
+    fighters[i].Tick(0.1f);
+  }
+  // 1.3 px per skeleton unit (300 px tall), feet at y 560, facing each other.
+  const engine::anim::Affine places[2] = {{1.3f, 0.0f, 0.0f, -1.3f, 496.0f, 560.0f},
+                                          {-1.3f, 0.0f, 0.0f, -1.3f, 784.0f, 560.0f}};
+  device->BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
+  for (auto _ : state) {
+    for (int i = 0; i < 2; ++i) drawers[i].Draw(*device, fighters[i].skeleton(), places[i], {1, 1, 1, 1});
+  }
+  state.counters["triangles"] = drawers[0].triangles() + drawers[1].triangles();
+  state.counters["calls"] = drawers[0].drawCalls() + drawers[1].drawCalls();
+}
+BENCHMARK(BM_DrawTwoFightersOnly)->Unit(benchmark::kMillisecond);
 
 // An engine drawing offscreen; `fighters` humanoids stand a few units apart.
 class FightScene {
