@@ -8,9 +8,9 @@
 
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "analytics/analytic_data.h"
 

@@ -88,7 +88,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--input-script") {
       if (!value(v) || v.empty()) return {std::nullopt, "--input-script needs a file"};
       std::error_code ec;
-      if (std::filesystem::is_directory(v, ec)) return {std::nullopt, "--input-script needs a file, not the folder '" + v + "'"};
+      if (std::filesystem::is_directory(v, ec)) return {std::nullopt, "--input-script needs a file, not a folder"};
       options.inputScript = v;
     } else if (arg == "--screenshot") {
       if (!value(v)) return {std::nullopt, "--screenshot needs FRAME:PATH"};

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   if (!options.settingsFile.empty()) {
     if (!engine::AppSettings::LoadFrom(options.settingsFile)) return 2;
   } else {
-    if (!engine::AppSettings::LoadDefault()) return 2;  // a broken shipped file stops the run as a broken --settings does
+    // A broken shipped file stops the run as a broken --settings file does.
+    if (!engine::AppSettings::LoadDefault()) return 2;
   }
 
   engine::EngineSettings settings;

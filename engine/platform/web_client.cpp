@@ -300,8 +300,8 @@ void WebClient::Shutdown(double graceSeconds) {
                     nullptr);
   }
   // Callbacks of cancelled requests may start new ones; those are cancelled too.
-  for (int round = 0;
-       round < 8 && (!client.active.empty() || !client.waiting.empty() || !client.toDeliver.empty()); ++round) {
+  for (int round = 0; round < 8 && (!client.active.empty() || !client.waiting.empty() || !client.toDeliver.empty());
+       ++round) {
     std::vector<StatePtr> remaining(client.waiting.begin(), client.waiting.end());
     for (const auto& [easy, state] : client.active) remaining.push_back(state);
     for (const StatePtr& state : remaining) Finish(state, WebError::Cancelled, "cancelled at shutdown");

@@ -66,7 +66,8 @@ struct WebRequestOptions {
   double timeoutSeconds = 0;  // whole transfer, counted from its start (not its wait); 0 = no limit
   bool followRedirects = false;
   std::size_t maxResponseBytes = 32u << 20;  // a longer body ends the request with TooLarge
-  bool keepBody = true;  // false: the body is counted against maxResponseBytes but never kept
+  /// False: the body is counted against maxResponseBytes but never kept (a reply nobody reads).
+  bool keepBody = true;
 };
 
 class WebRequest {

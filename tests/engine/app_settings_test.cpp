@@ -52,10 +52,13 @@ TEST_F(AppSettingsTest, AValueOfTheWrongTypeTakesTheDefaultWithOneWarningNamingT
   const Case cases[] = {
       {"whole number", 12, readInt, "12", nullptr},
       {"negative number", -3, readInt, "-3", nullptr},
-      {"fraction for a number", 2.75, readInt, "7", "[warning] Settings: s.k is not a whole number; the default applies"},
+      {"fraction for a number", 2.75, readInt, "7",
+       "[warning] Settings: s.k is not a whole number; the default applies"},
       {"text for a number", "many", readInt, "7", "[warning] Settings: s.k is not a whole number; the default applies"},
-      {"past the int range", 3000000000LL, readInt, "7", "[warning] Settings: s.k is out of range; the default applies"},
-      {"below the int range", -3000000000LL, readInt, "7", "[warning] Settings: s.k is out of range; the default applies"},
+      {"past the int range", 3000000000LL, readInt, "7",
+       "[warning] Settings: s.k is out of range; the default applies"},
+      {"below the int range", -3000000000LL, readInt, "7",
+       "[warning] Settings: s.k is out of range; the default applies"},
       {"text", "abc", readString, "abc", nullptr},
       {"number for a text", 5, readString, "dflt", "[warning] Settings: s.k is not a text; the default applies"},
       {"flag", false, readBool, "false", nullptr},
@@ -111,8 +114,10 @@ TEST_F(AppSettingsTest, ABrokenShippedFileIsReportedLikeAGivenOne) {
   const std::string givenLine = logLines().back();
   EXPECT_FALSE(AppSettings::LoadDefault());
   const std::string shippedLine = logLines().back();
-  EXPECT_EQ(givenLine, "[error] Settings file " + given.string() + " does not parse: syntax error at line 1, column 10");
-  EXPECT_EQ(shippedLine, "[error] Settings file " + shipped.string() + " does not parse: syntax error at line 1, column 10");
+  EXPECT_EQ(givenLine,
+            "[error] Settings file " + given.string() + " does not parse: syntax error at line 1, column 10");
+  EXPECT_EQ(shippedLine,
+            "[error] Settings file " + shipped.string() + " does not parse: syntax error at line 1, column 10");
   std::filesystem::remove(shipped);
   EXPECT_FALSE(AppSettings::LoadDefault());
   EXPECT_EQ(logLines().back(), "[error] Settings file " + shipped.string() + " cannot be read");

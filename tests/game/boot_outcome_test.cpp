@@ -49,8 +49,9 @@ class BootOutcome : public HeadlessEngineTest {
   }
   static void Boot() { engine::SceneManager::LoadScene(SceneIndex::BootScene); }
   [[nodiscard]] int CountLog(const std::string& text) const {
-    return static_cast<int>(std::count_if(logLines().begin(), logLines().end(),
-                                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(logLines().begin(), logLines().end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    }));
   }
 
  private:
@@ -106,7 +107,7 @@ TEST_F(BootOutcome, RefusedTablesShowTheirReasonOnTheBootScreenAndFailTheRun) {
   auto message = engine::GameObject::Find("BootMessage");
   ASSERT_TRUE(message);
   EXPECT_TRUE(message->activeInHierarchy());
-  EXPECT_GT(message->GetComponent<engine::Canvas>()->sortingOrder, 1000);  // above the loading screens
+  EXPECT_GT(message->GetComponent<engine::Canvas>()->sortingOrder, 1000);             // above the loading screens
   EXPECT_EQ(CountLog("Configuration loading waits for DataTable/ConfigFighter"), 1);  // logged once, not per frame
 
   EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::BootScene);

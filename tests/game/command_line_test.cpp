@@ -29,6 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
+  // clang-format off
   const std::vector<std::vector<std::string>> bad{
       {"--bogus"},          {"--frames"},          {"--frames", "ten"},      {"--frames", "-1"},
       {"--seconds", "x"},   {"--seconds", "-2"},   {"--seed", "1.5"},        {"--data-dir"},
@@ -37,6 +38,7 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
       {"--seconds", "+3"},  {"--seconds", "2s"},   {"--seconds", ""},
       {"--input-script", std::filesystem::temp_directory_path().string()},
   };
+  // clang-format on
   for (const auto& args : bad) {
     const auto parsed = ParseCommandLine(args);
     EXPECT_FALSE(parsed.options) << args[0] << (args.size() > 1 ? " " + args[1] : "");
