@@ -68,6 +68,7 @@ TEST_F(AnalyticsSettingsTest, HitTimeOutAndRetryWaitsArePositiveSeconds) {
     double timeout, first, most;
     const char* warning;  // nullptr: none expected
   };
+  // clang-format off
   const Case cases[] = {
       {"absent", nullptr, 10, 1, 60, nullptr},
       {"given", {{"hit_timeout_seconds", 3}, {"retry_first_seconds", 2}, {"retry_max_seconds", 30}}, 3, 2, 30, nullptr},
@@ -76,6 +77,7 @@ TEST_F(AnalyticsSettingsTest, HitTimeOutAndRetryWaitsArePositiveSeconds) {
       {"most below first", {{"retry_first_seconds", 8}, {"retry_max_seconds", 4}}, 10, 8, 8,
        "[warning] analytics.retry_max_seconds is below retry_first_seconds; using the first wait for both"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     nlohmann::json all = nlohmann::json::object();
