@@ -192,7 +192,19 @@ void AnalyticsClient::SetAutoHandleExceptionLogging(bool on) {
 
 void AnalyticsClient::OnEngineLog(bool isError, const std::string& text) {
   // The engine's log has no separate exception type: its errors stand for them.
-  if (!isError || !autoHandleExceptionLogging_ || text.starts_with(kOwnPrefix)) return;
+  if (!isError || !autoHandleExceptionLogging_ || text.starts_with(kOwnPrefix) || !initialized_) return;
+  // An error logged every frame would otherwise send 30 hits a second.
+  const float now = environment_.secondsSinceStartup();
+  if (const auto it = engineErrorSentAt_.find(text);
+      it != engineErrorSentAt_.end() && now - it->second < kEngineErrorIntervalSeconds) {
+    return;
+  }
+  if (engineErrorSentAt_.size() >= kMaxEngineErrorTexts) {
+    std::erase_if(engineErrorSentAt_,
+                  [now](const auto& entry) { return now - entry.second >= kEngineErrorIntervalSeconds; });
+    if (engineErrorSentAt_.size() >= kMaxEngineErrorTexts) return;  // a flood of distinct texts
+  }
+  engineErrorSentAt_[text] = now;
   LogException(text, false);
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "analytics/analytic_data.h"
 
@@ -37,6 +38,10 @@ class AnalyticsClient {
   using HitSink = std::function<void(AnalyticData hit, bool queued)>;
 
   static constexpr std::size_t MaxExceptionDescriptionLength = 150;
+  /// An engine error becomes an exception hit at most once in this many seconds (real time) per text.
+  static constexpr float kEngineErrorIntervalSeconds = 60.0f;
+  /// Distinct engine error texts reported within one interval; more are not reported.
+  static constexpr std::size_t kMaxEngineErrorTexts = 256;
 
   AnalyticsClient(AnalyticsEnvironment environment, HitSink sink);
   ~AnalyticsClient();
@@ -112,4 +117,5 @@ class AnalyticsClient {
   std::string userId_;
   bool queueLogs_ = false;
   int logListener_ = 0;  // engine log subscription while exceptions are logged
+  std::unordered_map<std::string, float> engineErrorSentAt_;  // text -> real time of its last hit
 };

@@ -2,6 +2,7 @@
 
 
 #include "analytics/hit_format.h"
+#include "analytics/hit_request.h"
 #include "analytics/log_queue.h"
 #include "analytics/system_info.h"
 #include "engine/core/engine.h"
@@ -34,8 +35,7 @@ struct GoogleAnalyticsState {
       return;
     }
     if (auto instance = GoogleAnalytics::Instance()) {
-      instance->StartCoroutine(GoogleAnalytics::SendHitRoutine(std::move(hit), settings.collectUrl, settings.userAgent),
-                               "SendHitRoutine");
+      instance->StartCoroutine(GoogleAnalytics::SendHitRoutine(std::move(hit), settings), "SendHitRoutine");
     }
   }
 
@@ -107,8 +107,8 @@ AnalyticsSettings GoogleAnalytics::Settings() {
   return state != nullptr ? state->settings : AnalyticsSettings{};
 }
 
-engine::Routine GoogleAnalytics::SendHitRoutine(AnalyticData data, std::string url, std::string userAgent) {
-  const auto request = engine::WebRequest::PostForm(std::move(url), data.GetWWForm(), {{"User-Agent", userAgent}});
+engine::Routine GoogleAnalytics::SendHitRoutine(AnalyticData data, AnalyticsSettings settings) {
+  const auto request = analytics_hit::Send(settings, data, settings.userAgent);
   co_await engine::WaitFor(request);
   ReportHitResult(request.Result());
 }

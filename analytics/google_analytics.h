@@ -82,6 +82,6 @@ class GoogleAnalytics : public engine::Component {
   void OnApplicationQuit() override;
 
  private:
-  static engine::Routine SendHitRoutine(AnalyticData data, std::string url, std::string userAgent);
+  static engine::Routine SendHitRoutine(AnalyticData data, AnalyticsSettings settings);
   friend struct GoogleAnalyticsState;
 };

@@ -1,7 +1,10 @@
 #include "analytics/log_queue.h"
 
+#include <algorithm>
+
 #include "analytics/google_analytics.h"
 #include "analytics/hit_format.h"
+#include "analytics/hit_request.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/web_request.h"
@@ -16,6 +19,21 @@ void LogQueue::Enqueue(AnalyticData data, std::uint64_t frame, float time) {
     engine::Log::Warning("UA: Queue full (" + std::to_string(limit) + " hits), dropping the oldest hit.");
   }
   logs_.push_back({std::move(data), frame, time});
+  BackOff(frame);
+}
+
+void LogQueue::BackOff(std::uint64_t frame) {
+  // Hits failing together are one failed round: the wait grows once for them.
+  if (retryWait_ > 0 && frame == lastFailedFrame_) return;
+  lastFailedFrame_ = frame;
+  const AnalyticsSettings settings = GoogleAnalytics::Settings();
+  retryWait_ = retryWait_ <= 0 ? settings.retryFirstSeconds : std::min(settings.retryMaxSeconds, retryWait_ * 2);
+  nextBatchTime_ = engine::Time::realtimeSinceStartup() + retryWait_;
+}
+
+void LogQueue::Delivered() {
+  retryWait_ = 0;
+  nextBatchTime_ = 0;
 }
 
 void LogQueue::StartQueuedSend(AnalyticData data, float time) {
@@ -24,11 +42,13 @@ void LogQueue::StartQueuedSend(AnalyticData data, float time) {
 
 engine::Routine LogQueue::QueuedSendRoutine(AnalyticData data, float time) {
   // No user agent on this path.
-  const auto request = engine::WebRequest::PostForm(GoogleAnalytics::Settings().collectUrl, data.GetWWForm());
+  const auto request = analytics_hit::Send(GoogleAnalytics::Settings(), data, {});
   co_await engine::WaitFor(request);
   const std::uint64_t frame = engine::Time::frameCount();
   co_await engine::NextFrame();
-  if (request.Result().IsTransportError()) {
+  if (analytics_hit::ReachedCollector(request.Result())) {
+    Delivered();
+  } else {
     if (GoogleAnalytics::IsLogger()) engine::Log::Info("UA: WWW request failed, queueing log.");
     Enqueue(std::move(data), frame, time);
   }
@@ -36,9 +56,10 @@ engine::Routine LogQueue::QueuedSendRoutine(AnalyticData data, float time) {
 
 void LogQueue::Update() {
   if (logs_.empty()) return;
+  const float now = engine::Time::realtimeSinceStartup();
+  if (now < nextBatchTime_) return;  // backing off
   const std::uint64_t batchFrame = logs_.front().frame;
   if (GoogleAnalytics::IsLogger()) engine::Log::Info("UA: Sending queued messages.");
-  const float now = engine::Time::realtimeSinceStartup();
   // Starting an attempt never adds to logs_ at once (a failure comes back frames later).
   while (!logs_.empty() && logs_.front().frame == batchFrame) {
     Log log = std::move(logs_.front());

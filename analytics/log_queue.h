@@ -4,6 +4,11 @@
 // sent again with qt (queue time); the hits that failed in the same frame
 // go again together, one such batch per frame, oldest first. The queue
 // holds at most the configured number of hits and drops the oldest beyond.
+//
+// Back-off: each frame in which attempts fail pushes the next batch back
+// (real time) by a wait that starts at retryFirstSeconds and doubles up to
+// retryMaxSeconds; an attempt that reaches the collector ends the back-off,
+// so the held hits then go one batch a frame again.
 
 #include <cstdint>
 #include <deque>
@@ -21,17 +26,27 @@ class LogQueue : public engine::Component {
 
   /// Starts the first attempt for a hit, timed from now (real time).
   void SendData(AnalyticData data);
-  /// Keeps a failed hit for the next batch.
+  /// Keeps a failed hit for the next batch and backs off (once per failing frame).
   void Enqueue(AnalyticData data, std::uint64_t frame, float time);
   /// Starts one attempt on this component.
   void StartQueuedSend(AnalyticData data, float time);
 
   [[nodiscard]] const std::deque<Log>& logs() const { return logs_; }
+  /// Real time (seconds since start-up) before which no batch goes; 0 when none is held back.
+  [[nodiscard]] double nextBatchTime() const { return nextBatchTime_; }
+  /// The wait the last failure set; 0 after a delivery.
+  [[nodiscard]] double retryWait() const { return retryWait_; }
 
  protected:
   void Update() override;
 
  private:
   engine::Routine QueuedSendRoutine(AnalyticData data, float time);
+  void BackOff(std::uint64_t frame);
+  void Delivered();
+
   std::deque<Log> logs_;
+  double retryWait_ = 0;
+  double nextBatchTime_ = 0;
+  std::uint64_t lastFailedFrame_ = 0;
 };

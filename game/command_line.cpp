@@ -1,7 +1,9 @@
 #include "game/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 namespace fighter {
 namespace {
@@ -15,10 +17,12 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// Plain decimal seconds ("2.5", "1e2"): no sign, no hex, no inf or nan, nothing out of range.
 bool ParseSeconds(const std::string& text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size() && out >= 0.0;
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+  return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0;
 }
 
 }  // namespace
@@ -83,6 +87,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.settingsFile = v;
     } else if (arg == "--input-script") {
       if (!value(v) || v.empty()) return {std::nullopt, "--input-script needs a file"};
+      std::error_code ec;
+      if (std::filesystem::is_directory(v, ec)) return {std::nullopt, "--input-script needs a file, not a folder"};
       options.inputScript = v;
     } else if (arg == "--screenshot") {
       if (!value(v)) return {std::nullopt, "--screenshot needs FRAME:PATH"};

@@ -14,6 +14,7 @@
 #include "engine/platform/app_settings.h"
 #include "engine/platform/platform_services.h"
 #include "foundation/boot/scene_index.h"
+#include "game/boot_outcome.h"
 #include "game/command_line.h"
 #include "game/frame_loop.h"
 #include "game/game_content.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
   if (!options.settingsFile.empty()) {
     if (!engine::AppSettings::LoadFrom(options.settingsFile)) return 2;
   } else {
-    engine::AppSettings::LoadDefault();
+    // A broken shipped file stops the run as a broken --settings file does.
+    if (!engine::AppSettings::LoadDefault()) return 2;
   }
 
   engine::EngineSettings settings;
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
   if (!options.headless) engine::audio::UseSdlBackend();  // headless runs never open a device
   fighter::RegisterGameContent();
   engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
-  const int status = fighter::RunFrameLoop(options, engine);
+  const int status = fighter::CheckMainMenuReached(options, fighter::RunFrameLoop(options, engine));
   engine.Shutdown();
   engine::audio::ShutdownAudio();
   return status;

@@ -1,7 +1,8 @@
 #pragma once
 // Deployment settings (service addresses, ids, tokens, store links): one JSON
 // object from data/settings.json, or from a file named on the command line.
-// Each subsystem reads its own section; missing values take the caller's default.
+// Each subsystem reads its own section; missing values take the caller's default,
+// and a value of the wrong type does too, with one warning naming the key.
 
 #include <filesystem>
 #include <string>
@@ -13,7 +14,9 @@ namespace engine {
 
 class AppSettings {
  public:
-  /// Loads settings from `file`; false (logged) when it is absent or does not parse.
+  /// Loads settings from `file`; false (logged with the file's name and, for a syntax
+  /// error, its line and column, never its text) when it is absent or does not parse.
+  /// The settings held before stay.
   static bool LoadFrom(const std::filesystem::path& file);
   /// Loads data/settings.json under the resource root.
   static bool LoadDefault();

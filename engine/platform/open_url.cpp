@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -25,13 +26,26 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+constexpr const char* kOpener = "xdg-open";
+
 // Starts `xdg-open url` detached: a short-lived child starts the opener and
-// leaves at once, so the opener never becomes our zombie.
+// leaves at once, so the opener never becomes our zombie. True only once the
+// opener's program is running: a pipe closed by a successful exec tells the
+// caller, while a failed exec writes its errno into it.
 bool Launch(const std::string& url) {
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+  char* const argv[] = {const_cast<char*>(kOpener), const_cast<char*>(url.c_str()), nullptr};
   const pid_t child = fork();
-  if (child < 0) return false;
+  if (child < 0) {
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    return false;
+  }
   if (child == 0) {
-    if (fork() == 0) {
+    close(pipeFds[0]);
+    const pid_t opener = fork();
+    if (opener == 0) {
       setsid();
       const int devnull = open("/dev/null", O_RDWR);
       if (devnull >= 0) {
@@ -39,15 +53,25 @@ bool Launch(const std::string& url) {
         dup2(devnull, STDOUT_FILENO);
         dup2(devnull, STDERR_FILENO);
       }
-      char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-      execvp("xdg-open", argv);
+      execvp(kOpener, argv);
+      const int error = errno;
+      [[maybe_unused]] const auto written = write(pipeFds[1], &error, sizeof error);
       _exit(127);
     }
-    _exit(0);
+    _exit(opener < 0 ? 1 : 0);
   }
+  close(pipeFds[1]);
   int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  int execError = 0;
+  ssize_t got = 0;
+  do {
+    got = read(pipeFds[0], &execError, sizeof execError);
+  } while (got < 0 && errno == EINTR);
+  close(pipeFds[0]);
+  const bool forked = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return forked && got == 0;  // end of file without a word: the exec succeeded
 }
 
 }  // namespace
@@ -80,7 +104,7 @@ OpenUrlResult UrlOpener::Open(std::string_view url) {
     return OpenUrlResult::Recorded;
   }
   if (!Launch(link)) {
-    Log::Warning("Open URL: the desktop opener could not be started for " + link);
+    Log::Warning(std::string("Open URL: the desktop opener (") + kOpener + ") could not be started for " + link);
     return OpenUrlResult::Failed;
   }
   return OpenUrlResult::Opened;

@@ -11,7 +11,12 @@
 
 namespace engine {
 
-enum class OpenUrlResult { Opened, Recorded, Refused, Failed };
+enum class OpenUrlResult {
+  Opened,    // the opener's program is running with the link
+  Recorded,  // headless (or no engine): kept in Requests(), nothing started
+  Refused,   // not an openable link (logged)
+  Failed,    // the opener could not be started, e.g. none installed (logged)
+};
 
 class UrlOpener {
  public:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -17,7 +18,9 @@ using StatePtr = std::shared_ptr<WebRequest::State>;
 struct Client {
   CURLM* multi = nullptr;
   std::map<CURL*, StatePtr> active;
+  std::deque<StatePtr> waiting;  // sent while MaxTransfers() ran; started oldest first
   std::vector<StatePtr> toDeliver;
+  std::size_t maxTransfers = WebClient::kDefaultMaxTransfers;
 
   ~Client() {
     for (auto& [easy, state] : active) {
@@ -57,11 +60,12 @@ std::string_view Trim(std::string_view text) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* state = static_cast<WebRequest::State*>(user);
   const size_t bytes = size * count;
-  if (state->result.body.size() + bytes > state->options.maxResponseBytes) {
+  if (state->bodyBytes + bytes > state->options.maxResponseBytes) {
     state->tooLarge = true;
-    return 0;  // makes curl stop with CURLE_WRITE_ERROR
+    return 0;  // makes curl stop with CURLE_WRITE_ERROR, ending the transfer in this poll
   }
-  state->result.body.append(data, bytes);
+  state->bodyBytes += bytes;
+  if (state->options.keepBody) state->result.body.append(data, bytes);
   return bytes;
 }
 
@@ -111,7 +115,11 @@ void Release(WebRequest::State& state) {
 
 void Finish(const StatePtr& state, WebError error, std::string errorText) {
   Client& client = TheClient();
-  if (state->easy != nullptr) client.active.erase(state->easy);
+  if (state->easy != nullptr) {
+    client.active.erase(state->easy);
+  } else {
+    std::erase(client.waiting, state);
+  }
   Release(*state);
   WebResult& result = state->result;
   result.error = error;
@@ -165,9 +173,8 @@ void Deliver() {
   }
 }
 
-// Sets up the easy handle; returns an error text when the request is refused.
-std::string Configure(WebRequest::State& state) {
-  const WebRequestOptions& options = state.options;
+// An error text when the request must not be sent at all.
+std::string Validate(const WebRequestOptions& options) {
   if (HasLineBreak(options.url) || HasLineBreak(options.method) || options.method.empty()) {
     return "bad URL or method";
   }
@@ -177,6 +184,12 @@ std::string Configure(WebRequest::State& state) {
       return "bad request header";
     }
   }
+  return {};
+}
+
+// Sets up the easy handle of a validated request.
+void Configure(WebRequest::State& state) {
+  const WebRequestOptions& options = state.options;
   CURL* easy = state.easy;
   curl_easy_setopt(easy, CURLOPT_URL, options.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -212,14 +225,37 @@ std::string Configure(WebRequest::State& state) {
     state.headerList = curl_slist_append(state.headerList, line.c_str());
   }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, state.headerList);
-  return {};
 }
 
-int Perform() {
+// Starts the transfer of a validated request now.
+void Begin(const StatePtr& state) {
+  Client& client = TheClient();
+  CURLM* multi = client.Multi();
+  state->easy = curl_easy_init();
+  if (state->easy == nullptr) {
+    Finish(state, WebError::Other, "could not create a transfer");
+    return;
+  }
+  Configure(*state);
+  client.active.emplace(state->easy, state);
+  curl_multi_add_handle(multi, state->easy);
+}
+
+// Starts waiting requests while there is room.
+void StartWaiting() {
+  Client& client = TheClient();
+  while (!client.waiting.empty() && client.active.size() < client.maxTransfers) {
+    const StatePtr state = client.waiting.front();
+    client.waiting.pop_front();
+    Begin(state);
+  }
+}
+
+void Perform() {
   int running = 0;
   curl_multi_perform(TheClient().Multi(), &running);
   ReadFinished();
-  return running;
+  StartWaiting();
 }
 
 }  // namespace
@@ -230,18 +266,15 @@ void WebClient::Start(const StatePtr& state) {
     client.toDeliver.push_back(state);
     return;
   }
-  CURLM* multi = client.Multi();
-  state->easy = curl_easy_init();
-  if (state->easy == nullptr) {
-    Finish(state, WebError::Other, "could not create a transfer");
-    return;
-  }
-  if (std::string refused = Configure(*state); !refused.empty()) {
+  if (std::string refused = Validate(state->options); !refused.empty()) {
     Finish(state, WebError::Refused, std::move(refused));
     return;
   }
-  client.active.emplace(state->easy, state);
-  curl_multi_add_handle(multi, state->easy);
+  if (client.active.size() >= client.maxTransfers || !client.waiting.empty()) {
+    client.waiting.push_back(state);  // its time-out starts with its transfer
+    return;
+  }
+  Begin(state);
 }
 
 void WebClient::Cancel(const StatePtr& state) {
@@ -250,7 +283,7 @@ void WebClient::Cancel(const StatePtr& state) {
 
 void WebClient::Poll() {
   Client& client = TheClient();
-  if (!client.active.empty()) Perform();
+  if (!client.active.empty() || !client.waiting.empty()) Perform();
   Deliver();
 }
 
@@ -259,7 +292,7 @@ void WebClient::Shutdown(double graceSeconds) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(std::max(0.0, graceSeconds)));
-  while (!client.active.empty()) {
+  while (!client.active.empty() || !client.waiting.empty()) {
     Perform();
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (client.active.empty() || left.count() <= 0) break;
@@ -267,8 +300,9 @@ void WebClient::Shutdown(double graceSeconds) {
                     nullptr);
   }
   // Callbacks of cancelled requests may start new ones; those are cancelled too.
-  for (int round = 0; round < 8 && (!client.active.empty() || !client.toDeliver.empty()); ++round) {
-    std::vector<StatePtr> remaining;
+  for (int round = 0; round < 8 && (!client.active.empty() || !client.waiting.empty() || !client.toDeliver.empty());
+       ++round) {
+    std::vector<StatePtr> remaining(client.waiting.begin(), client.waiting.end());
     for (const auto& [easy, state] : client.active) remaining.push_back(state);
     for (const StatePtr& state : remaining) Finish(state, WebError::Cancelled, "cancelled at shutdown");
     Deliver();
@@ -279,6 +313,15 @@ void WebClient::Shutdown(double graceSeconds) {
   }
 }
 
-std::size_t WebClient::InFlight() { return TheClient().active.size(); }
+std::size_t WebClient::InFlight() { return TheClient().active.size() + TheClient().waiting.size(); }
+
+std::size_t WebClient::Running() { return TheClient().active.size(); }
+
+void WebClient::SetMaxTransfers(std::size_t count) {
+  TheClient().maxTransfers = std::max<std::size_t>(1, count);
+  StartWaiting();
+}
+
+std::size_t WebClient::MaxTransfers() { return TheClient().maxTransfers; }
 
 }  // namespace engine

@@ -63,9 +63,11 @@ struct WebRequestOptions {
   std::string url;           // http:// or https:// only
   WebHeaders headers;        // names and values must not hold CR or LF
   std::string body;          // sent when not empty, or always for POST
-  double timeoutSeconds = 0;  // whole transfer; 0 = no limit
+  double timeoutSeconds = 0;  // whole transfer, counted from its start (not its wait); 0 = no limit
   bool followRedirects = false;
-  std::size_t maxResponseBytes = 32u << 20;
+  std::size_t maxResponseBytes = 32u << 20;  // a longer body ends the request with TooLarge
+  /// False: the body is counted against maxResponseBytes but never kept (a reply nobody reads).
+  bool keepBody = true;
 };
 
 class WebRequest {
@@ -102,17 +104,26 @@ class WebRequest {
   friend class WebClient;
 };
 
-/// The engine's web client: owns every transfer in flight.
+/// The engine's web client: owns every transfer in flight. At most
+/// MaxTransfers() run at once; requests beyond wait, in the order they were
+/// sent, and start as running ones end.
 class WebClient {
  public:
+  static constexpr std::size_t kDefaultMaxTransfers = 16;
+
   /// Moves every transfer on without blocking and delivers finished results.
   /// The frame loop calls this once per frame.
   static void Poll();
   /// At quit: gives requests in flight up to `graceSeconds` to finish
   /// (blocking), then cancels the rest. Later requests start a fresh client.
   static void Shutdown(double graceSeconds = 1.0);
-  /// Requests started and not yet ended.
+  /// Requests sent and not yet ended: running plus waiting.
   [[nodiscard]] static std::size_t InFlight();
+  /// Requests whose transfer runs now (at most MaxTransfers()).
+  [[nodiscard]] static std::size_t Running();
+  /// The bound on transfers running at once; at least 1. Lowering it stops no running transfer.
+  static void SetMaxTransfers(std::size_t count);
+  [[nodiscard]] static std::size_t MaxTransfers();
 
  private:
   friend class WebRequest;

@@ -20,6 +20,7 @@ struct WebRequest::State {
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
   bool tooLarge = false;
+  std::size_t bodyBytes = 0;  // received so far, kept or not
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 

@@ -22,7 +22,7 @@ void UnloadTextures(const std::vector<std::string>& /*textures*/) {}
 // ---- class-level operations ------------------------------------------------
 
 void ViewManager::SwitchView(ViewIndex viewID) {
-  I()._SwitchView(viewID, nullptr, nullptr);
+  if (!I()._SwitchView(viewID, nullptr, nullptr)) return;  // no switch, no screen view
   try {
     GoogleAnalytics::LogScreenView(ToString(viewID));
   } catch (const std::exception& e) {
@@ -101,11 +101,15 @@ engine::Routine ViewManager::StartUp() {
 
 // ---- the switch --------------------------------------------------------------
 
-void ViewManager::_SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> action) {
+bool ViewManager::_SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> action) {
   if (!initialised_) Initialise();
   if (viewDictionary.find(viewID) == viewDictionary.end()) {
     engine::Log::Error("[ViewManager] No view registered for " + ToString(viewID) + "; switch ignored");
-    return;
+    return false;
+  }
+  if (!viewPool || !viewPool->HasTemplate(viewDictionary[viewID])) {
+    engine::Log::Error("[ViewManager] Not found " + ToString(viewID) + " (no template in the pool); switch ignored");
+    return false;
   }
   switched_ = true;
   ++switchSerial_;
@@ -126,6 +130,7 @@ void ViewManager::_SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine
   } else {
     StartCoroutine(WalkOutRoutine(), kWalkOut);
   }
+  return true;
 }
 
 void ViewManager::LoadNextView() {

@@ -34,7 +34,7 @@ class ViewManager : public SingletonMono<ViewManager> {
   static constexpr const char* kPoolName = "ViewManager";
 
   // ---- switches (all act on I())
-  /// Switch, then report a screen view named after the index ("MenuView").
+  /// Switch, then report a screen view named after the index ("MenuView"); none when the switch is refused.
   static void SwitchView(ViewIndex viewID);
   static void SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> switchAction);
   static void SwitchView(ViewIndex viewID, engine::Action<> switchAction);
@@ -67,7 +67,8 @@ class ViewManager : public SingletonMono<ViewManager> {
 
  private:
   void Initialise();
-  void _SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> action);
+  /// False (logged, nothing changed) when there is no view to switch to.
+  bool _SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> action);
   void LoadNextView();
   engine::Routine StartUp();
   engine::Routine WalkOutRoutine();

@@ -61,5 +61,46 @@ TEST_F(AnalyticsSettingsTest, SectionValuesOrSafeDefaults) {
   }
 }
 
+TEST_F(AnalyticsSettingsTest, HitTimeOutAndRetryWaitsArePositiveSeconds) {
+  struct Case {
+    const char* name;
+    nlohmann::json section;
+    double timeout, first, most;
+    const char* warning;  // nullptr: none expected
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"absent", nullptr, 10, 1, 60, nullptr},
+      {"given", {{"hit_timeout_seconds", 3}, {"retry_first_seconds", 2}, {"retry_max_seconds", 30}}, 3, 2, 30, nullptr},
+      {"no time-out", {{"hit_timeout_seconds", 0}}, 10, 1, 60,
+       "[warning] analytics.hit_timeout_seconds must be positive; keeping 10"},
+      {"most below first", {{"retry_first_seconds", 8}, {"retry_max_seconds", 4}}, 10, 8, 8,
+       "[warning] analytics.retry_max_seconds is below retry_first_seconds; using the first wait for both"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nlohmann::json all = nlohmann::json::object();
+    if (!c.section.is_null()) all["analytics"] = c.section;
+    engine::AppSettings::Set(all);
+    const std::size_t linesBefore = logLines().size();
+    const AnalyticsSettings settings = AnalyticsSettings::Load();
+    EXPECT_DOUBLE_EQ(settings.hitTimeoutSeconds, c.timeout);
+    EXPECT_DOUBLE_EQ(settings.retryFirstSeconds, c.first);
+    EXPECT_DOUBLE_EQ(settings.retryMaxSeconds, c.most);
+    if (c.warning == nullptr) {
+      EXPECT_EQ(logLines().size(), linesBefore);
+    } else {
+      ASSERT_EQ(logLines().size(), linesBefore + 1);
+      EXPECT_EQ(logLines().back(), c.warning);
+    }
+  }
+}
+
+TEST_F(AnalyticsSettingsTest, ShippedSettingsGiveHitsATimeOut) {
+  ASSERT_TRUE(engine::AppSettings::LoadDefault());
+  EXPECT_DOUBLE_EQ(AnalyticsSettings::Load().hitTimeoutSeconds, 10);
+}
+
 }  // namespace
 }  // namespace testsupport

@@ -408,6 +408,24 @@ TEST_F(GoogleAnalyticsHits, LoggerReportsEachReply) {
                           "HTTP/1.1 500 Internal Server Error"));
 }
 
+TEST_F(GoogleAnalyticsHits, CollectorThatNeverAnswersIsCutOffByTheHitTimeOut) {
+  AnalyticsSettings settings = GoogleAnalytics::Settings();
+  settings.hitTimeoutSeconds = 0.2;
+  GoogleAnalytics::Configure(settings);
+  InitAndFlush(true);
+  Reply silent;
+  silent.delaySeconds = 60;  // accepts, then says nothing
+  collector.SetReply(silent);
+  for (const char* name : {"a", "b", "c"}) GoogleAnalytics::LogEvent(name);
+  RunFrames(1);
+  EXPECT_EQ(engine::WebClient::InFlight(), 3u);
+  Settle();  // bounded by the time-out, not by the collector's minute
+  EXPECT_EQ(engine::WebClient::InFlight(), 0u);
+  RunFrames(2);  // the routines read their results
+  EXPECT_TRUE(LogContains("[error] UA: Google Analytics hit request failed with error"));
+  EXPECT_TRUE(LogContains("timed out"));
+}
+
 TEST_F(GoogleAnalyticsHits, SlowDownOrFailingCollectorNeverBlocksFrames) {
   InitAndFlush(true);
   Reply slow;

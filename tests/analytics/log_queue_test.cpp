@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "analytics/google_analytics.h"
 #include "analytics/log_queue.h"
@@ -66,14 +68,16 @@ TEST_F(LogQueueTest, HitsThatFailedInOneFrameAreResentTogether) {
   ASSERT_EQ(GoogleAnalytics::Queue()->logs().size(), 2u);
   CollectorUp();
 
-  StepSettled();  // A and B go again together; C joins the queue
+  // Once the back-off has passed, A and B go again together while C waits its turn.
+  for (int frame = 0; frame < 300 && collector.RequestCount() == 0; ++frame) StepSettled();
   auto hits = Hits();
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_TRUE(Field(hits[0], "ec").starts_with("A-") || Field(hits[1], "ec").starts_with("A-"));
   EXPECT_TRUE(Field(hits[0], "ec").starts_with("B-") || Field(hits[1], "ec").starts_with("B-"));
   EXPECT_EQ(GoogleAnalytics::Queue()->logs().size(), 1u);
 
-  StepSettled();  // C's own batch
+  // Their delivery ends the back-off: C's own batch follows within a few frames.
+  for (int frame = 0; frame < 5 && collector.RequestCount() == 2; ++frame) StepSettled();
   hits = Hits();
   ASSERT_EQ(hits.size(), 3u);
   EXPECT_TRUE(Field(hits[2], "ec").starts_with("C-"));
@@ -89,10 +93,12 @@ TEST_F(LogQueueTest, QueueTimeCountsWholeSecondsSinceFirstHandOver) {
     double comeBackAt;   // seconds after the hand-over
     const char* qt;
   };
+  // Attempts fail at about 0 s, then (after waits of 1, 2 and 4 s) at 1.07, 3.13 and 7.2 s.
   const Case cases[] = {
-      {"third attempt", 2, 0, "0"},
-      {"waited 0.9 s", 0, 0.8, "0"},
-      {"waited 2.9 s", 0, 2.8, "2000"},
+      {"second attempt", 1, 0, "1000"},
+      {"third attempt", 2, 0, "3000"},
+      {"back at 0.8 s", 0, 0.8, "1000"},
+      {"back at 3.4 s", 0, 3.4, "7000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,7 +116,7 @@ TEST_F(LogQueueTest, QueueTimeCountsWholeSecondsSinceFirstHandOver) {
       StepSettled();
     }
     CollectorUp();
-    for (int frame = 0; frame < 10 && collector.RequestCount() == 0; ++frame) StepSettled();
+    for (int frame = 0; frame < 300 && collector.RequestCount() == 0; ++frame) StepSettled();
     RunSettled(3);
 
     const auto hits = Hits();
@@ -142,10 +148,46 @@ TEST_F(LogQueueTest, FullQueueDropsTheOldestHitWithALogLine) {
   ASSERT_EQ(GoogleAnalytics::Queue()->logs().size(), 2u);
 
   CollectorUp();
-  RunSettled(6);
+  RunSettled(45);  // past the first back-off (1 s)
   const auto hits = Hits();
   ASSERT_EQ(hits.size(), 2u);
   for (const auto& hit : hits) EXPECT_FALSE(Field(hit, "ec").starts_with("first-"));
+}
+
+TEST_F(LogQueueTest, RetriesBackOffWithGrowingBoundedWaitsUntilDelivered) {
+  AnalyticsSettings settings = GoogleAnalytics::Settings();
+  settings.retryFirstSeconds = 1;
+  settings.retryMaxSeconds = 4;
+  GoogleAnalytics::Configure(settings);
+  InitQueued();
+  CollectorDown();
+  GoogleAnalytics::LogEvent("offline");
+  Settle();
+  // The real time at which each failed attempt came back, over 20 s of frames.
+  std::vector<double> failedAt;
+  for (int frame = 0; frame < 600; ++frame) {
+    const int before = CountLog(kFailed);
+    StepSettled();
+    if (CountLog(kFailed) > before) failedAt.push_back(engine().time().realtimeSinceStartup);
+  }
+  // Re-sent every frame this would be some 300 attempts; here the waits are 1, 2, 4, 4, 4 s.
+  const double waits[] = {1, 2, 4, 4, 4};
+  ASSERT_GE(failedAt.size(), std::size(waits) + 1);
+  ASSERT_LE(failedAt.size(), 7u);
+  for (std::size_t i = 0; i < std::size(waits); ++i) {
+    const double gap = failedAt[i + 1] - failedAt[i];
+    EXPECT_GE(gap, waits[i]) << "wait " << i;
+    EXPECT_LT(gap, waits[i] + 0.2) << "wait " << i;  // the attempt itself takes a couple of frames
+  }
+  EXPECT_DOUBLE_EQ(GoogleAnalytics::Queue()->retryWait(), 4.0);
+
+  CollectorUp();
+  for (int frame = 0; frame < 150 && collector.RequestCount() == 0; ++frame) StepSettled();
+  RunSettled(3);
+  ASSERT_EQ(collector.RequestCount(), 1u);
+  EXPECT_TRUE(Field(LastHit(), "ec").starts_with("offline-"));
+  EXPECT_TRUE(GoogleAnalytics::Queue()->logs().empty());
+  EXPECT_EQ(GoogleAnalytics::Queue()->retryWait(), 0.0);  // delivered: the next failure starts at 1 s again
 }
 
 TEST_F(LogQueueTest, DestroyedQueueIsReplacedByAnEmptyOne) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/web_request.h"
 #include "tests/support/closed_port.h"
@@ -215,6 +218,59 @@ TEST_F(WebRequestTest, ManyRequestsInFlightAllEnd) {
     EXPECT_EQ(request.Result().status, 200);
   }
   EXPECT_EQ(server.RequestCount(), 20u);
+}
+
+TEST_F(WebRequestTest, TransfersBeyondTheBoundWaitTheirTurn) {
+  WebClient::SetMaxTransfers(2);
+  server.SetReply(MakeReply(200, "late", 0.2));
+  std::vector<WebRequest> requests;
+  for (int i = 0; i < 5; ++i) requests.push_back(WebRequest::Get(server.Url("/n" + std::to_string(i)), {}, 0.1));
+  const WebRequest dropped = WebRequest::Get(server.Url("/dropped"));
+  EXPECT_EQ(WebClient::Running(), 2u);
+  EXPECT_EQ(WebClient::InFlight(), 6u);
+  dropped.Cancel();  // a waiting request ends at once and never goes out
+  EXPECT_EQ(dropped.Result().error, WebError::Cancelled);
+  EXPECT_EQ(WebClient::InFlight(), 5u);
+
+  std::size_t mostRunning = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (WebClient::InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+    WebClient::Poll();
+    mostRunning = std::max(mostRunning, WebClient::Running());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(mostRunning, 2u);
+  // Every one was sent and ended by its own time-out.
+  for (const auto& request : requests) EXPECT_EQ(request.Result().error, WebError::Timeout);
+  server.SetReply(MakeReply(200, "quick"));
+  WebClient::SetMaxTransfers(WebClient::kDefaultMaxTransfers);
+  EXPECT_TRUE(server.WaitForRequests(5, 5.0));
+  const auto recorded = server.Requests();
+  for (const auto& request : recorded) EXPECT_NE(request.path, "/dropped");
+}
+
+TEST_F(WebRequestTest, UnreadBodyIsNotKeptAndAnOverlongReplyEndsTheRequest) {
+  struct Case {
+    const char* name;
+    std::size_t bodyBytes;
+    WebError error;
+    int status;
+  };
+  const Case cases[] = {
+      {"short reply", 40, WebError::None, 200},
+      {"reply past the cap", 8u << 20, WebError::TooLarge, 0},
+  };
+  for (const Case& c : cases) {
+    server.SetReply(MakeReply(200, std::string(c.bodyBytes, 'x')));
+    engine::WebRequestOptions options = Options(server.Url("/hit"));
+    options.keepBody = false;
+    options.maxResponseBytes = 4096;
+    const WebRequest request = WebRequest::Send(options);
+    ASSERT_TRUE(PollUntilDone(request)) << c.name;
+    EXPECT_EQ(request.Result().error, c.error) << c.name;
+    EXPECT_EQ(request.Result().status, c.status) << c.name;
+    EXPECT_TRUE(request.Result().body.empty()) << c.name;
+  }
 }
 
 TEST(WebRequestHandle, NoneIsDoneAndCancelled) {

@@ -246,6 +246,27 @@ TEST_F(MatchSetUp, ResetsClearTheChainAndChooseTheNextFirstView) {
   }
 }
 
+TEST_F(MatchSetUp, RandomMapReachesEveryStageUpToTheLast) {
+  GameManager& gm = GameManager::I();
+  for (const int stages : {1, 3, 7}) {
+    ConfigDataManager::configBattleMap = testtables::Stages(stages);
+    for (int draw = 0; draw < stages; ++draw) {
+      engine::Random::QueueInts({draw});
+      gm.RandomMap();
+      EXPECT_EQ(gm.map, draw) << stages << " stages";
+    }
+    EXPECT_EQ(gm.map, stages - 1) << "the top index is a stage of its own";
+    // The seeded source, unscripted, also comes to the last stage and never past it.
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+      gm.RandomMap();
+      seen.insert(gm.map);
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), stages);
+    EXPECT_EQ(*seen.rbegin(), stages - 1);
+  }
+}
+
 TEST_F(MatchSetUp, InitOpensTheMenuFirstAndCallsBack) {
   GameManager& gm = GameManager::I();
   int calls = 0;

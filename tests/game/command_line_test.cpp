@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/command_line.h"
@@ -27,15 +29,29 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
+  // clang-format off
   const std::vector<std::vector<std::string>> bad{
       {"--bogus"},          {"--frames"},          {"--frames", "ten"},      {"--frames", "-1"},
       {"--seconds", "x"},   {"--seconds", "-2"},   {"--seed", "1.5"},        {"--data-dir"},
       {"--screenshot", "5"}, {"--screenshot", "x:a.png"}, {"--screenshot", "5:"},
+      {"--seconds", "inf"}, {"--seconds", "nan"},  {"--seconds", "1e400"},   {"--seconds", "0x10"},
+      {"--seconds", "+3"},  {"--seconds", "2s"},   {"--seconds", ""},
+      {"--input-script", std::filesystem::temp_directory_path().string()},
   };
+  // clang-format on
   for (const auto& args : bad) {
     const auto parsed = ParseCommandLine(args);
     EXPECT_FALSE(parsed.options) << args[0] << (args.size() > 1 ? " " + args[1] : "");
     EXPECT_FALSE(parsed.error.empty());
+  }
+}
+
+TEST(CommandLine, SecondsAreDecimalOrScientific) {
+  const std::pair<const char*, double> cases[] = {{"2.5", 2.5}, {"1e2", 100.0}, {"0", 0.0}, {".5", 0.5}};
+  for (const auto& [text, seconds] : cases) {
+    const auto parsed = ParseCommandLine({"--seconds", text});
+    ASSERT_TRUE(parsed.options) << text << ": " << parsed.error;
+    EXPECT_DOUBLE_EQ(*parsed.options->seconds, seconds) << text;
   }
 }
 

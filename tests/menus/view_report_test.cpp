@@ -1,4 +1,5 @@
-// Screen views reach the analytics collector for the one-argument switch only.
+// Screen views reach the analytics collector for the one-argument switch only,
+// and only for a switch that is made.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@ TEST_F(ViewReports, OnlyTheSingleArgumentSwitchReportsOncePerCall) {
   };
   const Case cases[] = {
       {"SwitchView(index)", [] { ViewManager::SwitchView(ViewIndex::SelectModeView); }, {"SelectModeView"}},
+      {"SwitchView(index) without a template", [] { ViewManager::SwitchView(ViewIndex::ShopView); }, {}},
+      {"SwitchView(reserved index)", [] { ViewManager::SwitchView(ViewIndex::UnlockFighterView); }, {}},
       {"SwitchView(index) twice", [] {
          ViewManager::SwitchView(ViewIndex::ArcadeView);
          ViewManager::SwitchView(ViewIndex::ArcadeView);
