@@ -90,23 +90,6 @@ std::optional<SaveSetEntries> ParseSaveSet(std::string_view text, std::string& e
   return entries;
 }
 
-// Replaces `to` with a copy of `from`; `from` stays in place throughout.
-bool CopyOver(const fs::path& from, const fs::path& to) {
-  fs::path staging = to;
-  staging += ".tmp";
-  std::error_code ec;
-  fs::remove(staging, ec);
-  fs::create_hard_link(from, staging, ec);
-  if (ec) fs::copy_file(from, staging, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(staging, to, ec);
-  if (ec) {
-    LogError("cannot keep " + from.filename().string() + " as its backup: " + ec.message());
-    fs::remove(staging, ec);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 SaveGameManager::SaveGameManager() { alive = true; }
@@ -158,6 +141,7 @@ void SaveGameManager::Save(bool mandatory, bool optional) {
 
 void SaveGameManager::SaveSet(std::string_view fileName, const Registry& registry) {
   if (registry.empty()) return;
+  std::string bytes;
   try {
     Json keys = Json::array();
     Json values = Json::array();
@@ -168,11 +152,35 @@ void SaveGameManager::SaveSet(std::string_view fileName, const Registry& registr
     Json dictionary = Json::object();
     dictionary["_keys"] = std::move(keys);
     dictionary["_values"] = std::move(values);
-    std::string bytes = dictionary.dump(-1, ' ', false, kReplaceInvalid);
-    SaveToFile(fileName, bytes, /*hasBackup=*/true);
+    bytes = dictionary.dump(-1, ' ', false, kReplaceInvalid);
   } catch (const std::exception& e) {
     LogError("cannot build save set " + std::string(fileName) + ": " + e.what());
+    lastSaveFailed = true;
+    return;
   }
+  const auto folder = FolderFor(fileName);
+  if (!folder) {
+    lastSaveFailed = true;
+    return;
+  }
+  // A copy that is not a save set we can read (damaged, or scrambled with another device id)
+  // is kept aside before this write could replace it; a damaged current file is never
+  // rotated over the backup.
+  bool rotate = true;
+  for (const fs::path& path : {Current(*folder, fileName), Backup(*folder, fileName)}) {
+    std::string error;
+    const auto plain = ReadUnscrambled(path, error);
+    if (!plain && error.empty()) continue;  // absent
+    if (plain && ParseSaveSet(*plain, error)) continue;
+    const auto aside = engine::KeepAside(path);
+    LogWarning(path.filename().string() + " is not a readable save set (" + error + ")" +
+               (aside ? "; kept as " + aside->filename().string() : std::string()));
+    if (path == Current(*folder, fileName)) {
+      rotate = false;
+      break;  // the backup stays as it is
+    }
+  }
+  lastSaveFailed = !SaveToFile(fileName, bytes, rotate);
 }
 
 void SaveGameManager::Load(bool mandatory, bool optional) {
@@ -182,10 +190,20 @@ void SaveGameManager::Load(bool mandatory, bool optional) {
 
 void SaveGameManager::LoadSet(std::string_view fileName, const Registry& registry) {
   SaveSetEntries entries;
-  std::string bytes;
-  if (LoadFromFile(fileName, bytes, /*hasBackup=*/true)) {
-    std::string error;
-    entries = ParseSaveSet(bytes, error).value_or(SaveSetEntries{});
+  // The current file when it holds a sound save set, else the backup.
+  if (const auto folder = FolderFor(fileName)) {
+    for (const fs::path& path : {Current(*folder, fileName), Backup(*folder, fileName)}) {
+      std::string error;
+      const auto plain = ReadUnscrambled(path, error);
+      if (!plain && error.empty()) continue;
+      if (plain) {
+        if (auto parsed = ParseSaveSet(*plain, error)) {
+          entries = std::move(*parsed);
+          break;
+        }
+      }
+      LogError(path.filename().string() + " is damaged (" + error + ")");
+    }
   }
   const Registry owners = registry;  // a block's SetData may register or drop others
   for (const auto& [name, block] : owners) {
@@ -204,52 +222,41 @@ void SaveGameManager::LoadSet(std::string_view fileName, const Registry& registr
   }
 }
 
+std::optional<std::string> SaveGameManager::ReadUnscrambled(const fs::path& path, std::string& error) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  auto bytes = engine::ReadWholeFile(path);
+  if (!bytes) {
+    error = "cannot read it";
+    return std::nullopt;
+  }
+  if (!SimpleEncrypt(*bytes)) {
+    error = "no device id";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 bool SaveGameManager::SaveToFile(std::string_view fileName, std::string& data, bool hasBackup) {
   const auto folder = FolderFor(fileName);
   if (!folder || !SimpleEncrypt(data)) return false;
-  const fs::path current = Current(*folder, fileName);
-  fs::path temp = current;
-  temp += ".tmp";
-  if (!engine::WriteFileAtomically(temp, data, /*keepBackup=*/false)) return false;
-
-  std::error_code ec;
-  if (hasBackup && fs::exists(current, ec)) {
-    std::string previous;
-    if (auto bytes = engine::ReadWholeFile(current); bytes && SimpleEncrypt(*bytes)) previous = std::move(*bytes);
-    std::string error;
-    if (ParseSaveSet(previous, error)) {
-      CopyOver(current, Backup(*folder, fileName));
-    } else {
-      LogWarning(std::string(fileName) + " was damaged (" + error + "); its backup is kept as it was");
-    }
-  }
-  fs::rename(temp, current, ec);
-  if (ec) {
-    LogError("cannot write " + std::string(fileName) + ": " + ec.message());
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  const auto written =
+      engine::WriteFileAtomically(Current(*folder, fileName), data, hasBackup ? Backup(*folder, fileName) : fs::path());
+  if (!written) LogError(written.error);
+  return written.ok();
 }
 
 bool SaveGameManager::LoadFromFile(std::string_view fileName, std::string& data, bool /*hasBackup*/) {
   const auto folder = FolderFor(fileName);
   if (!folder) return false;
   for (const fs::path& path : {Current(*folder, fileName), Backup(*folder, fileName)}) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) continue;
-    auto bytes = engine::ReadWholeFile(path);
-    if (!bytes) {
-      LogError("cannot read " + path.filename().string());
-      continue;
-    }
-    if (!SimpleEncrypt(*bytes)) return false;
     std::string error;
-    if (ParseSaveSet(*bytes, error)) {
+    auto bytes = ReadUnscrambled(path, error);
+    if (bytes) {
       data = std::move(*bytes);
       return true;
     }
-    LogError(path.filename().string() + " is damaged (" + error + ")");
+    if (!error.empty()) LogError(path.filename().string() + ": " + error);
   }
   return false;
 }
