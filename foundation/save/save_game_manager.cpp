@@ -206,7 +206,10 @@ void SaveGameManager::LoadSet(std::string_view fileName, const Registry& registr
     }
   }
   const Registry owners = registry;  // a block's SetData may register or drop others
-  for (const auto& [name, block] : owners) {
+  for (const auto& owner : owners) {
+    // Plain names, not structured bindings: the lambdas below capture them.
+    const std::string& name = owner.first;
+    fighter::ISaveData* const block = owner.second;
     const Registry& live = &registry == &mMandatory ? mMandatory : mOptional;
     const bool stillRegistered = std::any_of(live.begin(), live.end(), [&](const auto& e) { return e.second == block; });
     if (!stillRegistered) continue;

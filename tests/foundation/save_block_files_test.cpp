@@ -12,6 +12,7 @@
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/device.h"
 #include "foundation/save/save_codec.h"
+#include "foundation/save/save_failures.h"
 #include "foundation/save/save_game_manager.h"
 #include "tests/support/headless_engine.h"
 
@@ -276,11 +277,13 @@ TEST_F(SaveBlockFiles, ASaveThatCannotBeWrittenIsReported) {
   std::ofstream(dataFolder()) << "not a folder";
   SaveState(Json{{"UsedGiftCode", {"A", "B"}}});
   EXPECT_TRUE(SaveGameManager::I().LastSaveFailed());
+  EXPECT_TRUE(LastSaveFailed());  // what the end of a run asks
   EXPECT_TRUE(LogContains("[error] [SaveGameManager] Cannot write"));
   fs::remove(dataFolder());
   fs::create_directories(dataFolder());
   SaveState(Json{{"UsedGiftCode", {"A", "B"}}});
   EXPECT_FALSE(SaveGameManager::I().LastSaveFailed());
+  EXPECT_FALSE(LastSaveFailed());
   EXPECT_EQ(engine::Device::UniqueId(), id);
 }
 
