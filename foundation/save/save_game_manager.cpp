@@ -90,6 +90,12 @@ std::optional<SaveSetEntries> ParseSaveSet(std::string_view text, std::string& e
   return entries;
 }
 
+void KeepUnreadableAside(const fs::path& path, const std::string& why) {
+  const auto aside = engine::KeepAside(path);
+  LogWarning(path.filename().string() + " is not a readable save set (" + why + ")" +
+             (aside ? "; kept as " + aside->filename().string() : std::string()));
+}
+
 }  // namespace
 
 SaveGameManager::SaveGameManager() { alive = true; }
@@ -164,21 +170,18 @@ void SaveGameManager::SaveSet(std::string_view fileName, const Registry& registr
     return;
   }
   // A copy that is not a save set we can read (damaged, or scrambled with another device id)
-  // is kept aside before this write could replace it; a damaged current file is never
-  // rotated over the backup.
+  // is kept aside before this write replaces it; a damaged current file is never rotated
+  // over the backup, and the backup is only looked at when the rotation will replace it.
+  const fs::path current = Current(*folder, fileName);
+  const fs::path backup = Backup(*folder, fileName);
   bool rotate = true;
-  for (const fs::path& path : {Current(*folder, fileName), Backup(*folder, fileName)}) {
-    std::string error;
-    const auto plain = ReadUnscrambled(path, error);
-    if (!plain && error.empty()) continue;  // absent
-    if (plain && ParseSaveSet(*plain, error)) continue;
-    const auto aside = engine::KeepAside(path);
-    LogWarning(path.filename().string() + " is not a readable save set (" + error + ")" +
-               (aside ? "; kept as " + aside->filename().string() : std::string()));
-    if (path == Current(*folder, fileName)) {
-      rotate = false;
-      break;  // the backup stays as it is
-    }
+  std::string error;
+  std::error_code ec;
+  if (IsUnreadableSaveSet(current, error)) {
+    KeepUnreadableAside(current, error);
+    rotate = false;
+  } else if (fs::exists(current, ec) && IsUnreadableSaveSet(backup, error)) {
+    KeepUnreadableAside(backup, error);
   }
   lastSaveFailed = !SaveToFile(fileName, bytes, rotate);
 }
@@ -238,6 +241,12 @@ std::optional<std::string> SaveGameManager::ReadUnscrambled(const fs::path& path
     return std::nullopt;
   }
   return bytes;
+}
+
+bool SaveGameManager::IsUnreadableSaveSet(const fs::path& path, std::string& error) {
+  const auto plain = ReadUnscrambled(path, error);
+  if (!plain) return !error.empty();  // absent is not unreadable
+  return !ParseSaveSet(*plain, error);
 }
 
 bool SaveGameManager::SaveToFile(std::string_view fileName, std::string& data, bool hasBackup) {

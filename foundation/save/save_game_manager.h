@@ -84,6 +84,8 @@ class SaveGameManager : public fighter::Singleton<SaveGameManager> {
   static bool SimpleEncrypt(std::string& bytes);
   /// The unscrambled bytes of `path`; none with an empty `error` when it is absent.
   static std::optional<std::string> ReadUnscrambled(const std::filesystem::path& path, std::string& error);
+  /// True when `path` exists but holds no save set readable with this device's id (`error` says why).
+  static bool IsUnreadableSaveSet(const std::filesystem::path& path, std::string& error);
 
   Registry mMandatory;
   Registry mOptional;
