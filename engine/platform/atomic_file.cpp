@@ -84,8 +84,7 @@ std::string RotateBackup(const fs::path& path, const fs::path& backup) {
   if (!fs::exists(path, ec)) return {};
   const fs::path staging = WithSuffix(backup, ".tmp");
   fs::remove(staging, ec);
-  if (!LinkOrCopy(path, staging, ec)) return "Cannot keep " + path.string() + " as " + backup.string() + ": " + ec.message();
-  fs::rename(staging, backup, ec);
+  if (LinkOrCopy(path, staging, ec)) fs::rename(staging, backup, ec);
   if (ec) {
     const std::string error = "Cannot keep " + path.string() + " as " + backup.string() + ": " + ec.message();
     fs::remove(staging, ec);

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
-#include <utility>
 #include <random>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

@@ -171,8 +171,8 @@ class PrefsStore {
   std::filesystem::path file_;
   bool dirty_ = false;
   bool currentFileGood_ = false;
-  bool failing_ = false;      // the latest write failed
-  double retryDelay_ = 0.0;   // seconds until the next end-of-frame try, doubling
+  bool failing_ = false;     // the latest write failed
+  double retryDelay_ = 0.0;  // seconds until the next end-of-frame try, doubling
   double retryAt_ = 0.0;
   int endOfFrameHook_ = 0;
   int quitHook_ = 0;

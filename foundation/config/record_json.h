@@ -52,7 +52,9 @@ void Read(const nlohmann::json& row, const char* field, T& out) {
     if (!it->is_number()) throw std::invalid_argument(std::string("field '") + field + "' is not a number");
     if constexpr (std::is_integral_v<T>) {
       const auto whole = WholeNumber(*it);
-      if (!whole) throw std::invalid_argument(std::string("field '") + field + "' is not a whole number: " + it->dump());
+      if (!whole) {
+        throw std::invalid_argument(std::string("field '") + field + "' is not a whole number: " + it->dump());
+      }
       if (!std::in_range<T>(*whole)) {
         throw std::invalid_argument(std::string("field '") + field + "' is out of range: " + it->dump());
       }

@@ -106,8 +106,9 @@ void DataManager::StartAfresh(const std::string& unusable) {
   // Never lose a save the game cannot read: keep it aside, never over one kept earlier.
   const std::string kept = KeepDamagedText(unusable);
   if (kept.empty()) {
-    engine::Log::Error("[DataManager] the saved state is unusable and every slot for unusable saves is taken; "
-                       "a fresh record starts");
+    engine::Log::Error(
+        "[DataManager] the saved state is unusable and every slot for unusable saves is taken; "
+        "a fresh record starts");
   } else {
     engine::Log::Error("[DataManager] the saved state is unusable; it is kept under \"" + kept +
                        "\" and a fresh record starts");

@@ -52,7 +52,8 @@ TEST_F(ConfigTableLoader, ABadFileIsReportedOnceNamingTheFile) {
       {"not JSON", "{\"records\": [", "does not parse"},
       {"no list", R"({"primaryKeyName": "id", "records": 5})", "needs a \"records\" list"},
       {"bad key name", R"({"primaryKeyName": 3, "records": []})", "\"primaryKeyName\" is not a text"},
-      {"row of wrong type", R"({"records": [{"id": 1}, {"id": "two"}]})", "row 1 is malformed: field 'id' is not a number"},
+      {"row of wrong type", R"({"records": [{"id": 1}, {"id": "two"}]})",
+       "row 1 is malformed: field 'id' is not a number"},
       {"row not an object", R"({"records": [7]})", "row 0 is malformed"},
       {"fraction in an int column", R"({"records": [{"id": 1}, {"id": 2.75}]})",
        "row 1 is malformed: field 'id' is not a whole number: 2.75"},
@@ -80,12 +81,17 @@ TEST_F(ConfigTableLoader, NumberFieldsTakeOnlyValuesTheirTypeHolds) {
     bool loads;
   };
   const std::vector<Case> cases = {
-      {R"("diffcult": 2)", true},          {R"("diffcult": 2.0)", true},
-      {R"("diffcult": -2147483648)", true}, {R"("diffcult": 2147483647)", true},
-      {R"("diffcult": 2.5)", false},        {R"("diffcult": 2147483648)", false},
+      {R"("diffcult": 2)", true},
+      {R"("diffcult": 2.0)", true},
+      {R"("diffcult": -2147483648)", true},
+      {R"("diffcult": 2147483647)", true},
+      {R"("diffcult": 2.5)", false},
+      {R"("diffcult": 2147483648)", false},
       {R"("diffcult": 18446744073709551615)", false},
-      {R"("melee_range": 1.5)", true},      {R"("melee_range": 3)", true},
-      {R"("melee_range": 1e300)", false},   {R"("melee_range": -1e39)", false},
+      {R"("melee_range": 1.5)", true},
+      {R"("melee_range": 3)", true},
+      {R"("melee_range": 1e300)", false},
+      {R"("melee_range": -1e39)", false},
   };
   for (const auto& c : cases) {
     Write("ConfigAI", R"({"primaryKeyName": "id", "records": [{"id": 1, )" + c.member + "}]}");

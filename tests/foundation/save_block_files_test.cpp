@@ -217,7 +217,8 @@ TEST_F(SaveBlockFiles, FilesFromAnotherDeviceGiveEmptyBlocksAndAreKeptAsideBefor
   ASSERT_EQ(KeptAside(Backup()).size(), 1u);
   std::string kept = *engine::ReadWholeFile(KeptAside(Backup())[0]);
   savecodec::Scramble(kept, otherDevice);
-  EXPECT_EQ(kept, R"({"_keys":["gift_code","noel_gift"],"_values":["{\"UsedGiftCode\":[\"A\"]}","{\"ClaimedDay\":\"12/25/2024 00:00:00\"}"]})");
+  EXPECT_EQ(kept, R"({"_keys":["gift_code","noel_gift"],"_values":["{\"UsedGiftCode\":[\"A\"]}",)"
+                  R"("{\"ClaimedDay\":\"12/25/2024 00:00:00\"}"]})");
   EXPECT_EQ(LoadIntoFreshOwners().first, R"({"UsedGiftCode":["C","D"]})");
 }
 
@@ -254,7 +255,8 @@ TEST_F(SaveBlockFiles, ByteLevelCallsWriteAndReadAnyBytesWithOneBackup) {
   EXPECT_EQ(Plain(Backup()), first);
   // One rotation, no temporary names left behind (never "name.tmp.tmp").
   const std::vector<std::string> names = FileNames();
-  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.find(".tmp") != std::string::npos; }), 0);
+  EXPECT_TRUE(std::none_of(names.begin(), names.end(),
+                           [](const std::string& n) { return n.find(".tmp") != std::string::npos; }));
   EXPECT_NE(std::find(names.begin(), names.end(), std::string(SaveGameManager::MANDATORY_SAVE_NAME)), names.end());
 
   // Without a backup the backup is left as it was; the current file gone, the backup is read.
