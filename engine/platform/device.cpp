@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -35,24 +37,46 @@ bool LooksLikeUuid(const std::string& text) {
   return true;
 }
 
-// The id is read once per engine and kept.
+std::optional<std::string> ReadId(const std::filesystem::path& file) {
+  auto stored = ReadWholeFile(file);
+  if (!stored) return std::nullopt;
+  std::string text = *stored;
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  if (!LooksLikeUuid(text)) return std::nullopt;
+  return text;
+}
+
+// The id is read once per engine and kept. It scrambles the save-block files,
+// so it is kept twice (device_id and its backup) and a damaged copy is put
+// aside rather than written over.
 struct DeviceIdentity {
   explicit DeviceIdentity(Engine& engine) {
     const auto folder = engine.settings().persistentDataPath;
+    if (folder.empty()) {
+      id = NewUuid();
+      return;
+    }
     const auto file = folder / "device_id";
-    if (!folder.empty()) {
-      if (auto stored = ReadWholeFile(file)) {
-        std::string text = *stored;
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-        if (LooksLikeUuid(text)) {
-          id = text;
-          return;
-        }
+    const auto backup = BackupPathOf(file);
+    const auto current = ReadId(file);
+    const auto kept = ReadId(backup);
+    std::error_code ec;
+    if (current) {
+      id = *current;
+    } else if (kept) {
+      id = *kept;
+      if (std::filesystem::exists(file, ec)) Log::Warning("Device id file is damaged; its backup is used");
+    } else {
+      if (std::filesystem::exists(file, ec) || std::filesystem::exists(backup, ec)) {
         Log::Warning("Device id file is damaged; a new id is made");
       }
+      id = NewUuid();
     }
-    id = NewUuid();
-    if (!folder.empty()) WriteFileAtomically(file, id + "\n", /*keepBackup=*/false);
+    for (const auto& [path, stored] : {std::pair{backup, kept}, std::pair{file, current}}) {
+      if (stored == id) continue;
+      if (std::filesystem::exists(path, ec)) (void)KeepAside(path);
+      if (auto written = WriteFileAtomically(path, id + "\n"); !written) Log::Error(written.error);
+    }
   }
   std::string id;
 };

@@ -126,7 +126,8 @@ void CheckedPreferences::SetFloat(std::string_view key, float value) {
 
 void CheckedPreferences::SetString(std::string_view key, std::string_view value) {
   engine::PlayerPrefs::SetString(key, value);
-  SaveEncryption(key, kStringTag, value);
+  // Checked as stored: text that is not UTF-8 is stored with replacements.
+  SaveEncryption(key, kStringTag, engine::PlayerPrefs::GetString(key));
 }
 
 int CheckedPreferences::GetInt(std::string_view key, int defaultValue) {

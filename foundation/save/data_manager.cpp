@@ -1,7 +1,7 @@
 #include "foundation/save/data_manager.h"
 
 #include <algorithm>
-#include <climits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +10,7 @@
 #include "engine/platform/player_prefs.h"
 #include "foundation/config/config_data_manager.h"
 #include "foundation/save/game_save_json.h"
+#include "foundation/save/saturating_int.h"
 #include "foundation/save/save_message_presenter.h"
 #include "foundation/time/date_time_helper.h"
 
@@ -19,13 +20,31 @@ namespace {
 // Texts this short are no save at all.
 constexpr size_t kMinSaveLength = 10;
 
-int SaturatingAdd(int a, int b) {
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+// Slots for save texts that cannot be used: "SAVE_GAME_DATA_DAMAGED", then "..._2" and on.
+constexpr int kDamagedSlots = 10;
+
+std::string DamagedSlot(int n) {
+  std::string key(DataManager::DAMAGED_SAVE_GAME_DATA);
+  return n == 1 ? key : key + "_" + std::to_string(n);
 }
 
-// Negating `b` as an int would overflow for INT_MIN.
-int SaturatingSub(int a, int b) {
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) - b, INT_MIN, INT_MAX));
+// Keeps `text` in the first free slot; a text already kept is not kept twice. The key, or "" when full.
+std::string KeepDamagedText(const std::string& text) {
+  using engine::PlayerPrefs;
+  const auto keptText = [](const std::string& key) {
+    return PlayerPrefs::KindOf(key) == PlayerPrefs::Kind::String ? std::optional(PlayerPrefs::GetString(key))
+                                                                 : std::nullopt;
+  };
+  for (int n = 1; n <= kDamagedSlots; ++n) {
+    if (keptText(DamagedSlot(n)) == text) return DamagedSlot(n);
+  }
+  for (int n = 1; n <= kDamagedSlots; ++n) {
+    const std::string key = DamagedSlot(n);
+    if (PlayerPrefs::HasKey(key) && keptText(key) != "") continue;  // holds something: never written over
+    PlayerPrefs::SetString(key, text);
+    return key;
+  }
+  return {};
 }
 
 // The local calendar day of a stored time stamp.
@@ -47,7 +66,14 @@ std::string Join(const std::vector<std::string>& names) {
 void DataManager::Awake() { engine::GameObject::DontDestroyOnLoad(&gameObject()); }
 
 void DataManager::LoadSaveGameData() {
-  const std::string text = engine::PlayerPrefs::GetString(SAVE_GAME_DATA, "");
+  using engine::PlayerPrefs;
+  const auto kind = PlayerPrefs::KindOf(SAVE_GAME_DATA);
+  if (kind != PlayerPrefs::Kind::Absent && kind != PlayerPrefs::Kind::String) {
+    // Not a text at all (a number, a list): as unusable as a text that does not parse.
+    StartAfresh(PlayerPrefs::GetValueAsJson(SAVE_GAME_DATA));
+    return;
+  }
+  const std::string text = PlayerPrefs::GetString(SAVE_GAME_DATA, "");
   if (text.size() > kMinSaveLength) {
     nlohmann::ordered_json json;
     try {
@@ -62,24 +88,34 @@ void DataManager::LoadSaveGameData() {
       const auto bad = ReadGameSaveData(json, record);
       if (!bad.empty()) engine::Log::Warning("[DataManager] saved members kept at their defaults: " + Join(bad));
       if (record.totalAdsWatched == 0) {
-        record.totalAdsWatched = record.korvashAdsWatched + record.vantorAdsWatched;
+        record.totalAdsWatched = SaturatingAdd(record.korvashAdsWatched, record.vantorAdsWatched);
       }
       saveData = std::move(record);
       firstLaunch = false;
       return;
     }
-    // Never lose a save the game cannot read: keep it aside and start afresh.
-    engine::PlayerPrefs::SetString(DAMAGED_SAVE_GAME_DATA, text);
-    engine::Log::Error("[DataManager] the saved state is unusable; it is kept under \"" +
-                       std::string(DAMAGED_SAVE_GAME_DATA) + "\" and a fresh record starts");
-    saveData = GameSaveData();
-    saveData.InitData();
-    firstLaunch = false;
+    StartAfresh(text);
     return;
   }
   saveData = GameSaveData();
   saveData.InitData();
   firstLaunch = true;
+}
+
+void DataManager::StartAfresh(const std::string& unusable) {
+  // Never lose a save the game cannot read: keep it aside, never over one kept earlier.
+  const std::string kept = KeepDamagedText(unusable);
+  if (kept.empty()) {
+    engine::Log::Error(
+        "[DataManager] the saved state is unusable and every slot for unusable saves is taken; "
+        "a fresh record starts");
+  } else {
+    engine::Log::Error("[DataManager] the saved state is unusable; it is kept under \"" + kept +
+                       "\" and a fresh record starts");
+  }
+  saveData = GameSaveData();
+  saveData.InitData();
+  firstLaunch = false;
 }
 
 void DataManager::Init(const engine::Action<>& callback) {
@@ -103,7 +139,7 @@ void DataManager::CheckResetNewDay() {
     SaveMessagePresenter::Show("You earned 25 diamond! Bonus remmains " + std::to_string(saveData.dailyDiamondRemain) +
                                " days!");
   }
-  ++saveData.playedDay;
+  SaturatingIncrement(saveData.playedDay);
   SaveGameData();
 }
 
@@ -169,8 +205,8 @@ void DataManager::UpdateLoginReward(int day) {
 }
 
 void DataManager::ViewRewaredAds() {
-  ++saveData.rewardVideoView;
-  ++saveData.totalAdsWatched;
+  SaturatingIncrement(saveData.rewardVideoView);
+  SaturatingIncrement(saveData.totalAdsWatched);
   bool unlocked = false;
   if (const auto& fighters = ConfigDataManager::configFighter) {
     for (const auto& record : fighters->records) {

@@ -17,7 +17,8 @@ namespace fighter {
 class DataManager : public SingletonMono<DataManager> {
  public:
   static constexpr std::string_view SAVE_GAME_DATA = "SAVE_GAME_DATA";
-  /// Where a save text that does not parse is kept, so it is never silently lost.
+  /// Where a save text that does not parse is kept, so it is never silently lost. A later
+  /// one goes to "SAVE_GAME_DATA_DAMAGED_2" and on: a text kept earlier is never written over.
   static constexpr std::string_view DAMAGED_SAVE_GAME_DATA = "SAVE_GAME_DATA_DAMAGED";
   static constexpr int kNewDayDiamondBonus = 25;
 
@@ -71,6 +72,10 @@ class DataManager : public SingletonMono<DataManager> {
 
  protected:
   void Awake() override;
+
+ private:
+  /// Keeps `unusable` aside and starts a fresh record.
+  void StartAfresh(const std::string& unusable);
 };
 
 }  // namespace fighter

@@ -90,21 +90,10 @@ std::optional<SaveSetEntries> ParseSaveSet(std::string_view text, std::string& e
   return entries;
 }
 
-// Replaces `to` with a copy of `from`; `from` stays in place throughout.
-bool CopyOver(const fs::path& from, const fs::path& to) {
-  fs::path staging = to;
-  staging += ".tmp";
-  std::error_code ec;
-  fs::remove(staging, ec);
-  fs::create_hard_link(from, staging, ec);
-  if (ec) fs::copy_file(from, staging, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(staging, to, ec);
-  if (ec) {
-    LogError("cannot keep " + from.filename().string() + " as its backup: " + ec.message());
-    fs::remove(staging, ec);
-    return false;
-  }
-  return true;
+void KeepUnreadableAside(const fs::path& path, const std::string& why) {
+  const auto aside = engine::KeepAside(path);
+  LogWarning(path.filename().string() + " is not a readable save set (" + why + ")" +
+             (aside ? "; kept as " + aside->filename().string() : std::string()));
 }
 
 }  // namespace
@@ -158,6 +147,7 @@ void SaveGameManager::Save(bool mandatory, bool optional) {
 
 void SaveGameManager::SaveSet(std::string_view fileName, const Registry& registry) {
   if (registry.empty()) return;
+  std::string bytes;
   try {
     Json keys = Json::array();
     Json values = Json::array();
@@ -168,11 +158,32 @@ void SaveGameManager::SaveSet(std::string_view fileName, const Registry& registr
     Json dictionary = Json::object();
     dictionary["_keys"] = std::move(keys);
     dictionary["_values"] = std::move(values);
-    std::string bytes = dictionary.dump(-1, ' ', false, kReplaceInvalid);
-    SaveToFile(fileName, bytes, /*hasBackup=*/true);
+    bytes = dictionary.dump(-1, ' ', false, kReplaceInvalid);
   } catch (const std::exception& e) {
     LogError("cannot build save set " + std::string(fileName) + ": " + e.what());
+    lastSaveFailed = true;
+    return;
   }
+  const auto folder = FolderFor(fileName);
+  if (!folder) {
+    lastSaveFailed = true;
+    return;
+  }
+  // A copy that is not a save set we can read (damaged, or scrambled with another device id)
+  // is kept aside before this write replaces it; a damaged current file is never rotated
+  // over the backup, and the backup is only looked at when the rotation will replace it.
+  const fs::path current = Current(*folder, fileName);
+  const fs::path backup = Backup(*folder, fileName);
+  bool rotate = true;
+  std::string error;
+  std::error_code ec;
+  if (IsUnreadableSaveSet(current, error)) {
+    KeepUnreadableAside(current, error);
+    rotate = false;
+  } else if (fs::exists(current, ec) && IsUnreadableSaveSet(backup, error)) {
+    KeepUnreadableAside(backup, error);
+  }
+  lastSaveFailed = !SaveToFile(fileName, bytes, rotate);
 }
 
 void SaveGameManager::Load(bool mandatory, bool optional) {
@@ -182,13 +193,26 @@ void SaveGameManager::Load(bool mandatory, bool optional) {
 
 void SaveGameManager::LoadSet(std::string_view fileName, const Registry& registry) {
   SaveSetEntries entries;
-  std::string bytes;
-  if (LoadFromFile(fileName, bytes, /*hasBackup=*/true)) {
-    std::string error;
-    entries = ParseSaveSet(bytes, error).value_or(SaveSetEntries{});
+  // The current file when it holds a sound save set, else the backup.
+  if (const auto folder = FolderFor(fileName)) {
+    for (const fs::path& path : {Current(*folder, fileName), Backup(*folder, fileName)}) {
+      std::string error;
+      const auto plain = ReadUnscrambled(path, error);
+      if (!plain && error.empty()) continue;
+      if (plain) {
+        if (auto parsed = ParseSaveSet(*plain, error)) {
+          entries = std::move(*parsed);
+          break;
+        }
+      }
+      LogError(path.filename().string() + " is damaged (" + error + ")");
+    }
   }
   const Registry owners = registry;  // a block's SetData may register or drop others
-  for (const auto& [name, block] : owners) {
+  for (const auto& owner : owners) {
+    // Plain names, not structured bindings: the lambdas below capture them.
+    const std::string& name = owner.first;
+    fighter::ISaveData* const block = owner.second;
     const Registry& live = &registry == &mMandatory ? mMandatory : mOptional;
     const bool stillRegistered = std::any_of(live.begin(), live.end(), [&](const auto& e) { return e.second == block; });
     if (!stillRegistered) continue;
@@ -204,52 +228,47 @@ void SaveGameManager::LoadSet(std::string_view fileName, const Registry& registr
   }
 }
 
+std::optional<std::string> SaveGameManager::ReadUnscrambled(const fs::path& path, std::string& error) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  auto bytes = engine::ReadWholeFile(path);
+  if (!bytes) {
+    error = "cannot read it";
+    return std::nullopt;
+  }
+  if (!SimpleEncrypt(*bytes)) {
+    error = "no device id";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool SaveGameManager::IsUnreadableSaveSet(const fs::path& path, std::string& error) {
+  const auto plain = ReadUnscrambled(path, error);
+  if (!plain) return !error.empty();  // absent is not unreadable
+  return !ParseSaveSet(*plain, error);
+}
+
 bool SaveGameManager::SaveToFile(std::string_view fileName, std::string& data, bool hasBackup) {
   const auto folder = FolderFor(fileName);
   if (!folder || !SimpleEncrypt(data)) return false;
-  const fs::path current = Current(*folder, fileName);
-  fs::path temp = current;
-  temp += ".tmp";
-  if (!engine::WriteFileAtomically(temp, data, /*keepBackup=*/false)) return false;
-
-  std::error_code ec;
-  if (hasBackup && fs::exists(current, ec)) {
-    std::string previous;
-    if (auto bytes = engine::ReadWholeFile(current); bytes && SimpleEncrypt(*bytes)) previous = std::move(*bytes);
-    std::string error;
-    if (ParseSaveSet(previous, error)) {
-      CopyOver(current, Backup(*folder, fileName));
-    } else {
-      LogWarning(std::string(fileName) + " was damaged (" + error + "); its backup is kept as it was");
-    }
-  }
-  fs::rename(temp, current, ec);
-  if (ec) {
-    LogError("cannot write " + std::string(fileName) + ": " + ec.message());
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  const auto written =
+      engine::WriteFileAtomically(Current(*folder, fileName), data, hasBackup ? Backup(*folder, fileName) : fs::path());
+  if (!written) LogError(written.error);
+  return written.ok();
 }
 
 bool SaveGameManager::LoadFromFile(std::string_view fileName, std::string& data, bool /*hasBackup*/) {
   const auto folder = FolderFor(fileName);
   if (!folder) return false;
   for (const fs::path& path : {Current(*folder, fileName), Backup(*folder, fileName)}) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) continue;
-    auto bytes = engine::ReadWholeFile(path);
-    if (!bytes) {
-      LogError("cannot read " + path.filename().string());
-      continue;
-    }
-    if (!SimpleEncrypt(*bytes)) return false;
     std::string error;
-    if (ParseSaveSet(*bytes, error)) {
+    auto bytes = ReadUnscrambled(path, error);
+    if (bytes) {
       data = std::move(*bytes);
       return true;
     }
-    LogError(path.filename().string() + " is damaged (" + error + ")");
+    if (!error.empty()) LogError(path.filename().string() + ": " + error);
   }
   return false;
 }

@@ -5,11 +5,17 @@
 // D + F is the current file, D + "_" + F the backup (the file as it was
 // before the latest successful write).
 //
-// Writes never leave neither copy: the new file is written to a temporary
-// name and flushed, the current file (when sound) becomes the backup, then
-// the temporary file is renamed into place. A current file that is missing
-// or damaged falls back to the backup and is never rotated over it.
+// Writes go through the engine's atomic file: written to a temporary name
+// and flushed, the current file becomes the backup, then the new file is
+// renamed into place. The byte-level calls (SaveToFile, LoadFromFile and the
+// mandatory forms) take and give any bytes; Save and Load are the ones that
+// know the save-set format. Save keeps aside (a dated copy beside it) any copy
+// that is not a save set readable with this device's id, and never rotates a
+// damaged current file over the backup; Load falls back to the backup when
+// the current file is missing or damaged.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,14 +46,18 @@ class SaveGameManager : public fighter::Singleton<SaveGameManager> {
   // ---- sets
   /// Writes each requested set that has blocks, mandatory first; failures are logged.
   void Save(bool mandatory, bool optional);
+  /// True when the latest write of a set failed (its changes are not on disk).
+  [[nodiscard]] bool LastSaveFailed() const { return lastSaveFailed; }
   /// Reads each requested set and hands every registered block its text ("" when none).
   /// A block whose SetData fails is logged; the other blocks still load.
   void Load(bool mandatory, bool optional);
 
   // ---- files (`data` holds raw bytes)
-  /// Scrambles `data` in place and writes it as D + fileName; true on success (failures logged).
+  /// Scrambles `data` in place and writes it as D + fileName, the old file becoming
+  /// D + "_" + fileName when `hasBackup`; true on success (failures logged).
   bool SaveToFile(std::string_view fileName, std::string& data, bool hasBackup);
-  /// The unscrambled bytes of D + fileName when it holds a sound save set, else of its backup.
+  /// The unscrambled bytes of D + fileName, else of its backup; false when neither can be read.
+  /// `hasBackup` has no effect.
   bool LoadFromFile(std::string_view fileName, std::string& data, bool hasBackup);
   bool SaveToMandatoryFile(std::string& data);
   bool LoadMandatoryFile(std::string& data);
@@ -72,9 +82,14 @@ class SaveGameManager : public fighter::Singleton<SaveGameManager> {
   void LoadSet(std::string_view fileName, const Registry& registry);
   /// Scrambles with the device key; false (logged) when there is no key.
   static bool SimpleEncrypt(std::string& bytes);
+  /// The unscrambled bytes of `path`; none with an empty `error` when it is absent.
+  static std::optional<std::string> ReadUnscrambled(const std::filesystem::path& path, std::string& error);
+  /// True when `path` exists but holds no save set readable with this device's id (`error` says why).
+  static bool IsUnreadableSaveSet(const std::filesystem::path& path, std::string& error);
 
   Registry mMandatory;
   Registry mOptional;
+  bool lastSaveFailed = false;
   static inline bool alive = false;
 };
 

@@ -52,8 +52,16 @@ TEST_F(ConfigTableLoader, ABadFileIsReportedOnceNamingTheFile) {
       {"not JSON", "{\"records\": [", "does not parse"},
       {"no list", R"({"primaryKeyName": "id", "records": 5})", "needs a \"records\" list"},
       {"bad key name", R"({"primaryKeyName": 3, "records": []})", "\"primaryKeyName\" is not a text"},
-      {"row of wrong type", R"({"records": [{"id": 1}, {"id": "two"}]})", "row 1 is malformed: field 'id' is not a number"},
+      {"row of wrong type", R"({"records": [{"id": 1}, {"id": "two"}]})",
+       "row 1 is malformed: field 'id' is not a number"},
       {"row not an object", R"({"records": [7]})", "row 0 is malformed"},
+      {"fraction in an int column", R"({"records": [{"id": 1}, {"id": 2.75}]})",
+       "row 1 is malformed: field 'id' is not a whole number: 2.75"},
+      {"past the int range", R"({"records": [{"reward": 2147483648}]})",
+       "row 0 is malformed: field 'reward' is out of range: 2147483648"},
+      {"below the int range", R"({"records": [{"limit_time": -2147483649}]})",
+       "row 0 is malformed: field 'limit_time' is out of range"},
+      {"past 64 bits", R"({"records": [{"difficult": 1e30}]})", "field 'difficult' is not a whole number"},
   };
   int i = 0;
   for (const auto& c : cases) {
@@ -65,6 +73,36 @@ TEST_F(ConfigTableLoader, ABadFileIsReportedOnceNamingTheFile) {
     EXPECT_NE(logLines().back().find("DataTable/" + name + ".json"), std::string::npos) << c.what;
     EXPECT_NE(logLines().back().find(c.report), std::string::npos) << c.what << ": " << logLines().back();
   }
+}
+
+TEST_F(ConfigTableLoader, NumberFieldsTakeOnlyValuesTheirTypeHolds) {
+  struct Case {
+    std::string member;  // one member of an AI row
+    bool loads;
+  };
+  const std::vector<Case> cases = {
+      {R"("diffcult": 2)", true},
+      {R"("diffcult": 2.0)", true},
+      {R"("diffcult": -2147483648)", true},
+      {R"("diffcult": 2147483647)", true},
+      {R"("diffcult": 2.5)", false},
+      {R"("diffcult": 2147483648)", false},
+      {R"("diffcult": 18446744073709551615)", false},
+      {R"("melee_range": 1.5)", true},
+      {R"("melee_range": 3)", true},
+      {R"("melee_range": 1e300)", false},
+      {R"("melee_range": -1e39)", false},
+  };
+  for (const auto& c : cases) {
+    Write("ConfigAI", R"({"primaryKeyName": "id", "records": [{"id": 1, )" + c.member + "}]}");
+    const auto table = LoadTable<ConfigAI>("DataTable/ConfigAI");
+    EXPECT_EQ(table != nullptr, c.loads) << c.member;
+  }
+  Write("ConfigAI", R"({"primaryKeyName": "id", "records": [{"id": 1, "diffcult": 3.0, "melee_range": 2}]})");
+  const auto table = LoadTable<ConfigAI>("DataTable/ConfigAI");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->records[0].diffcult, 3);
+  EXPECT_FLOAT_EQ(table->records[0].melee_range, 2.0f);
 }
 
 TEST_F(ConfigTableLoader, ACurrencyMustBeAMemberNameOrValue) {

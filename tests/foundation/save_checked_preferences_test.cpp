@@ -48,6 +48,7 @@ TEST_F(CheckedPreferencesTest, EachTypeReadsBackWhatWasWritten) {
   CheckedPreferences::SetInt("neg", -42);
   CheckedPreferences::SetFloat("f", 2.5f);
   CheckedPreferences::SetString("s", "héllo world");
+  CheckedPreferences::SetString("bad", "ab\xff");  // not UTF-8: read back as stored, not as the default
   EXPECT_EQ(CheckedPreferences::GetInt("i", 7), 150);
   EXPECT_EQ(CheckedPreferences::GetInt("neg", 7), -42);
   EXPECT_FLOAT_EQ(CheckedPreferences::GetFloat("f", 7.0f), 2.5f);
@@ -59,6 +60,7 @@ TEST_F(CheckedPreferencesTest, EachTypeReadsBackWhatWasWritten) {
   EXPECT_EQ(CheckedPreferences::GetInt("i", 7), 150);
   EXPECT_FLOAT_EQ(CheckedPreferences::GetFloat("f", 7.0f), 2.5f);
   EXPECT_EQ(CheckedPreferences::GetString("s", "d"), "héllo world");
+  EXPECT_EQ(CheckedPreferences::GetString("bad", "d"), "ab\xef\xbf\xbd");
 }
 
 TEST_F(CheckedPreferencesTest, TamperedEntriesReadAsTheDefault) {

@@ -213,6 +213,63 @@ TEST_F(DataManagerTest, AnUnparseableSaveIsKeptAsideAndAFreshRecordStarts) {
   EXPECT_EQ(PlayerPrefs::GetString("SAVE_GAME_DATA_DAMAGED"), bad);
 }
 
+TEST_F(DataManagerTest, AnotherUnusableSaveNeverWritesOverOneKeptEarlier) {
+  // Texts that do not parse, and stored values that are not a text at all.
+  struct Case {
+    const char* what;
+    std::function<void()> store;
+    std::string kept;
+  };
+  const std::vector<Case> cases = {
+      {"cut short", [] { PlayerPrefs::SetString("SAVE_GAME_DATA", R"({"playedDay_":4,"cv":2,"unlock)"); },
+       R"({"playedDay_":4,"cv":2,"unlock)"},
+      {"a list", [] { PlayerPrefs::SetString("SAVE_GAME_DATA", "[1,2,3,4,5,6]"); }, "[1,2,3,4,5,6]"},
+      {"a number", [] { PlayerPrefs::SetInt("SAVE_GAME_DATA", 123); }, "123"},
+      {"a float", [] { PlayerPrefs::SetFloat("SAVE_GAME_DATA", 0.5f); }, "0.5"},
+  };
+  std::vector<std::string> slots = {"SAVE_GAME_DATA_DAMAGED"};
+  for (size_t i = 1; i < cases.size(); ++i) slots.push_back("SAVE_GAME_DATA_DAMAGED_" + std::to_string(i + 1));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    cases[i].store();
+    DataManager& data = Fresh();
+    EXPECT_FALSE(data.firstLaunch);
+    EXPECT_EQ(data.saveData.unlockCharacter, (std::vector<std::string>{"KAZE", "RONIN", "TALA"}));
+    data.SaveGameData();  // the fresh record takes the save's place
+    EXPECT_EQ(PlayerPrefs::KindOf("SAVE_GAME_DATA"), PlayerPrefs::Kind::String);
+    for (size_t k = 0; k <= i; ++k) EXPECT_EQ(PlayerPrefs::GetString(slots[k]), cases[k].kept) << slots[k];
+    EXPECT_FALSE(PlayerPrefs::HasKey(i + 1 < slots.size() ? slots[i + 1] : "SAVE_GAME_DATA_DAMAGED_9"));
+  }
+  // The same unusable text again is not kept twice.
+  PlayerPrefs::SetInt("SAVE_GAME_DATA", 123);
+  Fresh();
+  EXPECT_FALSE(PlayerPrefs::HasKey("SAVE_GAME_DATA_DAMAGED_5"));
+  EXPECT_TRUE(LogContains("kept under \"SAVE_GAME_DATA_DAMAGED_3\""));
+}
+
+TEST_F(DataManagerTest, CountersFromASaveStopAtTheIntLimit) {
+  constexpr int kMax = 2147483647;
+  PlayerPrefs::SetString("SAVE_GAME_DATA", R"({"playedDay":2147483647,"rewardVideoView":2147483647,)"
+                                           R"("totalAdsWatched":0,"korvashAdsWatched":2147483647,)"
+                                           R"("vantorAdsWatched":5,"lastLogin":"2024-03-09T10:00:00"})");
+  DataManager& data = Fresh();
+  EXPECT_EQ(data.saveData.totalAdsWatched, kMax);  // migrated from the two shop counters
+  data.ViewRewaredAds();
+  EXPECT_EQ(data.saveData.rewardVideoView, kMax);
+  EXPECT_EQ(data.saveData.totalAdsWatched, kMax);
+  data.CheckResetNewDay();  // a new day: playedDay + 1
+  EXPECT_EQ(data.saveData.playedDay, kMax);
+  EXPECT_NE(SavedText().find(R"("playedDay_":2147483647)"), std::string::npos);
+  EXPECT_NE(SavedText().find(R"("playedDay":2147483647)"), std::string::npos);
+  EXPECT_NE(SavedText().find(R"("totalAdsWatched":2147483647)"), std::string::npos);
+  const nlohmann::json saved = nlohmann::json::parse(SavedText());
+  for (auto it = saved.begin(); it != saved.end(); ++it) {
+    if (it->is_number()) {
+      EXPECT_GE(it->get<long long>(), 0) << it.key();  // nothing wrapped
+    }
+  }
+}
+
 TEST_F(DataManagerTest, TextsOfTenCharactersOrFewerAreNoSave) {
   for (const char* text : {"", "{}", R"({"cv":100})", "[1,2,3,4]."}) {
     PlayerPrefs::SetString("SAVE_GAME_DATA", text);
