@@ -123,7 +123,10 @@ void BaseMobileAdsSDKManager::StartInit(std::optional<std::string> url, AdsEvent
     if (auto* manager = self.get()) manager->OnConfigFetched(success, callback);
   };
   if (Fetcher()) {
-    StartCoroutine(Fetcher()(*this, std::move(*url), done), "FetchConfig");
+    // The routine may refer to the fetcher object itself (a lambda's captures): keep our own copy
+    // alive as long as this manager, whatever SetConfigFetcher does meanwhile.
+    runningFetcher = Fetcher();
+    StartCoroutine(runningFetcher(*this, std::move(*url), done), "FetchConfig");
   } else {
     StartCoroutine(NoFetch(done), "FetchConfig");
   }
@@ -156,10 +159,9 @@ void BaseMobileAdsSDKManager::SetupManagers() {
 }
 
 std::vector<::AdvertiserSettings>& BaseMobileAdsSDKManager::AdvertiserSettings() {
-  static std::vector<::AdvertiserSettings> none;
   if (!adSettings) {
-    none.clear();
-    return none;
+    noSettings.clear();  // before set-up: an empty list, never a dangling one
+    return noSettings;
   }
   return adSettings->advertiserSettings;
 }

@@ -117,6 +117,8 @@ class BaseMobileAdsSDKManager : public engine::Component {
   int intersSinceHouseAd = 0;
   /// Monotonic time of the last network interstitial, in 100 ns ticks; none yet.
   std::optional<std::int64_t> lastInterTicks;
+  ConfigFetcher runningFetcher;  // the copy whose routine is running
+  std::vector<::AdvertiserSettings> noSettings;
   int bannerIndex = -1;
   int interIndex = -1;
   int rewardIndex = -1;
