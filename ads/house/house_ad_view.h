@@ -26,8 +26,8 @@ class HouseAdView : public std::enable_shared_from_this<HouseAdView> {
   void OnCloseClicked();
   void OnAdClicked();
 
-  engine::Ref<engine::GameObject> button;     ///< the close area "Exit"
-  engine::Ref<engine::GameObject> NewObj;     ///< the picture "AdsSprite"
+  engine::Ref<engine::GameObject> button;  ///< the close area "Exit"
+  engine::Ref<engine::GameObject> NewObj;  ///< the picture "AdsSprite"
   engine::Ref<engine::GameObject> rootCanvas;
   HouseAdItem data;
 

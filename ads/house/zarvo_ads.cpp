@@ -62,10 +62,10 @@ ZarvoAds::ZarvoAds(engine::Component& host) {
     item->icon = ads_text::Trim(fields[1]);
     if (fields.size() >= 3) item->title = ads_text::Trim(fields[2]);
     std::weak_ptr<HouseAdItem> target = item;
-    host.StartCoroutine(IconDownload(item->icon, [target](const engine::render::Pixels& texture) {
-                          OnIconDownloaded(target, texture);
-                        }),
-                        "IconDownload");
+    host.StartCoroutine(
+        IconDownload(item->icon,
+                     [target](const engine::render::Pixels& texture) { OnIconDownloaded(target, texture); }),
+        "IconDownload");
     adItems_.push_back(std::move(item));
   }
 }

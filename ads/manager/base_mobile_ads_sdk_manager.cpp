@@ -37,10 +37,14 @@ engine::Routine NoFetch(std::function<void(bool)> done) {
 
 bool IsLoaded(IAdsManager& adapter, SupportedAdTypes adType) {
   switch (adType) {
-    case SupportedAdTypes::Banner: return adapter.BannerLoaded();
-    case SupportedAdTypes::Interstitial: return adapter.InterLoaded();
-    case SupportedAdTypes::Rewarded: return adapter.RewardLoaded();
-    case SupportedAdTypes::None: break;
+    case SupportedAdTypes::Banner:
+      return adapter.BannerLoaded();
+    case SupportedAdTypes::Interstitial:
+      return adapter.InterLoaded();
+    case SupportedAdTypes::Rewarded:
+      return adapter.RewardLoaded();
+    case SupportedAdTypes::None:
+      break;
   }
   return false;
 }
@@ -50,8 +54,10 @@ bool IsHouseAdPlayer() {
     case RuntimePlatform::Android:
     case RuntimePlatform::IPhonePlayer:
     case RuntimePlatform::tvOS:
-    case RuntimePlatform::OSXPlayer: return true;
-    default: return false;
+    case RuntimePlatform::OSXPlayer:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -95,9 +101,9 @@ void BaseMobileAdsSDKManager::SetTimeOut(int time) {
 
 std::string BaseMobileAdsSDKManager::Base64Encode(std::string_view plainText) {
   std::string encoded(4 * ((plainText.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                                     reinterpret_cast<const unsigned char*>(plainText.data()),
-                                     static_cast<int>(plainText.size()));
+  const int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                      reinterpret_cast<const unsigned char*>(plainText.data()), static_cast<int>(plainText.size()));
   encoded.resize(static_cast<std::size_t>(std::max(length, 0)));
   std::erase(encoded, '=');
   return encoded;
@@ -154,8 +160,8 @@ void BaseMobileAdsSDKManager::SetupManagers() {
   if (IsHouseAdPlayer()) houseAds = std::make_unique<ZarvoAds>(*this);
   isInitialized = true;
   LogUtils::LogWarning(std::string("======== AdsManager  AdsSDK Inited || AdsTest: ") + BoolText(isTestAdsMode()) +
-                       "  Debug: " + BoolText(loggerEnabled) + " - Ads Added Size: " +
-                       std::to_string(adsManagers.size()) + " ======");
+                       "  Debug: " + BoolText(loggerEnabled) +
+                       " - Ads Added Size: " + std::to_string(adsManagers.size()) + " ======");
 }
 
 std::vector<::AdvertiserSettings>& BaseMobileAdsSDKManager::AdvertiserSettings() {
@@ -182,8 +188,8 @@ bool BaseMobileAdsSDKManager::CanShowAds() {
   if (level <= 0) return true;
   const int current = StorePref::CurrentLevel();
   if (current >= level) return true;
-  LogUtils::LogError("======== Need level " + std::to_string(level) + " to show ads, current level: " +
-                     std::to_string(current) + " ======");
+  LogUtils::LogError("======== Need level " + std::to_string(level) +
+                     " to show ads, current level: " + std::to_string(current) + " ======");
   return false;
 }
 
@@ -219,11 +225,22 @@ IAdsManager* BaseMobileAdsSDKManager::PickInOrder(SupportedAdTypes adType, bool 
   int* cursor = nullptr;
   const char* label = nullptr;
   switch (adType) {
-    case SupportedAdTypes::Banner: cursor = &bannerIndex, label = "AdsManager Got banner loaded from index: "; break;
-    case SupportedAdTypes::Interstitial: cursor = &interIndex, label = "AdsManager Got Inter loaded from index: "; break;
-    case SupportedAdTypes::Rewarded: cursor = &rewardIndex, label = "AdsManager Got Reward loaded from index: "; break;
-    case SupportedAdTypes::None: return nullptr;
+    case SupportedAdTypes::Banner:
+      cursor = &bannerIndex;
+      label = "AdsManager Got banner loaded from index: ";
+      break;
+    case SupportedAdTypes::Interstitial:
+      cursor = &interIndex;
+      label = "AdsManager Got Inter loaded from index: ";
+      break;
+    case SupportedAdTypes::Rewarded:
+      cursor = &rewardIndex;
+      label = "AdsManager Got Reward loaded from index: ";
+      break;
+    case SupportedAdTypes::None:
+      return nullptr;
   }
+  if (cursor == nullptr) return nullptr;  // not an ad kind
   IAdsManager* fallback = nullptr;
   for (int i = 0; i < count; ++i) {
     IAdsManager& adapter = *adsManagers[i];

@@ -64,8 +64,8 @@ class BaseMobileAdsSDKManager : public engine::Component {
 
   /// The configuration fetch: a routine on the manager that fetches `url`, applies the reply and
   /// calls `done` with whether a reply arrived. Until one is installed, a fetch ends next frame as failed.
-  using ConfigFetcher = std::function<engine::Routine(BaseMobileAdsSDKManager& manager, std::string url,
-                                                      std::function<void(bool)> done)>;
+  using ConfigFetcher =
+      std::function<engine::Routine(BaseMobileAdsSDKManager& manager, std::string url, std::function<void(bool)> done)>;
   static void SetConfigFetcher(ConfigFetcher fetcher);
 
   // ---- settings and adapters
@@ -122,5 +122,4 @@ class BaseMobileAdsSDKManager : public engine::Component {
   int bannerIndex = -1;
   int interIndex = -1;
   int rewardIndex = -1;
-
 };

@@ -38,7 +38,8 @@ std::vector<Overlay> OverlaysOf(AdvertiserType type) {
   const std::vector<Overlay> ids = {
       {InfoAdsType::BannerId, "BannerId"}, {InfoAdsType::InterId, "InterId"}, {InfoAdsType::RewardId, "RewardId"}};
   switch (type) {
-    case AdvertiserType::Admob: return ids;
+    case AdvertiserType::Admob:
+      return ids;
     case AdvertiserType::Facebook: {
       auto list = ids;
       list.push_back({InfoAdsType::TestDeviceId, "TEST_DEVICE_ID"});
@@ -53,9 +54,12 @@ std::vector<Overlay> OverlaysOf(AdvertiserType type) {
     }
     case AdvertiserType::Ironsource:
     case AdvertiserType::Heyzap:
-    case AdvertiserType::AppLovin: return {{InfoAdsType::SDKKey, "SdkData"}};
-    case AdvertiserType::Chartboost: return {{InfoAdsType::SDKKey, "SdkData"}, {InfoAdsType::AppSignature, "AppSign"}};
-    case AdvertiserType::Unknow: return {};
+    case AdvertiserType::AppLovin:
+      return {{InfoAdsType::SDKKey, "SdkData"}};
+    case AdvertiserType::Chartboost:
+      return {{InfoAdsType::SDKKey, "SdkData"}, {InfoAdsType::AppSignature, "AppSign"}};
+    case AdvertiserType::Unknow:
+      return {};
   }
   return {};
 }
@@ -85,9 +89,7 @@ int StorePref::DftAdsCount() {
   return count < 2 ? 1 : count;
 }
 
-bool StorePref::DftAdsISHighLevel() {
-  return ads_text::ParseFlag(Text(DFT_ADS_HIGHLV_CFG, "false")).value_or(false);
-}
+bool StorePref::DftAdsISHighLevel() { return ads_text::ParseFlag(Text(DFT_ADS_HIGHLV_CFG, "false")).value_or(false); }
 
 int StorePref::MaxRetryAds() { return std::clamp(GetIntText(MAX_RETRY_ADS, 1), 0, kMaxRetryLimit); }
 
@@ -131,7 +133,8 @@ std::string StorePref::AdvertiserKey(AdvertiserType advertiser, std::string_view
   return MobileAdsConst::PlatformName() + "_" + std::string(ToString(advertiser)) + "_" + std::string(name);
 }
 
-std::string StorePref::GetAdvertiserPref(AdvertiserType advertiser, std::string_view name, const std::string& fallback) {
+std::string StorePref::GetAdvertiserPref(AdvertiserType advertiser, std::string_view name,
+                                         const std::string& fallback) {
   return Text(AdvertiserKey(advertiser, name), fallback);
 }
 
@@ -148,9 +151,9 @@ int StorePref::GetAdvertiserPref(AdvertiserType advertiser, std::string_view nam
 }
 
 void StorePref::UpdateAdvertiserSettings(std::vector<AdvertiserSettings>& advertiserSettings) {
-  static constexpr std::array kStandard = {AdvertiserType::Admob,      AdvertiserType::Facebook,
-                                           AdvertiserType::Plexa,      AdvertiserType::Ironsource,
-                                           AdvertiserType::AdColony,   AdvertiserType::Vungle};
+  static constexpr std::array kStandard = {AdvertiserType::Admob,    AdvertiserType::Facebook,
+                                           AdvertiserType::Plexa,    AdvertiserType::Ironsource,
+                                           AdvertiserType::AdColony, AdvertiserType::Vungle};
   for (AdvertiserType type : kStandard) {
     const bool present = std::any_of(advertiserSettings.begin(), advertiserSettings.end(),
                                      [type](const AdvertiserSettings& entry) { return entry.advertiser == type; });

@@ -21,28 +21,28 @@
 class StorePref {
  public:
   // ---- global keys
-  static constexpr const char* TIME_ADS = "TIME_ADS";                  ///< integer text, 15
-  static constexpr const char* LEVEL_ADS = "LEVEL_ADS";                ///< integer text, 0
-  static constexpr const char* CURRENT_LEVEL = "CURRENT_LEVEL";        ///< integer text, 0
-  static constexpr const char* PLAYED = "PLAYED";                      ///< integer text, 0
-  static constexpr const char* DFT_ADS_CFG = "DFT_ADS_CFG";            ///< integer text, 10
+  static constexpr const char* TIME_ADS = "TIME_ADS";                      ///< integer text, 15
+  static constexpr const char* LEVEL_ADS = "LEVEL_ADS";                    ///< integer text, 0
+  static constexpr const char* CURRENT_LEVEL = "CURRENT_LEVEL";            ///< integer text, 0
+  static constexpr const char* PLAYED = "PLAYED";                          ///< integer text, 0
+  static constexpr const char* DFT_ADS_CFG = "DFT_ADS_CFG";                ///< integer text, 10
   static constexpr const char* DFT_ADS_HIGHLV_CFG = "DFT_ADS_HIGHLV_CFG";  ///< flag text, false
-  static constexpr const char* MAX_RETRY_ADS = "MAX_RETRY_ADS";        ///< integer text, 1
-  static constexpr const char* BANNER_POSITION = "BANNER_POSITION";    ///< integer text, 1
-  static constexpr const char* EVA_INTER = "EVA_INTER";                ///< text, "all"
-  static constexpr const char* EVA_REWARD = "EVA_REWARD";              ///< text, "all"
-  static constexpr const char* UNLOCK_ALL = "UNLOCK_ALL";              ///< text, "false"
-  static constexpr const char* ANALYTICS_ADS = "ANALYTICS_ADS";        ///< text, "false"
-  static constexpr const char* TEST_ADS = "TEST_ADS";                  ///< text, the asset's flag
-  static constexpr const char* MEDIATION_MODE = "MediationMode";       ///< text, "OrderMediation"
-  static constexpr const char* ADS_PLUGIN_KEY = "ADS_PLUGIN_KEY";      ///< integer, 0
+  static constexpr const char* MAX_RETRY_ADS = "MAX_RETRY_ADS";            ///< integer text, 1
+  static constexpr const char* BANNER_POSITION = "BANNER_POSITION";        ///< integer text, 1
+  static constexpr const char* EVA_INTER = "EVA_INTER";                    ///< text, "all"
+  static constexpr const char* EVA_REWARD = "EVA_REWARD";                  ///< text, "all"
+  static constexpr const char* UNLOCK_ALL = "UNLOCK_ALL";                  ///< text, "false"
+  static constexpr const char* ANALYTICS_ADS = "ANALYTICS_ADS";            ///< text, "false"
+  static constexpr const char* TEST_ADS = "TEST_ADS";                      ///< text, the asset's flag
+  static constexpr const char* MEDIATION_MODE = "MediationMode";           ///< text, "OrderMediation"
+  static constexpr const char* ADS_PLUGIN_KEY = "ADS_PLUGIN_KEY";          ///< integer, 0
   // ---- keys read or written outside this class
-  static constexpr const char* REMOVE_ADS_KEY = "REMOVE_ADS_KEY";      ///< integer, 1 = removed
-  static constexpr const char* DEBUG = "DEBUG";                        ///< text, "true" turns the logger on
-  static constexpr const char* PACKAGE_UPDATE = "PACKAGE_UPDATE";      ///< text, empty
-  static constexpr const char* ADS_LIST = "ADS_LIST";                  ///< text, the house-ad list
-  static constexpr const char* FB_APP_ID = "FB_APP_ID";                ///< text, empty
-  static constexpr const char* IS_SMART_BANNER = "IS_SMART_BANNER";    ///< text, "true"
+  static constexpr const char* REMOVE_ADS_KEY = "REMOVE_ADS_KEY";    ///< integer, 1 = removed
+  static constexpr const char* DEBUG = "DEBUG";                      ///< text, "true" turns the logger on
+  static constexpr const char* PACKAGE_UPDATE = "PACKAGE_UPDATE";    ///< text, empty
+  static constexpr const char* ADS_LIST = "ADS_LIST";                ///< text, the house-ad list
+  static constexpr const char* FB_APP_ID = "FB_APP_ID";              ///< text, empty
+  static constexpr const char* IS_SMART_BANNER = "IS_SMART_BANNER";  ///< text, "true"
   static constexpr const char* OFFER_WALL_LAST_TRANSACTION_ID = "OFFER_WALL_LAST_TRANSACTION_ID";
 
   /// The SDK's version; nothing reads it.

@@ -29,10 +29,14 @@ std::string_view ToString(AdvertiserType type) {
 
 std::string_view ToString(SupportedAdTypes type) {
   switch (type) {
-    case SupportedAdTypes::None: return "None";
-    case SupportedAdTypes::Banner: return "Banner";
-    case SupportedAdTypes::Interstitial: return "Interstitial";
-    case SupportedAdTypes::Rewarded: return "Rewarded";
+    case SupportedAdTypes::None:
+      return "None";
+    case SupportedAdTypes::Banner:
+      return "Banner";
+    case SupportedAdTypes::Interstitial:
+      return "Interstitial";
+    case SupportedAdTypes::Rewarded:
+      return "Rewarded";
   }
   return "None";
 }

@@ -20,7 +20,9 @@ class AdvertiserSettings {
  public:
   /// useSDK, directedForChildren and weight start false, false and 0.
   AdvertiserSettings(AdvertiserType type, std::string link, std::string directive, std::vector<AdvertiserId> ids)
-      : advertiser(type), preprocessorDirective(std::move(directive)), sdkLink(std::move(link)),
+      : advertiser(type),
+        preprocessorDirective(std::move(directive)),
+        sdkLink(std::move(link)),
         infoList(std::move(ids)) {}
 
   /// The id of `slot` without the blanks around it; empty when the slot is missing or holds nothing.

@@ -28,8 +28,9 @@ TEST_F(AdsManagerTest, StartWithoutAddressSetsUpAtOnceAndReportsTrue) {
   EXPECT_EQ(started.success, true);
   EXPECT_EQ(StorePref::Played(), 1);
   EXPECT_NE(manager.HouseAds(), nullptr);  // the desktop runs as the Android player
-  EXPECT_TRUE(LogContains("[warning] Google: ======== AdsManager  AdsSDK Inited || AdsTest: False  Debug: True - "
-                          "Ads Added Size: 0 ======"));
+  EXPECT_TRUE(
+      LogContains("[warning] Google: ======== AdsManager  AdsSDK Inited || AdsTest: False  Debug: True - "
+                  "Ads Added Size: 0 ======"));
   // The weight order of the settings, smallest first, equal weights in asset order.
   const auto& list = manager.AdvertiserSettings();
   ASSERT_EQ(list.size(), 6u);
@@ -97,8 +98,10 @@ TEST_F(AdsManagerTest, FetchEndReadsDebugSetsUpAndReportsTheResult) {
   };
   for (const auto& c : cases) {
     RestartEngine();
-    if (c.debug) PlayerPrefs::SetString(StorePref::DEBUG, *c.debug);
-    else PlayerPrefs::DeleteKey(StorePref::DEBUG);
+    if (c.debug)
+      PlayerPrefs::SetString(StorePref::DEBUG, *c.debug);
+    else
+      PlayerPrefs::DeleteKey(StorePref::DEBUG);
     const bool fetched = c.fetched;
     BaseMobileAdsSDKManager::SetConfigFetcher(
         [fetched](BaseMobileAdsSDKManager&, std::string, std::function<void(bool)> done) -> engine::Routine {
@@ -191,11 +194,14 @@ TEST_F(AdsManagerTest, LevelGateAndRemoveAdsRefuseBannersAndInterstitialsButNotV
     const char* log;
   };
   const Case cases[] = {
-      {"level", [](BaseMobileAdsSDKManager&) {
+      {"level",
+       [](BaseMobileAdsSDKManager&) {
          PlayerPrefs::SetString(StorePref::LEVEL_ADS, "5");
          PlayerPrefs::SetString(StorePref::CURRENT_LEVEL, "3");
-       }, "[error] Google: ======== Need level 5 to show ads, current level: 3 ======"},
-      {"removed", [](BaseMobileAdsSDKManager& m) { m.RemoveAds(true); }, "[error] Google: ======== Ads Removed  ======"},
+       },
+       "[error] Google: ======== Need level 5 to show ads, current level: 3 ======"},
+      {"removed", [](BaseMobileAdsSDKManager& m) { m.RemoveAds(true); },
+       "[error] Google: ======== Ads Removed  ======"},
   };
   for (const auto& c : cases) {
     RestartEngine();
@@ -238,8 +244,8 @@ TEST_F(AdsManagerTest, WeightedChoiceFollowsTheDraw) {
     int chosen;  // index, -1 for none
   };
   const Case cases[] = {
-      {{0, 30, 70}, 0, 1},   {{0, 30, 70}, 29, 1}, {{0, 30, 70}, 30, 2}, {{0, 30, 70}, 99, 2},
-      {{0, 0, 0}, 0, -1},    {{-50, 30}, 0, 1},    {{-50, 30}, 29, 1},
+      {{0, 30, 70}, 0, 1}, {{0, 30, 70}, 29, 1}, {{0, 30, 70}, 30, 2}, {{0, 30, 70}, 99, 2},
+      {{0, 0, 0}, 0, -1},  {{-50, 30}, 0, 1},    {{-50, 30}, 29, 1},
   };
   for (const auto& c : cases) {
     RestartEngine();
@@ -367,8 +373,9 @@ TEST_F(AdsManagerTest, StaticHelpers) {
     const char* plain;
     const char* encoded;
   };
-  const Case cases[] = {{"", ""}, {"ab", "YWI"}, {"abc", "YWJj"}, {"a", "YQ"}, {"\xc3\xa9", "w6k"},
-                        {"http://127.0.0.1/config?x=1", "aHR0cDovLzEyNy4wLjAuMS9jb25maWc/eD0x"}};
+  const Case cases[] = {
+      {"", ""},    {"ab", "YWI"},       {"abc", "YWJj"},
+      {"a", "YQ"}, {"\xc3\xa9", "w6k"}, {"http://127.0.0.1/config?x=1", "aHR0cDovLzEyNy4wLjAuMS9jb25maWc/eD0x"}};
   for (const auto& c : cases) EXPECT_EQ(BaseMobileAdsSDKManager::Base64Encode(c.plain), c.encoded) << c.plain;
 
   BaseMobileAdsSDKManager::loggerEnabled = true;

@@ -34,9 +34,9 @@ TEST_F(AdvertiserSettingsTest, StandardEntriesHaveTheirDirectivesAndSlots) {
     std::size_t slots;
   };
   const Case cases[] = {
-      {AdvertiserType::Admob, "USE_ADMOB", 3},          {AdvertiserType::Facebook, "USE_FACEBOOK", 4},
-      {AdvertiserType::Plexa, "USE_PLEXAADS", 4},       {AdvertiserType::Ironsource, "USE_IRONSOURCE", 1},
-      {AdvertiserType::AdColony, "USE_ADCOLONY", 4},    {AdvertiserType::Vungle, "USE_VUNGLE", 4},
+      {AdvertiserType::Admob, "USE_ADMOB", 3},       {AdvertiserType::Facebook, "USE_FACEBOOK", 4},
+      {AdvertiserType::Plexa, "USE_PLEXAADS", 4},    {AdvertiserType::Ironsource, "USE_IRONSOURCE", 1},
+      {AdvertiserType::AdColony, "USE_ADCOLONY", 4}, {AdvertiserType::Vungle, "USE_VUNGLE", 4},
   };
   for (const auto& c : cases) {
     const auto entry = StandardAdvertiserSettings(c.type);

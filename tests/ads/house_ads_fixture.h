@@ -41,8 +41,8 @@ inline std::string PictureBytes(int width, int height, std::uint8_t red, bool jp
   testsupport::TempFolder folder;
   const auto file = folder.path() / (jpeg ? "p.jpg" : "p.png");
   if (jpeg) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), width, height, 32, width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     IMG_SaveJPG(surface, file.c_str(), 90);
     SDL_FreeSurface(surface);
   } else {

@@ -44,8 +44,10 @@ TEST_F(HouseAdsTest, ListGrammar) {
        {{"https://zarvo.example/app", ""}}},
   };
   for (const auto& c : cases) {
-    if (c.list) PlayerPrefs::SetString(StorePref::ADS_LIST, *c.list);
-    else PlayerPrefs::DeleteKey(StorePref::ADS_LIST);
+    if (c.list)
+      PlayerPrefs::SetString(StorePref::ADS_LIST, *c.list);
+    else
+      PlayerPrefs::DeleteKey(StorePref::ADS_LIST);
     ZarvoAds ads(Host());
     ASSERT_EQ(ads.adItems().size(), c.items.size()) << c.name;
     for (std::size_t i = 0; i < c.items.size(); ++i) {
@@ -148,10 +150,8 @@ TEST_F(HouseAdsTest, WhereATapLands) {
   };
   const Case cases[] = {
       {{1200.0f, 700.0f}, false},  // the close area: top-right 15 %
-      {{1100.0f, 620.0f}, false},
-      {{640.0f, 360.0f}, true},
-      {{1000.0f, 700.0f}, true},   // left of the close area
-      {{1200.0f, 500.0f}, true},   // below it
+      {{1100.0f, 620.0f}, false}, {{640.0f, 360.0f}, true}, {{1000.0f, 700.0f}, true},  // left of the close area
+      {{1200.0f, 500.0f}, true},                                                        // below it
       {{10.0f, 10.0f}, true},
   };
   const std::string link = "https://zarvo.example/app";

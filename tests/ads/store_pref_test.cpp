@@ -17,7 +17,9 @@ using engine::PlayerPrefs;
 
 class StorePrefTest : public testsupport::HeadlessEngineTest {
  protected:
-  StorePrefTest() { LogUtils::SetLoggerGate([] { return true; }); }
+  StorePrefTest() {
+    LogUtils::SetLoggerGate([] { return true; });
+  }
   ~StorePrefTest() override { LogUtils::SetLoggerGate(nullptr); }
 
   // Stores `value` under `key`, or removes the key for none.
@@ -97,16 +99,16 @@ TEST_F(StorePrefTest, EventFilters) {
     bool accepted;
   };
   const Case cases[] = {
-      {std::nullopt, "result", true},   // absent: "all"
+      {std::nullopt, "result", true},  // absent: "all"
       {"all", "result", true},
-      {" all ", "result", true},        // trimmed
+      {" all ", "result", true},  // trimmed
       {"", "result", true},
       {"menu,result", "Result", true},
-      {"menu,result", "sul", true},     // any piece of the text
+      {"menu,result", "sul", true},  // any piece of the text
       {"menu,result", "shop", false},
-      {"ALL", "shop", false},           // capitals are no wildcard...
-      {"ALL", "al", true},              // ...only a piece of the word itself
-      {"menu", "", true},               // an empty event is always accepted
+      {"ALL", "shop", false},  // capitals are no wildcard...
+      {"ALL", "al", true},     // ...only a piece of the word itself
+      {"menu", "", true},      // an empty event is always accepted
   };
   for (const auto& c : cases) {
     Store(StorePref::EVA_INTER, c.list);
@@ -185,8 +187,8 @@ TEST_F(StorePrefTest, MediationModeAndTestModeReadTheirStoredText) {
     MediationMode expected;
   };
   const Mode modes[] = {
-      {std::nullopt, MediationMode::OrderMediation},   {"OrderMediation", MediationMode::OrderMediation},
-      {"ordermediation", MediationMode::OrderMediation}, {"ORDERMEDIATION", MediationMode::OrderMediation},
+      {std::nullopt, MediationMode::OrderMediation},         {"OrderMediation", MediationMode::OrderMediation},
+      {"ordermediation", MediationMode::OrderMediation},     {"ORDERMEDIATION", MediationMode::OrderMediation},
       {"PercentMediation", MediationMode::PercentMediation}, {"", MediationMode::PercentMediation},
       {"OrderMediation ", MediationMode::PercentMediation},
   };
@@ -198,8 +200,8 @@ TEST_F(StorePrefTest, MediationModeAndTestModeReadTheirStoredText) {
     std::optional<std::string> stored;
     bool expected;
   };
-  for (const Test& c : {Test{std::nullopt, false}, Test{"true", true}, Test{" true ", true}, Test{"True", false},
-                        Test{"yes", false}}) {
+  for (const Test& c :
+       {Test{std::nullopt, false}, Test{"true", true}, Test{" true ", true}, Test{"True", false}, Test{"yes", false}}) {
     Store(StorePref::TEST_ADS, c.stored);
     EXPECT_EQ(StorePref::LoadAdsettings()->isTestAdsMode, c.expected) << c.stored.value_or("<absent>");
   }
@@ -228,12 +230,12 @@ TEST_F(StorePrefTest, StoredNetworkValuesOverlayTheAsset) {
   const auto settings = StorePref::LoadAdsettings();
   ASSERT_TRUE(settings.has_value());
   EXPECT_EQ(settings->mediationMode, MediationMode::OrderMediation);  // nothing stored: "OrderMediation"
-  EXPECT_TRUE(settings->isTestAdsMode);                              // the asset's flag is the default
-  ASSERT_EQ(settings->advertiserSettings.size(), 6u);                // four standard entries appended
+  EXPECT_TRUE(settings->isTestAdsMode);                               // the asset's flag is the default
+  ASSERT_EQ(settings->advertiserSettings.size(), 6u);                 // four standard entries appended
   const auto& admob = settings->advertiserSettings[0];
   EXPECT_TRUE(admob.useSDK);
   EXPECT_EQ(admob.weight, 9);
-  EXPECT_EQ(*admob.infoList[0].data, "asset-banner");   // default is the trimmed id
+  EXPECT_EQ(*admob.infoList[0].data, "asset-banner");    // default is the trimmed id
   EXPECT_EQ(*admob.infoList[1].data, " remote-inter ");  // stored text is kept as it is
   EXPECT_EQ(admob.Data(InfoAdsType::InterId), "remote-inter");
   EXPECT_EQ(admob.Data(InfoAdsType::RewardId), "");
@@ -253,7 +255,8 @@ TEST_F(StorePrefTest, ADamagedAssetGivesNoSettings) {
   NoAssetFolder folder;
   std::ofstream(folder.path() / "AdsSettingsData.json") << R"({"advertiserSettings": [{"advertiser": "Nobody"}]})";
   EXPECT_FALSE(StorePref::LoadAdsettings().has_value());
-  std::ofstream(folder.path() / "AdsSettingsData.json") << R"({"advertiserSettings": [{"advertiser": "Admob", "weight": "heavy"}]})";
+  std::ofstream(folder.path() / "AdsSettingsData.json")
+      << R"({"advertiserSettings": [{"advertiser": "Admob", "weight": "heavy"}]})";
   EXPECT_FALSE(StorePref::LoadAdsettings().has_value());
   EXPECT_TRUE(LogContains("AdsSettingsData is damaged"));
 }
