@@ -1,0 +1,18 @@
+#pragma once
+// How a shown ad reports back. Either callback may be absent: whoever calls
+// one tests it first (engine::SafeInvoke).
+
+#include <string>
+
+#include "engine/core/event.h"
+
+/// The end of a show request. false: nothing was shown; true: the ad was shown and has closed.
+using AdsEventHandler = engine::Action<bool>;
+/// The reward of a rewarded video: (success, reward type, amount). A refusal is (false, "", 0).
+using RewardEventHandler = engine::Action<bool, std::string, float>;
+
+/// Ends a refused rewarded-video request: callback(false), then rewardCallback(false, "", 0).
+inline void RefuseReward(const AdsEventHandler& callback, const RewardEventHandler& rewardCallback) {
+  engine::SafeInvoke(callback, false);
+  engine::SafeInvoke(rewardCallback, false, std::string(), 0.0f);
+}
