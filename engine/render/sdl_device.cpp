@@ -309,8 +309,8 @@ SDL_Texture* SdlDevice::TextureOf(TextureHandle handle) const {
 }
 
 TextureHandle SdlDevice::LoadTexture(const std::string& path, bool greyscale) {
-  const auto key = std::make_pair(path, greyscale);
-  if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  auto& pictures = pictures_[greyscale ? 1 : 0];
+  if (const auto it = pictures.find(path); it != pictures.end()) return it->second;
   TextureHandle handle = 0;
   if (SDL_Surface* picture = ImageStore::Shared().Find(path)) {
     if (greyscale) {
@@ -323,14 +323,15 @@ TextureHandle SdlDevice::LoadTexture(const std::string& path, bool greyscale) {
       handle = AddTexture(picture);
     }
   }
-  pictures_.emplace(key, handle);  // a missing picture is not looked for again
+  pictures.emplace(path, handle);  // a missing picture is not looked for again
   return handle;
 }
 
 TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& style) {
   if (text.empty() || !text_.available()) return 0;
-  TextKey key{text, style.pixelSize, style.bold, style.italic, style.wrapWidth, static_cast<int>(style.lineAlign)};
-  if (auto it = texts_.find(key); it != texts_.end()) {
+  const StyleKey styleKey{style.pixelSize, style.bold, style.italic, style.wrapWidth,
+                          static_cast<int>(style.lineAlign)};
+  if (auto it = texts_.find(TextKeyView{text, styleKey}); it != texts_.end()) {
     it->second.lastFrame = frame_;
     return it->second.handle;
   }
@@ -339,7 +340,7 @@ TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& s
     handle = AddTexture(rendered);
     SDL_FreeSurface(rendered);
   }
-  texts_.emplace(std::move(key), TextEntry{handle, frame_});
+  texts_.emplace(TextKey{text, styleKey}, TextEntry{handle, frame_});
   return handle;
 }
 

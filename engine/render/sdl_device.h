@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -70,7 +71,26 @@ class SdlDevice final : public RenderDevice {
     bool blending = true;     // the blend mode last set on the texture
     ArgbImage turnable;       // offscreen only: the pixels turned copies sample
   };
-  using TextKey = std::tuple<std::string, int, bool, bool, int, int>;
+  using StyleKey = std::tuple<int, bool, bool, int, int>;
+  struct TextKey {
+    std::string text;
+    StyleKey style;
+  };
+  // Looks a text up without copying it into a key.
+  struct TextKeyView {
+    std::string_view text;
+    StyleKey style;
+  };
+  struct TextKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const std::string_view ta = a.text;
+      const std::string_view tb = b.text;
+      if (ta != tb) return ta < tb;
+      return a.style < b.style;
+    }
+  };
   struct TextEntry {
     TextureHandle handle = 0;
     std::uint64_t lastFrame = 0;
@@ -93,8 +113,8 @@ class SdlDevice final : public RenderDevice {
   TextRasterizer text_;
   std::vector<Slot> slots_;  // handle - 1
   std::vector<TextureHandle> freeSlots_;
-  std::map<std::pair<std::string, bool>, TextureHandle> pictures_;
-  std::map<TextKey, TextEntry> texts_;
+  std::map<std::string, TextureHandle, std::less<>> pictures_[2];  // [greyscale]
+  std::map<TextKey, TextEntry, TextKeyLess> texts_;
   std::uint64_t frame_ = 0;
   std::optional<Rect> clip_;           // as last set, for drawing into the surface ourselves
   int drawBlend_ = -1;                 // SDL blend mode of fills and lines, -1 = unknown

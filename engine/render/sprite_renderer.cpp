@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/image_store.h"
@@ -22,21 +21,28 @@ struct Span {
   float uvTo;
 };
 
+struct Spans {
+  std::array<Span, kMaxTiles> span;
+  int count = 0;
+  [[nodiscard]] const Span* begin() const { return span.data(); }
+  [[nodiscard]] const Span* end() const { return span.data() + count; }
+};
+
 // Splits the texture range [a, b] (in repeats) at whole repeats, since SDL clamps coordinates outside 0..1.
-std::vector<Span> SplitRepeats(float a, float b) {
-  std::vector<Span> spans;
+Spans SplitRepeats(float a, float b) {
+  Spans spans;
   const bool reversed = b < a;
   const float lo = std::min(a, b);
   const float hi = std::max(a, b);
   const float length = hi - lo;
   if (length <= 0.0f) return spans;
   float start = lo;
-  while (start < hi && static_cast<int>(spans.size()) < kMaxTiles) {
+  while (start < hi && spans.count < kMaxTiles) {
     const float cell = std::floor(start);
     const float end = std::min(hi, cell + 1.0f);
     Span s{(start - lo) / length, (end - lo) / length, start - cell, end - cell};
     if (reversed) s = {1.0f - s.to, 1.0f - s.from, s.uvTo, s.uvFrom};
-    spans.push_back(s);
+    spans.span[spans.count++] = s;
     if (end >= hi) break;
     start = end;
   }
@@ -92,8 +98,10 @@ void SpriteRenderer::Draw(const render::WorldView& view) {
   float v1 = textureOffset.y + textureScale.y;
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
-  for (const Span& su : SplitRepeats(u0, u1)) {
-    for (const Span& sv : SplitRepeats(v0, v1)) {
+  const Spans across = SplitRepeats(u0, u1);
+  const Spans up = SplitRepeats(v0, v1);
+  for (const Span& su : across) {
+    for (const Span& sv : up) {
       const auto at = [&](float fu, float fv) { return Lerp3(Lerp3(c[0], c[1], fu), Lerp3(c[3], c[2], fu), fv); };
       const Vector3 tile[4] = {at(su.from, sv.from), at(su.to, sv.from), at(su.to, sv.to), at(su.from, sv.to)};
       view.DrawQuad(texture, tile, {su.uvFrom, sv.uvFrom}, {su.uvTo, sv.uvTo}, color);
