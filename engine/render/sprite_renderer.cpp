@@ -63,7 +63,9 @@ Vector2 SpriteRenderer::spritePixelSize() const {
 Vector2 SpriteRenderer::localSize() const {
   const Vector2 pixels = spritePixelSize();
   if (pixels.x <= 0.0f || pixelsPerUnit <= 0.0f) return size;
-  return {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit};
+  const auto columns = static_cast<float>(std::max(1, sheetColumns));
+  const auto rows = static_cast<float>(std::max(1, sheetRows));
+  return {pixels.x / columns / pixelsPerUnit, pixels.y / rows / pixelsPerUnit};
 }
 
 void SpriteRenderer::Corners(Vector3 out[4]) const {
@@ -98,13 +100,21 @@ void SpriteRenderer::Draw(const render::WorldView& view) {
   float v1 = textureOffset.y + textureScale.y;
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
+  // The sheet frame's cell in texture coordinates (origin bottom-left; frames count from the top row).
+  const int columns = std::max(1, sheetColumns);
+  const int rows = std::max(1, sheetRows);
+  const int frame = std::clamp(sheetFrame, 0, columns * rows - 1);
+  const Vector2 cell{1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)};
+  const Vector2 origin{static_cast<float>(frame % columns) * cell.x,
+                       1.0f - static_cast<float>(frame / columns + 1) * cell.y};
+  const auto inCell = [&](float u, float v) { return Vector2{origin.x + u * cell.x, origin.y + v * cell.y}; };
   const Spans across = SplitRepeats(u0, u1);
   const Spans up = SplitRepeats(v0, v1);
   for (const Span& su : across) {
     for (const Span& sv : up) {
       const auto at = [&](float fu, float fv) { return Lerp3(Lerp3(c[0], c[1], fu), Lerp3(c[3], c[2], fu), fv); };
       const Vector3 tile[4] = {at(su.from, sv.from), at(su.to, sv.from), at(su.to, sv.to), at(su.from, sv.to)};
-      view.DrawQuad(texture, tile, {su.uvFrom, sv.uvFrom}, {su.uvTo, sv.uvTo}, color);
+      view.DrawQuad(texture, tile, inCell(su.uvFrom, sv.uvFrom), inCell(su.uvTo, sv.uvTo), color);
     }
   }
 }

@@ -156,9 +156,9 @@ void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect
   const std::uint32_t mb = tint.b * tint.a / 255u;
   const std::uint32_t* texels = image.pixels.data();
   const int w = image.width;
+  // Taps past the part repeat its edge texels: pieces of one tiled picture meet without a seam.
   const auto fetch = [&](int x, int y) -> std::uint32_t {
-    if (x < sx0 || x >= sx1 || y < sy0 || y >= sy1) return 0;  // outside the part: clear, so edges fade
-    return texels[static_cast<std::ptrdiff_t>(y) * w + x];
+    return texels[static_cast<std::ptrdiff_t>(std::clamp(y, sy0, sy1 - 1)) * w + std::clamp(x, sx0, sx1 - 1)];
   };
   constexpr double kOne = 65536.0;
   const auto stepX = static_cast<std::int32_t>(std::lround(gdx * kOne));
@@ -171,8 +171,9 @@ void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect
     const double baseY = gyAt(0.5, py);
     double lo = target.x0;
     double hi = target.x1 - 1;
-    Narrow(baseX, gdx, sx0 - 1.0, sx1, lo, hi);
-    Narrow(baseY, gdy, sy0 - 1.0, sy1, lo, hi);
+    // A pixel is covered when its centre falls inside the part (g is half a texel before it).
+    Narrow(baseX, gdx, sx0 - 0.5, sx1 - 0.5, lo, hi);
+    Narrow(baseY, gdy, sy0 - 0.5, sy1 - 0.5, lo, hi);
     if (hi < lo) continue;
     const int xFirst = std::max(target.x0, static_cast<int>(std::ceil(lo)));
     const int xLast = std::min(target.x1 - 1, static_cast<int>(std::floor(hi)));

@@ -4,6 +4,7 @@
 // rotated temporary surface on every call; a skeleton draws dozens of turned
 // parts a frame, so the offscreen device draws them here instead: one pass
 // over the covered pixels, bilinear sampling, alpha blending, no allocation.
+// (SDL's textured triangles would be seamless too, but draw 2.5 to 4.5 times slower.)
 
 #include <cstdint>
 #include <span>
@@ -41,7 +42,8 @@ struct Tint8 {
 
 /// Draws `source` (picture pixels) of `image` into `target` rectangle, mirrored as asked,
 /// then turned `angle` degrees counter-clockwise about the target's centre, blended over
-/// what is there. Picture edges are filtered, so a turned edge is smooth.
+/// what is there. Inside, the picture is filtered; a pixel is drawn when its centre is inside
+/// the turned rectangle, so pieces of a tiled picture meet without seams or overlaps.
 void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect& source, const Rect& dest,
                     Tint8 tint, bool flipX, bool flipY, float angle);
 
