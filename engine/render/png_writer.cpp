@@ -1,5 +1,5 @@
 // PNG output of captured frames (screenshots). Written with libpng at a fast
-// setting: zlib's quickest level and the "sub" filter cost a fraction of the
+// setting: zlib's quickest level and the "up" filter cost a fraction of the
 // default's time for a file not much larger.
 #include <png.h>
 
@@ -30,7 +30,7 @@ bool WriteRows(std::FILE* out, const std::uint8_t* rgba, int width, int height) 
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, kCompressionLevel);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
     png_write_row(png, rgba + static_cast<std::ptrdiff_t>(y) * width * 4);
