@@ -1,6 +1,6 @@
 // PNG output of captured frames (screenshots). Written with libpng at a fast
 // setting: zlib's quickest level and the "up" filter cost a fraction of the
-// default's time for a file not much larger.
+// default's time, for a file two or three times larger.
 #include <png.h>
 
 #include <cstdio>
