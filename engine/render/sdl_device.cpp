@@ -179,7 +179,11 @@ void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rec
   const SDL_Color c = ToSdl(tint);
   if (slot.texture == nullptr || c.a == 0) return;
   const float turn = std::fmod(angle, 360.0f);
-  if (turn != 0.0f && DrawTurnedInSurface(slot, source, target, {c.r, c.g, c.b, c.a}, flipX, flipY, angle)) return;
+  // SDL's software renderer turns or mirrors a copy through temporary surfaces made per call.
+  if ((turn != 0.0f || flipX || flipY) &&
+      DrawTurnedInSurface(slot, source, target, {c.r, c.g, c.b, c.a}, flipX, flipY, angle)) {
+    return;
+  }
   SDL_Texture* t = slot.texture;
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
@@ -280,7 +284,9 @@ TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
         }
       }
       slot.opaque = opaque;
-      if (surface_ != nullptr) slot.turnable = PremultipliedFromRgba(bytes, rgba->w, rgba->h, rgba->pitch);
+      if (surface_ != nullptr && rgba->w <= kMaxTurnableSize && rgba->h <= kMaxTurnableSize) {
+        slot.turnable = PremultipliedFromRgba(bytes, rgba->w, rgba->h, rgba->pitch);
+      }
       SDL_UnlockSurface(rgba);
       SDL_FreeSurface(rgba);
     }

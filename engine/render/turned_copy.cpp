@@ -10,6 +10,9 @@
 namespace engine::render {
 namespace {
 
+// Texel coordinates are 16.16 fixed point: these bounds keep every step inside 31 bits.
+constexpr double kMaxSqueeze = 4096.0;
+
 // Colours are handled two channels at a time: red and blue in one word, alpha and green in another.
 constexpr std::uint32_t kLowLanes = 0x00FF00FFu;
 constexpr std::uint32_t kHighLanes = 0xFF00FF00u;
@@ -116,7 +119,12 @@ ArgbImage PremultipliedFromRgba(const std::uint8_t* rgba, int width, int height,
 
 void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect& source, const Rect& dest,
                     Tint8 tint, bool flipX, bool flipY, float angle) {
-  if (target.pixels == nullptr || image.pixels.empty() || dest.width <= 0.0f || dest.height <= 0.0f) return;
+  if (image.width > kMaxTurnableSize || image.height > kMaxTurnableSize) return;
+  if (target.pixels == nullptr || image.pixels.empty() || !(dest.width > 0.0f) || !(dest.height > 0.0f)) return;
+  if (!std::isfinite(dest.x) || !std::isfinite(dest.y) || !std::isfinite(dest.width) ||
+      !std::isfinite(dest.height) || !std::isfinite(angle)) {
+    return;
+  }
   if (tint.a == 0) return;
   // The picture's part in whole texels; an empty source is the whole picture.
   const bool whole = source.width <= 0.0f || source.height <= 0.0f;
@@ -140,6 +148,8 @@ void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect
   // Sample points sit half a texel before the texel coordinate (bilinear taps at i and i + 1).
   const auto gxAt = [&](double x, double y) { return midU + su * (c * (x - cx) - s * (y - cy)) - 0.5; };
   const auto gyAt = [&](double x, double y) { return midV + sv * (s * (x - cx) + c * (y - cy)) - 0.5; };
+  // A picture squeezed below a pixel shows nothing; the limit keeps 16.16 steps in range.
+  if (std::fabs(su) > kMaxSqueeze || std::fabs(sv) > kMaxSqueeze) return;
   const double gdx = su * c;
   const double gdy = sv * s;
 
@@ -147,8 +157,9 @@ void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect
   const double hw = dest.width * 0.5 + 1.0;
   const double hh = dest.height * 0.5 + 1.0;
   const double ey = std::fabs(s) * hw + std::fabs(c) * hh;
-  const int yFirst = std::max(target.y0, static_cast<int>(std::floor(cy - ey)));
-  const int yEnd = std::min(target.y1, static_cast<int>(std::ceil(cy + ey)) + 1);
+  // Clamped in double first: a huge picture must not overflow the cast.
+  const int yFirst = static_cast<int>(std::clamp(std::floor(cy - ey), static_cast<double>(target.y0), static_cast<double>(target.y1)));
+  const int yEnd = static_cast<int>(std::clamp(std::ceil(cy + ey) + 1.0, static_cast<double>(target.y0), static_cast<double>(target.y1)));
 
   const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   const std::uint32_t mr = tint.r * tint.a / 255u;

@@ -14,6 +14,9 @@
 
 namespace engine::render {
 
+/// Pictures wider or taller than this are not drawn here (the caller falls back to SDL).
+constexpr int kMaxTurnableSize = 16384;
+
 /// A picture kept for the turned copies: premultiplied ARGB, rows top first.
 struct ArgbImage {
   int width = 0;
