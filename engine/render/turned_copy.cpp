@@ -87,6 +87,10 @@ void InteriorRun(std::uint32_t* out, int from, int to, std::int32_t gx, std::int
 
 // The x range [lo, hi] of a row where base + x * step stays inside [from, to).
 void Narrow(double base, double step, double from, double to, double& lo, double& hi) {
+  if (to <= from) {  // an empty band (a part one texel across has no inside for the 2 x 2 taps)
+    hi = lo - 1.0;
+    return;
+  }
   if (std::fabs(step) < 1e-12) {
     if (base < from || base >= to) hi = lo - 1.0;
     return;
