@@ -19,11 +19,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_store.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_device.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -33,7 +34,6 @@
 #include "foundation/boot/load_main_menu.h"
 #include "foundation/boot/scene_index.h"
 #include "game/game_content.h"
-#include "engine/core/scene_manager.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
@@ -58,7 +58,9 @@ namespace {
   if (void* p = Allocate(size)) return p;
   throw std::bad_alloc();
 }
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept { return Allocate(size); }
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+  return Allocate(size);
+}
 [[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
   return Allocate(size);
 }
@@ -227,9 +229,9 @@ void Screenshot(benchmark::State& state, bool sdlImage) {
   const auto file = out.path() / "shot.png";
   for (auto _ : state) {
     if (sdlImage) {
-      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->rgba.data()),
-                                                                pixels->width, pixels->height, 32,
-                                                                pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
+      SDL_Surface* surface =
+          SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->rgba.data()), pixels->width,
+                                             pixels->height, 32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
       IMG_SavePNG(surface, file.c_str());
       SDL_FreeSurface(surface);
     } else {

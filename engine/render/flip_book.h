@@ -19,9 +19,9 @@ namespace engine {
 class FlipBook : public Component {
  public:
   float framesPerSecond = 30.0f;
-  int firstFrame = 0;   ///< the sheet frame it starts on
-  int frameCount = 0;   ///< frames it steps through; 0 = the rest of the sheet from firstFrame
-  bool loop = true;     ///< false: stops on the last frame
+  int firstFrame = 0;         ///< the sheet frame it starts on
+  int frameCount = 0;         ///< frames it steps through; 0 = the rest of the sheet from firstFrame
+  bool loop = true;           ///< false: stops on the last frame
   bool unscaledTime = false;  ///< true: keeps stepping at time scale 0
 
   /// Back to the first frame, as on enable.

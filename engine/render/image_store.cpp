@@ -79,7 +79,8 @@ SDL_Surface* ImageStore::Find(const std::string& path) {
   if (const auto it = impl_->made.find(path); it != impl_->made.end()) return it->second;
   const std::string& root = Resources::Root().native();
   auto rootIt = impl_->byPath.find(root);
-  if (rootIt == impl_->byPath.end()) rootIt = impl_->byPath.emplace(root, std::map<std::string, SDL_Surface*, std::less<>>{}).first;
+  if (rootIt == impl_->byPath.end())
+    rootIt = impl_->byPath.emplace(root, std::map<std::string, SDL_Surface*, std::less<>>{}).first;
   auto& pictures = rootIt->second;
   if (const auto it = pictures.find(path); it != pictures.end()) return it->second;
   SDL_Surface* rgba = nullptr;

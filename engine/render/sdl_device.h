@@ -67,9 +67,9 @@ class SdlDevice final : public RenderDevice {
   struct Slot {
     SDL_Texture* texture = nullptr;
     PixelSize size;
-    bool opaque = false;      // every pixel has full alpha: untinted copies need no blending
-    bool blending = true;     // the blend mode last set on the texture
-    ArgbImage turnable;       // offscreen only: the pixels turned copies sample
+    bool opaque = false;   // every pixel has full alpha: untinted copies need no blending
+    bool blending = true;  // the blend mode last set on the texture
+    ArgbImage turnable;    // offscreen only: the pixels turned copies sample
   };
   using StyleKey = std::tuple<int, bool, bool, int, int>;
   struct TextKey {
@@ -116,9 +116,9 @@ class SdlDevice final : public RenderDevice {
   std::map<std::string, TextureHandle, std::less<>> pictures_[2];  // [greyscale]
   std::map<TextKey, TextEntry, TextKeyLess> texts_;
   std::uint64_t frame_ = 0;
-  std::optional<Rect> clip_;           // as last set, for drawing into the surface ourselves
-  int drawBlend_ = -1;                 // SDL blend mode of fills and lines, -1 = unknown
-  std::vector<SDL_Vertex> vertices_;   // kept between frames, so drawing does not allocate
+  std::optional<Rect> clip_;          // as last set, for drawing into the surface ourselves
+  int drawBlend_ = -1;                // SDL blend mode of fills and lines, -1 = unknown
+  std::vector<SDL_Vertex> vertices_;  // kept between frames, so drawing does not allocate
   std::vector<SDL_FPoint> points_;
 };
 

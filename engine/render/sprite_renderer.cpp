@@ -105,8 +105,9 @@ void SpriteRenderer::Draw(const render::WorldView& view) {
   const int rows = std::max(1, sheetRows);
   const int frame = std::clamp(sheetFrame, 0, columns * rows - 1);
   const Vector2 cell{1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)};
-  const Vector2 origin{static_cast<float>(frame % columns) * cell.x,
-                       1.0f - static_cast<float>(frame / columns + 1) * cell.y};
+  const int column = frame % columns;
+  const int row = frame / columns;  // counted from the top
+  const Vector2 origin{static_cast<float>(column) * cell.x, 1.0f - static_cast<float>(row + 1) * cell.y};
   const auto inCell = [&](float u, float v) { return Vector2{origin.x + u * cell.x, origin.y + v * cell.y}; };
   const Spans across = SplitRepeats(u0, u1);
   const Spans up = SplitRepeats(v0, v1);

@@ -78,8 +78,8 @@ void InteriorRun(std::uint32_t* out, int from, int to, std::int32_t gx, std::int
                  std::int32_t stepY, const std::uint32_t* texels, std::ptrdiff_t pitch, const Modulation& m) {
   for (int x = from; x <= to; ++x, gx += stepX, gy += stepY) {
     const std::uint32_t* p = texels + static_cast<std::ptrdiff_t>(gy >> 16) * pitch + (gx >> 16);
-    std::uint32_t colour = Bilinear(p, pitch, static_cast<std::uint32_t>((gx >> 8) & 0xFF),
-                                    static_cast<std::uint32_t>((gy >> 8) & 0xFF));
+    std::uint32_t colour =
+        Bilinear(p, pitch, static_cast<std::uint32_t>((gx >> 8) & 0xFF), static_cast<std::uint32_t>((gy >> 8) & 0xFF));
     if constexpr (kTinted) colour = Modulate(colour, m.r, m.g, m.b, m.a);
     out[x] = Over(colour, out[x]);
   }
@@ -111,22 +111,23 @@ ArgbImage PremultipliedFromRgba(const std::uint8_t* rgba, int width, int height,
   image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
+    std::uint32_t* out = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t a = row[x * 4 + 3];
+      const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+      const std::uint32_t a = p[3];
       const auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      image.pixels[static_cast<std::size_t>(y) * width + x] =
-          a << 24 | pre(row[x * 4]) << 16 | pre(row[x * 4 + 1]) << 8 | pre(row[x * 4 + 2]);
+      out[x] = a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
     }
   }
   return image;
 }
 
-void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect& source, const Rect& dest,
-                    Tint8 tint, bool flipX, bool flipY, float angle) {
+void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect& source, const Rect& dest, Tint8 tint,
+                    bool flipX, bool flipY, float angle) {
   if (image.width > kMaxTurnableSize || image.height > kMaxTurnableSize) return;
   if (target.pixels == nullptr || image.pixels.empty() || !(dest.width > 0.0f) || !(dest.height > 0.0f)) return;
-  if (!std::isfinite(dest.x) || !std::isfinite(dest.y) || !std::isfinite(dest.width) ||
-      !std::isfinite(dest.height) || !std::isfinite(angle)) {
+  if (!std::isfinite(dest.x) || !std::isfinite(dest.y) || !std::isfinite(dest.width) || !std::isfinite(dest.height) ||
+      !std::isfinite(angle)) {
     return;
   }
   if (tint.a == 0) return;
@@ -134,7 +135,8 @@ void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect
   const bool whole = source.width <= 0.0f || source.height <= 0.0f;
   const int sx0 = whole ? 0 : std::clamp(static_cast<int>(std::lround(source.x)), 0, image.width);
   const int sy0 = whole ? 0 : std::clamp(static_cast<int>(std::lround(source.y)), 0, image.height);
-  const int sx1 = whole ? image.width : std::clamp(static_cast<int>(std::lround(source.x + source.width)), 0, image.width);
+  const int sx1 =
+      whole ? image.width : std::clamp(static_cast<int>(std::lround(source.x + source.width)), 0, image.width);
   const int sy1 =
       whole ? image.height : std::clamp(static_cast<int>(std::lround(source.y + source.height)), 0, image.height);
   if (sx1 <= sx0 || sy1 <= sy0) return;
@@ -162,8 +164,10 @@ void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect
   const double hh = dest.height * 0.5 + 1.0;
   const double ey = std::fabs(s) * hw + std::fabs(c) * hh;
   // Clamped in double first: a huge picture must not overflow the cast.
-  const int yFirst = static_cast<int>(std::clamp(std::floor(cy - ey), static_cast<double>(target.y0), static_cast<double>(target.y1)));
-  const int yEnd = static_cast<int>(std::clamp(std::ceil(cy + ey) + 1.0, static_cast<double>(target.y0), static_cast<double>(target.y1)));
+  const int yFirst =
+      static_cast<int>(std::clamp(std::floor(cy - ey), static_cast<double>(target.y0), static_cast<double>(target.y1)));
+  const int yEnd = static_cast<int>(
+      std::clamp(std::ceil(cy + ey) + 1.0, static_cast<double>(target.y0), static_cast<double>(target.y1)));
 
   const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   const std::uint32_t mr = tint.r * tint.a / 255u;

@@ -47,8 +47,8 @@ struct Tint8 {
 /// then turned `angle` degrees counter-clockwise about the target's centre, blended over
 /// what is there. Inside, the picture is filtered; a pixel is drawn when its centre is inside
 /// the turned rectangle, so pieces of a tiled picture meet without seams or overlaps.
-void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect& source, const Rect& dest,
-                    Tint8 tint, bool flipX, bool flipY, float angle);
+void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect& source, const Rect& dest, Tint8 tint,
+                    bool flipX, bool flipY, float angle);
 
 /// Converts straight-alpha RGBA rows (`pitch` bytes apart, bytes R, G, B, A) to premultiplied ARGB.
 [[nodiscard]] ArgbImage PremultipliedFromRgba(const std::uint8_t* rgba, int width, int height, int pitch);

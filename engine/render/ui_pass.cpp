@@ -70,13 +70,13 @@ Corners RadialOutline(float amount) {
   return outline;
 }
 
-void DrawCorners(RenderDevice& device, TextureHandle texture, const Corners& corners, bool fan,
-                 const Placement& place, Color color) {
+void DrawCorners(RenderDevice& device, TextureHandle texture, const Corners& corners, bool fan, const Placement& place,
+                 Color color) {
   std::array<Vertex, kMaxCorners> vertices;
   for (int i = 0; i < corners.count; ++i) {
     vertices[i] = {place.Map(corners.at[i].at), color, corners.at[i].uv};
   }
-  std::array<int, 3 * kMaxCorners> indices;
+  std::array<int, std::size_t{3} * kMaxCorners> indices;
   int count = 0;
   if (fan) {
     for (int i = 1; i + 1 < corners.count; ++i) {

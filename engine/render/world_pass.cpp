@@ -53,7 +53,8 @@ void WorldPass::Draw(RenderDevice& device, const Rect& gameArea) {
     items_.push_back({&renderer, renderer.transform().position().z, items_.size()});
   });
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+      return a.renderer->sortingOrder < b.renderer->sortingOrder;
     if (a.z != b.z) return a.z > b.z;
     return a.loadOrder < b.loadOrder;
   });

@@ -46,12 +46,14 @@ void WorldView::Emit(TextureHandle texture, std::span<const Vector3> world, std:
 
 void WorldView::DrawMesh(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv,
                          std::span<const Color> colors, std::span<const int> indices) const {
-  Emit(texture, world, uv, [colors](std::size_t i) { return i < colors.size() ? colors[i] : Color{}; }, indices);
+  Emit(
+      texture, world, uv, [colors](std::size_t i) { return i < colors.size() ? colors[i] : Color{}; }, indices);
 }
 
 void WorldView::DrawMesh(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv,
                          Color color, std::span<const int> indices) const {
-  Emit(texture, world, uv, [color](std::size_t) { return color; }, indices);
+  Emit(
+      texture, world, uv, [color](std::size_t) { return color; }, indices);
 }
 
 void WorldView::DrawQuad(TextureHandle texture, const Vector3 (&corners)[4], Vector2 uvFrom, Vector2 uvTo,

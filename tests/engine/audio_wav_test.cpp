@@ -125,7 +125,7 @@ TEST(AudioWav, FileReadGivesTheSameSamplesAsParsingItsBytes) {
     Bytes bytes;
   };
   Bytes trailing = MakeWav({1, 2, 22050, 16, 4 * 50 + 2, false});  // a torn last frame
-  PutTag(trailing, "LIST");  // and a chunk after the samples
+  PutTag(trailing, "LIST");                                        // and a chunk after the samples
   PutU32(trailing, 4);
   trailing.insert(trailing.end(), {9, 9, 9, 9});
   const Case cases[] = {
@@ -135,8 +135,8 @@ TEST(AudioWav, FileReadGivesTheSameSamplesAsParsingItsBytes) {
   };
   for (const Case& c : cases) {
     const auto file = folder.path() / "clip.wav";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
-                                                 static_cast<std::streamsize>(c.bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
     const auto parsed = ParseWav(c.bytes);
     std::string error;
     const auto read = engine::audio::ReadWavFile(file, &error);

@@ -97,7 +97,8 @@ TEST_F(RenderSprite, TiledAndScrolledPictureKeepsItsRepeatsOnATurnedQuad) {
   // Where two repeats meet (u = 1, 3/8 of the way up) the pieces join without a dark seam.
   for (int y = 504 - 108 - 2; y <= 504 - 108 + 2; ++y) {
     const Rgb seen = PixelAt(pixels, 640, y);
-    EXPECT_TRUE(Near(seen, kRed, 40) || Near(seen, kGreen, 40) || seen.r + seen.g >= 240) << "row " << y << ": " << seen;
+    EXPECT_TRUE(Near(seen, kRed, 40) || Near(seen, kGreen, 40) || seen.r + seen.g >= 240)
+        << "row " << y << ": " << seen;
   }
 }
 
@@ -134,8 +135,8 @@ TEST_F(RenderSprite, FlipBookStepsThroughTheSheetFrames) {
   };
   const std::array<Case, 3> cases{{
       {true, 0, 0, {0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4}},
-      {false, 5, 0, {5, 5, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7}},   // holds the last frame
-      {true, 2, 2, {2, 2, 3, 3, 3, 2, 2, 2, 3, 3, 3, 2}},    // a loop over part of the sheet
+      {false, 5, 0, {5, 5, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7}},  // holds the last frame
+      {true, 2, 2, {2, 2, 3, 3, 3, 2, 2, 2, 3, 3, 3, 2}},   // a loop over part of the sheet
   }};
   for (const Case& c : cases) {
     book->loop = c.loop;

@@ -25,9 +25,7 @@ constexpr std::uint32_t kClear = 0xFF101010u;
 struct Canvas {
   static constexpr int kSize = 24;
   std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kSize * kSize, kClear);
-  [[nodiscard]] ArgbTarget Target(int x1 = kSize) {
-    return {pixels.data(), kSize, 0, 0, x1, kSize};
-  }
+  [[nodiscard]] ArgbTarget Target(int x1 = kSize) { return {pixels.data(), kSize, 0, 0, x1, kSize}; }
   [[nodiscard]] std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * kSize + x]; }
   [[nodiscard]] int Drawn() const {
     int count = 0;
