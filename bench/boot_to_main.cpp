@@ -1,8 +1,10 @@
 // Boot to the main scene: tables, saved state, match set-up, the half-second
 // wait, the loading screen and the first view, run headless with fixed frames.
+// Every boot starts with no clip loaded, as a fresh start does.
 
 #include <benchmark/benchmark.h>
 
+#include "engine/audio/clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -19,6 +21,7 @@ void BM_BootToMainScene(benchmark::State& state) {
   fighter::RegisterGameContent();
   std::int64_t frames = 0;
   for (auto _ : state) {
+    engine::audio::UnloadClips();
     testsupport::TempFolder data;
     engine::EngineSettings settings;
     settings.persistentDataPath = data.path();

@@ -1,32 +1,86 @@
-// One frame of a loading screen (a full-screen picture, a title and a
-// percentage label) drawn by SDL's software renderer at 1280x720, as headless
-// runs draw it for a screenshot.
+// Drawn frames with SDL's software renderer at 1280x720, as headless runs draw
+// them for a screenshot: a loading screen (a full-screen picture, a title and a
+// percentage label), the main menu after boot, two skeleton-sized figures of
+// turned parts, and writing a screenshot. "allocs/frame" counts C++ heap
+// allocations in the timed frames (a steady frame should make none).
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_store.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_device.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "foundation/boot/global_gui.h"
+#include "foundation/boot/load_main_menu.h"
+#include "foundation/boot/scene_index.h"
+#include "game/game_content.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
+std::atomic<std::int64_t> allocations{0};
+}  // namespace
+
+// Every C++ allocation in this program goes through these, so frames can be counted.
+namespace {
+// Kept out of line, as are the operators: inlined, GCC takes their free() for a mismatch with new.
+[[gnu::noinline]] void* Allocate(std::size_t size) noexcept {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+}  // namespace
+
+// Every plain form, so no block is made by one allocator and freed by another.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+  return Allocate(size);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+  return Allocate(size);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t /*size*/) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t& /*tag*/) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t& /*tag*/) noexcept { std::free(p); }
+
+namespace {
+
+// Runs the timed loop of `frame` and reports the heap allocations it made per iteration.
+template <class Frame>
+void TimedFrames(benchmark::State& state, Frame&& frame) {
+  const std::int64_t before = allocations.load();
+  for (auto _ : state) frame();
+  const auto made = static_cast<double>(allocations.load() - before);
+  state.counters["allocs/frame"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+}
 
 namespace ui = engine::ui;
 
@@ -96,15 +150,16 @@ void RenderLoadingScreen(benchmark::State& state, bool changingLabel) {
 
     int percent = 0;
     render.DrawFrame();  // the picture and fonts are loaded once, as in a run
-    for (auto _ : state) {
+    TimedFrames(state, [&] {
       if (changingLabel) progress->text = std::to_string(percent++ % 101) + "%";
       render.DrawFrame();
-    }
+    });
   }
 }
 
-// Two figures of 40 turned parts each, as a fight's skeletons will draw them.
-void BM_FortyTurnedPartsTimesTwo(benchmark::State& state) {
+// Two figures of 40 turned parts each, as a fight's skeletons will draw them:
+// pictures, or (solid) plain coloured rectangles.
+void FortyTurnedPartsTimesTwo(benchmark::State& state, bool solid) {
   OffscreenRun run;
   {
     auto& render = run.render();
@@ -116,16 +171,79 @@ void BM_FortyTurnedPartsTimesTwo(benchmark::State& state) {
         object->transform().localPosition = {figure * 120.0f - 60.0f, (part % 10) * 12.0f - 60.0f, 0.0f};
         object->transform().localRotationZ = static_cast<float>(part * 17 % 360);
         auto sprite = object->AddComponent<engine::SpriteRenderer>();
-        sprite->sprite = "Characters/part";
-        sprite->pixelsPerUnit = 3.0f;  // 32 x 18 units: about 90 x 50 pixels
+        if (solid) {
+          sprite->size = {32.0f, 18.0f};
+          sprite->color = {0.2f + 0.02f * part, 0.4f, 0.8f - 0.01f * part, 1.0f};
+        } else {
+          sprite->sprite = "Characters/part";
+          sprite->pixelsPerUnit = 3.0f;  // 32 x 18 units: about 90 x 50 pixels
+        }
         sprite->sortingOrder = part;
       }
     }
     render.DrawFrame();
-    for (auto _ : state) render.DrawFrame();
+    TimedFrames(state, [&] { render.DrawFrame(); });
   }
 }
+void BM_FortyTurnedPartsTimesTwo(benchmark::State& state) { FortyTurnedPartsTimesTwo(state, false); }
+void BM_FortyTurnedSolidPartsTimesTwo(benchmark::State& state) { FortyTurnedPartsTimesTwo(state, true); }
 BENCHMARK(BM_FortyTurnedPartsTimesTwo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortyTurnedSolidPartsTimesTwo)->Unit(benchmark::kMillisecond);
+
+// The main menu as boot leaves it, drawn again and again.
+void BM_MainMenuFrame(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  fighter::RegisterGameContent();
+  testsupport::TempFolder data;
+  engine::EngineSettings settings;
+  settings.persistentDataPath = data.path();
+  engine::Engine engine(settings);
+  engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+  engine::RenderService::Current().SetDrawEveryFrame(false);
+  engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
+  while (engine.time().frameCount < 600) {
+    engine.Step();
+    if (engine::SceneManager::activeSceneIndex() == fighter::SceneIndex::MainScene &&
+        !fighter::GlobalGUI::I().loadMainMenu->gameObject().activeSelf()) {
+      break;
+    }
+  }
+  auto& render = engine::RenderService::Current();
+  render.DrawFrame();
+  TimedFrames(state, [&] { render.DrawFrame(); });
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond);
+
+// Writing a drawn loading-screen frame as a PNG: ours, and SDL_image's at libpng's defaults.
+void Screenshot(benchmark::State& state, bool sdlImage) {
+  OffscreenRun run;
+  testsupport::TempFolder out;
+  auto canvas = ui::CreateCanvas("LoadingCanvas", 100);
+  ui::AddImage(*ui::CreateStretched("LoadingImage", &canvas->transform()), {1, 1, 1, 1}, "UI/Loading/background");
+  ui::AddText(*ui::CreateRect("Title", &canvas->transform(), {0.5f, 0.55f}, {900, 120}), "LOADING", 64);
+  const auto pixels = run.render().Capture();
+  if (!pixels) {
+    state.SkipWithError("nothing captured");
+    return;
+  }
+  const auto file = out.path() / "shot.png";
+  for (auto _ : state) {
+    if (sdlImage) {
+      SDL_Surface* surface =
+          SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels->rgba.data()), pixels->width,
+                                             pixels->height, 32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
+      IMG_SavePNG(surface, file.c_str());
+      SDL_FreeSurface(surface);
+    } else {
+      engine::render::SavePng(*pixels, file);
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+void BM_Screenshot(benchmark::State& state) { Screenshot(state, false); }
+void BM_ScreenshotAtLibpngDefaults(benchmark::State& state) { Screenshot(state, true); }
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenshotAtLibpngDefaults)->Unit(benchmark::kMillisecond);
 
 void BM_LoadingScreenFrame(benchmark::State& state) { RenderLoadingScreen(state, false); }
 void BM_LoadingScreenFrameWithChangingLabel(benchmark::State& state) { RenderLoadingScreen(state, true); }

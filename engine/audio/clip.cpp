@@ -1,7 +1,5 @@
 #include "engine/audio/clip.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -49,15 +47,13 @@ ClipRef LoadClip(std::string_view path) {
   // Keyed by file, so a test that points the engine at another data folder gets its own clips.
   auto& cache = Cache();
   if (const auto it = cache.find(file->string()); it != cache.end()) return it->second;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*file, ec)) {
     Log::Warning("audio: no clip at \"" + std::string(path) + "\"");
     return nullptr;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
   std::string error;
-  auto wav = ParseWav(bytes, &error);
+  auto wav = ReadWavFile(*file, &error);
   if (!wav) {
     Log::Warning("audio: clip \"" + std::string(path) + "\" unreadable: " + error);
     return nullptr;

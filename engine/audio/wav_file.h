@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,5 +30,10 @@ struct WavData {
 /// the reason in *error. Never reads past the bytes given.
 [[nodiscard]] std::optional<WavData> ParseWav(std::span<const std::uint8_t> bytes,
                                               std::string* error = nullptr);
+
+/// Reads and parses the WAV file at `file`: one read of the whole file, whose
+/// buffer then holds the samples (no second copy). Failure as ParseWav, with
+/// a missing or unreadable file reported the same way.
+[[nodiscard]] std::optional<WavData> ReadWavFile(const std::filesystem::path& file, std::string* error = nullptr);
 
 }  // namespace engine::audio

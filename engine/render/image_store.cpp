@@ -16,7 +16,8 @@ struct ImageStore::Impl {
   std::mutex mutex;
   // Keyed by data root and path, so a changed root never serves a stale picture and
   // a frame's lookups touch no file; nullptr marks a picture already reported missing.
-  std::map<std::pair<std::string, std::string>, SDL_Surface*, std::less<>> byPath;
+  // Root, then path: looked up by reference, so a frame's lookups copy no string.
+  std::map<std::string, std::map<std::string, SDL_Surface*, std::less<>>, std::less<>> byPath;
   std::map<std::string, SDL_Surface*, std::less<>> made;  // Put at run time
 };
 
@@ -31,8 +32,10 @@ ImageStore::~ImageStore() { Clear(); }
 
 void ImageStore::Clear() {
   std::lock_guard lock(impl_->mutex);
-  for (auto& [key, surface] : impl_->byPath) {
-    if (surface != nullptr) SDL_FreeSurface(surface);
+  for (auto& [root, pictures] : impl_->byPath) {
+    for (auto& [path, surface] : pictures) {
+      if (surface != nullptr) SDL_FreeSurface(surface);
+    }
   }
   impl_->byPath.clear();
   for (auto& [name, surface] : impl_->made) SDL_FreeSurface(surface);
@@ -74,8 +77,12 @@ std::optional<std::string> ResolvePicture(const std::string& path) {
 SDL_Surface* ImageStore::Find(const std::string& path) {
   std::lock_guard lock(impl_->mutex);
   if (const auto it = impl_->made.find(path); it != impl_->made.end()) return it->second;
-  auto key = std::make_pair(Resources::Root().string(), path);
-  if (const auto it = impl_->byPath.find(key); it != impl_->byPath.end()) return it->second;
+  const std::string& root = Resources::Root().native();
+  auto rootIt = impl_->byPath.find(root);
+  if (rootIt == impl_->byPath.end())
+    rootIt = impl_->byPath.emplace(root, std::map<std::string, SDL_Surface*, std::less<>>{}).first;
+  auto& pictures = rootIt->second;
+  if (const auto it = pictures.find(path); it != pictures.end()) return it->second;
   SDL_Surface* rgba = nullptr;
   if (const auto file = ResolvePicture(path)) {
     SDL_Surface* loaded = IMG_Load(file->c_str());
@@ -85,7 +92,7 @@ SDL_Surface* ImageStore::Find(const std::string& path) {
   } else {
     Log::Warning("No picture at '" + path + "'");
   }
-  impl_->byPath.emplace(std::move(key), rgba);
+  pictures.emplace(path, rgba);
   return rgba;
 }
 

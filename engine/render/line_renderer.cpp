@@ -6,23 +6,21 @@
 
 namespace engine {
 
-std::vector<Vector3> LineRenderer::WorldPoints() const {
-  if (useWorldSpace) return positions;
-  std::vector<Vector3> world;
-  world.reserve(positions.size());
-  for (const Vector3& p : positions) world.push_back(transform().TransformPoint(p));
-  return world;
+void LineRenderer::WorldPoints(std::vector<Vector3>& out) const {
+  out.clear();
+  for (const Vector3& p : positions) out.push_back(useWorldSpace ? p : transform().TransformPoint(p));
 }
 
 Bounds LineRenderer::bounds() const {
-  const auto world = WorldPoints();
+  std::vector<Vector3> world;
+  WorldPoints(world);
   if (world.empty()) return {transform().position(), {}};
   return Bounds::Around(world);
 }
 
 void LineRenderer::Draw(const render::WorldView& view) {
-  const auto world = WorldPoints();
-  view.DrawPolyline(world, color, width, loop);
+  WorldPoints(world_);
+  view.DrawPolyline(world_, color, width, loop);
 }
 
 Bounds PolygonRenderer::bounds() const {
@@ -38,10 +36,9 @@ void PolygonRenderer::Draw(const render::WorldView& view) {
     indices_ = render::Triangulate(points);
     triangulated_ = points;
   }
-  std::vector<Vector3> world;
-  world.reserve(points.size());
-  for (const Vector2& p : points) world.push_back(transform().TransformPoint({p.x, p.y, 0.0f}));
-  view.DrawMesh(0, world, {}, color, indices_);
+  world_.clear();
+  for (const Vector2& p : points) world_.push_back(transform().TransformPoint({p.x, p.y, 0.0f}));
+  view.DrawMesh(0, world_, {}, color, indices_);
 }
 
 }  // namespace engine

@@ -22,7 +22,9 @@ class LineRenderer : public Renderer {
   void Draw(const render::WorldView& view) override;
 
  private:
-  [[nodiscard]] std::vector<Vector3> WorldPoints() const;
+  /// The points in world space, in `out` (which keeps its storage between frames).
+  void WorldPoints(std::vector<Vector3>& out) const;
+  std::vector<Vector3> world_;  // drawing's buffer, kept so frames do not allocate
 };
 
 /// A filled polygon in the object's local space (any simple outline, convex or
@@ -38,6 +40,7 @@ class PolygonRenderer : public Renderer {
  private:
   std::vector<Vector2> triangulated_;  // the outline the cached indices belong to
   std::vector<int> indices_;
+  std::vector<Vector3> world_;  // drawing's buffer, kept so frames do not allocate
 };
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/null_device.h"
-#include "engine/render/ui_pass.h"
-#include "engine/render/world_pass.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -67,8 +65,8 @@ void RenderService::Draw() {
   UpdateScreen();
   const Rect area = gameArea();
   device_->BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
-  render::DrawWorld(*device_, area);
-  render::DrawUi(*device_, area);
+  worldPass_.Draw(*device_, area);
+  uiPass_.Draw(*device_, area);
 }
 
 void RenderService::DrawFrame() {

@@ -16,6 +16,8 @@
 
 #include "engine/core/math.h"
 #include "engine/render/render_device.h"
+#include "engine/render/ui_pass.h"
+#include "engine/render/world_pass.h"
 
 namespace engine {
 
@@ -65,6 +67,8 @@ class RenderService {
 
   Engine& engine_;
   std::unique_ptr<render::RenderDevice> device_;
+  render::WorldPass worldPass_;
+  render::UiPass uiPass_;
   bool drawEveryFrame_ = true;
   Vector2 aspect_;
   std::multimap<std::uint64_t, std::filesystem::path> screenshots_;

@@ -122,8 +122,9 @@ Vector2 SdlDevice::WindowToOutput(Vector2 windowPoint) const {
 
 void SdlDevice::BeginFrame(Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_.reset();
   const SDL_Color c = ToSdl(clear);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SetDrawBlending(false);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
 }
@@ -135,6 +136,7 @@ void SdlDevice::EndFrame() {
 }
 
 void SdlDevice::SetClip(std::optional<Rect> clip) {
+  clip_ = clip;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -147,10 +149,24 @@ void SdlDevice::SetClip(std::optional<Rect> clip) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+void SdlDevice::SetDrawBlending(bool blend) {
+  const int mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  if (mode == drawBlend_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
+  drawBlend_ = mode;
+}
+
+void SdlDevice::SetBlending(Slot& slot, bool blend) {
+  if (slot.blending == blend) return;
+  SDL_SetTextureBlendMode(slot.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  slot.blending = blend;
+}
+
 void SdlDevice::FillRect(const Rect& rect, Color color) {
   const SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // SDL blends every pixel of a blended fill even at full alpha; an opaque fill is a plain store.
+  SetDrawBlending(c.a < 255);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
   SDL_RenderFillRectF(renderer_, &r);
@@ -158,47 +174,87 @@ void SdlDevice::FillRect(const Rect& rect, Color color) {
 
 void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rect& target, Color tint, bool flipX,
                             bool flipY, float angle) {
-  SDL_Texture* t = TextureOf(texture);
+  if (texture == 0 || texture > slots_.size()) return;
+  Slot& slot = slots_[texture - 1];
   const SDL_Color c = ToSdl(tint);
-  if (t == nullptr || c.a == 0) return;
+  if (slot.texture == nullptr || c.a == 0) return;
+  const float turn = std::fmod(angle, 360.0f);
+  // SDL's software renderer turns or mirrors a copy through temporary surfaces made per call.
+  if ((turn != 0.0f || flipX || flipY) &&
+      DrawTurnedInSurface(slot, source, target, {c.r, c.g, c.b, c.a}, flipX, flipY, angle)) {
+    return;
+  }
+  SDL_Texture* t = slot.texture;
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
+  // A turned copy uncovers corners, which must stay see-through.
+  SetBlending(slot, !slot.opaque || c.a < 255 || turn != 0.0f);
   const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                      static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
   const bool whole = source.width <= 0.0f || source.height <= 0.0f;
   const SDL_FRect dst{target.x, target.y, target.width, target.height};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (turn == 0.0f && flip == 0) {
+    SDL_RenderCopyF(renderer_, t, whole ? nullptr : &src, &dst);
+    return;
+  }
   // SDL turns clockwise on screen.
   SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dst, -static_cast<double>(angle), nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlDevice::DrawTurnedInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint, bool flipX,
+                                    bool flipY, float angle) {
+  if (surface_ == nullptr || slot.turnable.pixels.empty()) return false;
+  // What SDL has queued must land first.
+  SDL_RenderFlush(renderer_);
+  ArgbTarget out;
+  out.pixels = static_cast<std::uint32_t*>(surface_->pixels);
+  out.pitch = surface_->pitch / 4;
+  out.x1 = surface_->w;
+  out.y1 = surface_->h;
+  if (clip_) {
+    // The same whole-pixel box SetClip gives SDL.
+    out.x0 = std::max(out.x0, static_cast<int>(std::floor(clip_->x)));
+    out.y0 = std::max(out.y0, static_cast<int>(std::floor(clip_->y)));
+    out.x1 = std::min(out.x1, static_cast<int>(std::ceil(clip_->x + clip_->width)));
+    out.y1 = std::min(out.y1, static_cast<int>(std::ceil(clip_->y + clip_->height)));
+    if (out.x1 <= out.x0 || out.y1 <= out.y0) return true;
+  }
+  DrawTurnedCopy(out, slot.turnable, source, target, tint, flipX, flipY, angle);
+  return true;
 }
 
 void SdlDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
   SDL_Texture* t = TextureOf(texture);
   if (t != nullptr) {
+    Slot& slot = slots_[texture - 1];
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
+    SetBlending(slot, true);
   }
-  std::vector<SDL_Vertex> converted;
-  converted.reserve(vertices.size());
+  vertices_.clear();
+  bool opaque = t == nullptr;
   for (const Vertex& v : vertices) {
-    converted.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    const SDL_Color c = ToSdl(v.color);
+    opaque = opaque && c.a == 255;
+    vertices_.push_back({{v.position.x, v.position.y}, c, {v.uv.x, v.uv.y}});
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, t, converted.data(), static_cast<int>(converted.size()), indices.data(),
+  // Untextured triangles of full alpha are stored, not blended (SDL blends each pixel otherwise).
+  SetDrawBlending(!opaque);
+  SDL_RenderGeometry(renderer_, t, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 
 void SdlDevice::DrawLines(std::span<const Vector2> points, Color color) {
   const SDL_Color c = ToSdl(color);
   if (points.size() < 2 || c.a == 0) return;
-  std::vector<SDL_FPoint> converted;
-  converted.reserve(points.size());
-  for (const Vector2& p : points) converted.push_back({p.x, p.y});
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  points_.clear();
+  for (const Vector2& p : points) points_.push_back({p.x, p.y});
+  SetDrawBlending(c.a < 255);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderDrawLinesF(renderer_, converted.data(), static_cast<int>(converted.size()));
+  SDL_RenderDrawLinesF(renderer_, points_.data(), static_cast<int>(points_.size()));
 }
 
 TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
@@ -208,14 +264,40 @@ TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
     return 0;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  const Slot slot{texture, {surface->w, surface->h}};
+  Slot slot;
+  slot.texture = texture;
+  slot.size = {surface->w, surface->h};
+  slot.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
+  if (!slot.opaque || surface_ != nullptr) {
+    // One look at the pixels at load: whether any is see-through, and (offscreen) a copy to turn.
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
+      SDL_LockSurface(rgba);
+      const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+      bool opaque = true;
+      for (int y = 0; y < rgba->h && opaque; ++y) {
+        const std::uint8_t* row = bytes + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+          if (row[x * 4 + 3] != 255) {
+            opaque = false;
+            break;
+          }
+        }
+      }
+      slot.opaque = opaque;
+      if (surface_ != nullptr && rgba->w <= kMaxTurnableSize && rgba->h <= kMaxTurnableSize) {
+        slot.turnable = PremultipliedFromRgba(bytes, rgba->w, rgba->h, rgba->pitch);
+      }
+      SDL_UnlockSurface(rgba);
+      SDL_FreeSurface(rgba);
+    }
+  }
   if (!freeSlots_.empty()) {
     const TextureHandle handle = freeSlots_.back();
     freeSlots_.pop_back();
-    slots_[handle - 1] = slot;
+    slots_[handle - 1] = std::move(slot);
     return handle;
   }
-  slots_.push_back(slot);
+  slots_.push_back(std::move(slot));
   return static_cast<TextureHandle>(slots_.size());
 }
 
@@ -233,8 +315,8 @@ SDL_Texture* SdlDevice::TextureOf(TextureHandle handle) const {
 }
 
 TextureHandle SdlDevice::LoadTexture(const std::string& path, bool greyscale) {
-  const auto key = std::make_pair(path, greyscale);
-  if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  auto& pictures = pictures_[greyscale ? 1 : 0];
+  if (const auto it = pictures.find(path); it != pictures.end()) return it->second;
   TextureHandle handle = 0;
   if (SDL_Surface* picture = ImageStore::Shared().Find(path)) {
     if (greyscale) {
@@ -247,14 +329,15 @@ TextureHandle SdlDevice::LoadTexture(const std::string& path, bool greyscale) {
       handle = AddTexture(picture);
     }
   }
-  pictures_.emplace(key, handle);  // a missing picture is not looked for again
+  pictures.emplace(path, handle);  // a missing picture is not looked for again
   return handle;
 }
 
 TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& style) {
   if (text.empty() || !text_.available()) return 0;
-  TextKey key{text, style.pixelSize, style.bold, style.italic, style.wrapWidth, static_cast<int>(style.lineAlign)};
-  if (auto it = texts_.find(key); it != texts_.end()) {
+  const StyleKey styleKey{style.pixelSize, style.bold, style.italic, style.wrapWidth,
+                          static_cast<int>(style.lineAlign)};
+  if (auto it = texts_.find(TextKeyView{text, styleKey}); it != texts_.end()) {
     it->second.lastFrame = frame_;
     return it->second.handle;
   }
@@ -263,7 +346,7 @@ TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& s
     handle = AddTexture(rendered);
     SDL_FreeSurface(rendered);
   }
-  texts_.emplace(std::move(key), TextEntry{handle, frame_});
+  texts_.emplace(TextKey{text, styleKey}, TextEntry{handle, frame_});
   return handle;
 }
 

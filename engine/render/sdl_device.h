@@ -8,15 +8,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/render/render_device.h"
 #include "engine/render/text_rasterizer.h"
+#include "engine/render/turned_copy.h"
 
+struct SDL_FPoint;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine::render {
@@ -63,8 +67,30 @@ class SdlDevice final : public RenderDevice {
   struct Slot {
     SDL_Texture* texture = nullptr;
     PixelSize size;
+    bool opaque = false;   // every pixel has full alpha: untinted copies need no blending
+    bool blending = true;  // the blend mode last set on the texture
+    ArgbImage turnable;    // offscreen only: the pixels turned copies sample
   };
-  using TextKey = std::tuple<std::string, int, bool, bool, int, int>;
+  using StyleKey = std::tuple<int, bool, bool, int, int>;
+  struct TextKey {
+    std::string text;
+    StyleKey style;
+  };
+  // Looks a text up without copying it into a key.
+  struct TextKeyView {
+    std::string_view text;
+    StyleKey style;
+  };
+  struct TextKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const std::string_view ta = a.text;
+      const std::string_view tb = b.text;
+      if (ta != tb) return ta < tb;
+      return a.style < b.style;
+    }
+  };
   struct TextEntry {
     TextureHandle handle = 0;
     std::uint64_t lastFrame = 0;
@@ -75,6 +101,10 @@ class SdlDevice final : public RenderDevice {
   void FreeTexture(TextureHandle handle);
   void EvictTexts();
   [[nodiscard]] SDL_Texture* TextureOf(TextureHandle handle) const;
+  void SetBlending(Slot& slot, bool blend);
+  void SetDrawBlending(bool blend);
+  [[nodiscard]] bool DrawTurnedInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint,
+                                         bool flipX, bool flipY, float angle);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
@@ -83,9 +113,13 @@ class SdlDevice final : public RenderDevice {
   TextRasterizer text_;
   std::vector<Slot> slots_;  // handle - 1
   std::vector<TextureHandle> freeSlots_;
-  std::map<std::pair<std::string, bool>, TextureHandle> pictures_;
-  std::map<TextKey, TextEntry> texts_;
+  std::map<std::string, TextureHandle, std::less<>> pictures_[2];  // [greyscale]
+  std::map<TextKey, TextEntry, TextKeyLess> texts_;
   std::uint64_t frame_ = 0;
+  std::optional<Rect> clip_;          // as last set, for drawing into the surface ourselves
+  int drawBlend_ = -1;                // SDL blend mode of fills and lines, -1 = unknown
+  std::vector<SDL_Vertex> vertices_;  // kept between frames, so drawing does not allocate
+  std::vector<SDL_FPoint> points_;
 };
 
 }  // namespace engine::render

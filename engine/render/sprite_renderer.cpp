@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/image_store.h"
@@ -22,21 +21,28 @@ struct Span {
   float uvTo;
 };
 
+struct Spans {
+  std::array<Span, kMaxTiles> span;
+  int count = 0;
+  [[nodiscard]] const Span* begin() const { return span.data(); }
+  [[nodiscard]] const Span* end() const { return span.data() + count; }
+};
+
 // Splits the texture range [a, b] (in repeats) at whole repeats, since SDL clamps coordinates outside 0..1.
-std::vector<Span> SplitRepeats(float a, float b) {
-  std::vector<Span> spans;
+Spans SplitRepeats(float a, float b) {
+  Spans spans;
   const bool reversed = b < a;
   const float lo = std::min(a, b);
   const float hi = std::max(a, b);
   const float length = hi - lo;
   if (length <= 0.0f) return spans;
   float start = lo;
-  while (start < hi && static_cast<int>(spans.size()) < kMaxTiles) {
+  while (start < hi && spans.count < kMaxTiles) {
     const float cell = std::floor(start);
     const float end = std::min(hi, cell + 1.0f);
     Span s{(start - lo) / length, (end - lo) / length, start - cell, end - cell};
     if (reversed) s = {1.0f - s.to, 1.0f - s.from, s.uvTo, s.uvFrom};
-    spans.push_back(s);
+    spans.span[spans.count++] = s;
     if (end >= hi) break;
     start = end;
   }
@@ -57,7 +63,9 @@ Vector2 SpriteRenderer::spritePixelSize() const {
 Vector2 SpriteRenderer::localSize() const {
   const Vector2 pixels = spritePixelSize();
   if (pixels.x <= 0.0f || pixelsPerUnit <= 0.0f) return size;
-  return {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit};
+  const auto columns = static_cast<float>(std::max(1, sheetColumns));
+  const auto rows = static_cast<float>(std::max(1, sheetRows));
+  return {pixels.x / columns / pixelsPerUnit, pixels.y / rows / pixelsPerUnit};
 }
 
 void SpriteRenderer::Corners(Vector3 out[4]) const {
@@ -92,11 +100,22 @@ void SpriteRenderer::Draw(const render::WorldView& view) {
   float v1 = textureOffset.y + textureScale.y;
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
-  for (const Span& su : SplitRepeats(u0, u1)) {
-    for (const Span& sv : SplitRepeats(v0, v1)) {
+  // The sheet frame's cell in texture coordinates (origin bottom-left; frames count from the top row).
+  const int columns = std::max(1, sheetColumns);
+  const int rows = std::max(1, sheetRows);
+  const int frame = std::clamp(sheetFrame, 0, columns * rows - 1);
+  const Vector2 cell{1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)};
+  const int column = frame % columns;
+  const int row = frame / columns;  // counted from the top
+  const Vector2 origin{static_cast<float>(column) * cell.x, 1.0f - static_cast<float>(row + 1) * cell.y};
+  const auto inCell = [&](float u, float v) { return Vector2{origin.x + u * cell.x, origin.y + v * cell.y}; };
+  const Spans across = SplitRepeats(u0, u1);
+  const Spans up = SplitRepeats(v0, v1);
+  for (const Span& su : across) {
+    for (const Span& sv : up) {
       const auto at = [&](float fu, float fv) { return Lerp3(Lerp3(c[0], c[1], fu), Lerp3(c[3], c[2], fu), fv); };
       const Vector3 tile[4] = {at(su.from, sv.from), at(su.to, sv.from), at(su.to, sv.to), at(su.from, sv.to)};
-      view.DrawQuad(texture, tile, {su.uvFrom, sv.uvFrom}, {su.uvTo, sv.uvTo}, color);
+      view.DrawQuad(texture, tile, inCell(su.uvFrom, sv.uvFrom), inCell(su.uvTo, sv.uvTo), color);
     }
   }
 }

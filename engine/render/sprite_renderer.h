@@ -24,8 +24,14 @@ class SpriteRenderer : public Renderer {
   /// times across the rectangle, moved by `textureOffset` (both in picture widths).
   Vector2 textureScale{1.0f, 1.0f};
   Vector2 textureOffset{0.0f, 0.0f};
+  /// A sprite sheet: the picture holds sheetColumns × sheetRows frames of one size, counted
+  /// left to right from the top row. The quad is one frame large and shows `sheetFrame`
+  /// (clamped to the sheet); tiling and offset repeat inside that frame. See FlipBook.
+  int sheetColumns = 1;
+  int sheetRows = 1;
+  int sheetFrame = 0;
 
-  /// Local size (world units before the transform's scale): the picture's, else `size`.
+  /// Local size (world units before the transform's scale): one sheet frame of the picture, else `size`.
   [[nodiscard]] Vector2 localSize() const;
   /// The picture's size in pixels; zero without a readable picture.
   [[nodiscard]] Vector2 spritePixelSize() const;

@@ -1,13 +1,13 @@
 #include "engine/render/ui_pass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
+#include <span>
 
 #include "engine/render/render_device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_layout.h"
 
 namespace engine::render {
 namespace {
@@ -40,8 +40,19 @@ class Placement {
   float sin_;
 };
 
+// At most: the centre, the start, four corners and the end of a radial fill.
+constexpr int kMaxCorners = 8;
+
+struct Corners {
+  std::array<Corner, kMaxCorners> at;
+  int count = 0;
+  void Add(Corner c) {
+    if (count < kMaxCorners) at[count++] = c;
+  }
+};
+
 // Radial fill: from the bottom, clockwise, as a fan of points on the rectangle's edge.
-std::vector<Vector2> RadialOutline(float amount) {
+Corners RadialOutline(float amount) {
   const auto edge = [](float degrees) {
     const float a = degrees * kDegToRad;
     const Vector2 dir{-std::sin(a), std::cos(a)};
@@ -49,26 +60,35 @@ std::vector<Vector2> RadialOutline(float amount) {
     return Vector2{0.5f + dir.x * t, 0.5f + dir.y * t};
   };
   const float end = std::clamp(amount, 0.0f, 1.0f) * 360.0f;
-  std::vector<Vector2> outline{{0.5f, 0.5f}, edge(0.0f)};
+  Corners outline;
+  outline.Add({{0.5f, 0.5f}, {}});
+  outline.Add({edge(0.0f), {}});
   for (const float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
-    if (corner < end) outline.push_back(edge(corner));
+    if (corner < end) outline.Add({edge(corner), {}});
   }
-  outline.push_back(edge(end));
+  outline.Add({edge(end), {}});
   return outline;
 }
 
-void DrawCorners(RenderDevice& device, TextureHandle texture, const std::vector<Corner>& corners, bool fan,
-                 const Placement& place, Color color) {
-  std::vector<Vertex> vertices;
-  vertices.reserve(corners.size());
-  for (const Corner& c : corners) vertices.push_back({place.Map(c.at), color, c.uv});
-  std::vector<int> indices;
-  if (fan) {
-    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-  } else {
-    indices = {0, 1, 2, 0, 2, 3};
+void DrawCorners(RenderDevice& device, TextureHandle texture, const Corners& corners, bool fan, const Placement& place,
+                 Color color) {
+  std::array<Vertex, kMaxCorners> vertices;
+  for (int i = 0; i < corners.count; ++i) {
+    vertices[i] = {place.Map(corners.at[i].at), color, corners.at[i].uv};
   }
-  device.DrawTriangles(texture, vertices, indices);
+  std::array<int, std::size_t{3} * kMaxCorners> indices;
+  int count = 0;
+  if (fan) {
+    for (int i = 1; i + 1 < corners.count; ++i) {
+      indices[count++] = 0;
+      indices[count++] = i;
+      indices[count++] = i + 1;
+    }
+  } else {
+    for (const int i : {0, 1, 2, 0, 2, 3}) indices[count++] = i;
+  }
+  device.DrawTriangles(texture, std::span<const Vertex>(vertices.data(), corners.count),
+                       std::span<const int>(indices.data(), count));
 }
 
 // The picture's rectangle inside the element when it keeps its shape: as large as fits, about the pivot.
@@ -98,8 +118,8 @@ void DrawImage(RenderDevice& device, const Image& image, const UiDrawItem& item,
     return Vector2{item.flipX ? 1.0f - f.x : f.x, item.flipY ? 1.0f - f.y : f.y};
   };
   if (filled && image.fillMethod == FillMethod::Radial360) {
-    std::vector<Corner> corners;
-    for (const Vector2 f : RadialOutline(amount)) corners.push_back({f, uv(f)});
+    Corners corners = RadialOutline(amount);
+    for (int i = 0; i < corners.count; ++i) corners.at[i].uv = uv(corners.at[i].at);
     DrawCorners(device, texture, corners, true, place, item.color);
     return;
   }
@@ -118,10 +138,10 @@ void DrawImage(RenderDevice& device, const Image& image, const UiDrawItem& item,
                       item.color);
       return;
     }
-    std::vector<Corner> corners;
+    Corners corners;
     for (const Vector2 f : {Vector2{part.x, part.y}, Vector2{part.x + part.width, part.y},
                             Vector2{part.x + part.width, part.y + part.height}, Vector2{part.x, part.y + part.height}}) {
-      corners.push_back({f, {}});
+      corners.Add({f, {}});
     }
     DrawCorners(device, 0, corners, false, place, item.color);
     return;
@@ -189,11 +209,11 @@ void DrawText(RenderDevice& device, const Text& text, const UiDrawItem& item, co
 
 }  // namespace
 
-void DrawUi(RenderDevice& device, const Rect& gameArea) {
-  const auto items = CollectDrawList();
-  if (items.empty()) return;
+void UiPass::Draw(RenderDevice& device, const Rect& gameArea) {
+  CollectDrawList(items_, canvases_);
+  if (items_.empty()) return;
   device.SetClip(gameArea);
-  for (const UiDrawItem& item : items) {
+  for (const UiDrawItem& item : items_) {
     if (item.color.a <= 0.0f) continue;
     const Rect rect{item.screenRect.x + gameArea.x, item.screenRect.y + gameArea.y, item.screenRect.width,
                     item.screenRect.height};

@@ -2,15 +2,30 @@
 // Draws the UI over the world: root canvases in sorting order, each element
 // where the UI layout puts it (its rectangle, rotation, tinted colour and
 // alpha). Images draw as colour or picture, filled in part, greyscale or
-// keeping the picture's shape; texts through the device's fonts.
+// keeping the picture's shape; texts through the device's fonts. The draw
+// list is kept from frame to frame, so a steady frame allocates nothing.
+
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace engine::render {
 
 class RenderDevice;
 
-/// `gameArea`: the game screen inside the output (the UI's window), in output pixels.
-void DrawUi(RenderDevice& device, const Rect& gameArea);
+class UiPass {
+ public:
+  /// `gameArea`: the game screen inside the output (the UI's window), in output pixels.
+  void Draw(RenderDevice& device, const Rect& gameArea);
+
+ private:
+  std::vector<UiDrawItem> items_;
+  std::vector<Canvas*> canvases_;
+};
 
 }  // namespace engine::render

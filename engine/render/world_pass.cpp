@@ -1,14 +1,12 @@
 #include "engine/render/world_pass.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
-#include "engine/render/world_view.h"
 
 namespace engine::render {
 namespace {
@@ -25,32 +23,44 @@ bool Sees(const Camera& camera, const GameObject& object) {
   return (static_cast<unsigned>(camera.cullingMask) >> layer & 1u) != 0;
 }
 
+// Every enabled component of type T on an active object, in load order (as FindObjectsOfType, without its list).
+template <class T, class Visit>
+void ForEachActive(const World& world, Visit&& visit) {
+  for (const auto& object : world.objects()) {
+    if (!object || object->IsDestroyed() || !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      if (component->IsDestroyed() || !component->enabled()) continue;
+      if (auto* typed = dynamic_cast<T*>(component.get())) visit(*typed);
+    }
+  }
+}
+
 }  // namespace
 
-void DrawWorld(RenderDevice& device, const Rect& gameArea) {
-  World& world = Engine::Current().world();
-  auto cameras = world.FindObjectsOfType<Camera>();
-  if (cameras.empty()) return;
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
-
-  struct Item {
-    Renderer* renderer;
-    float z;
-  };
-  std::vector<Item> items;
-  for (const auto& renderer : world.FindObjectsOfType<Renderer>()) {
-    items.push_back({renderer.get(), renderer->transform().position().z});
-  }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    const int orderA = a.renderer->sortingOrder;
-    const int orderB = b.renderer->sortingOrder;
-    if (orderA != orderB) return orderA < orderB;
-    return a.z > b.z;
+void WorldPass::Draw(RenderDevice& device, const Rect& gameArea) {
+  const World& world = Engine::Current().world();
+  cameras_.clear();
+  ForEachActive<Camera>(world, [this](Camera& camera) { cameras_.push_back({&camera, cameras_.size()}); });
+  if (cameras_.empty()) return;
+  // std::sort with load order as the last key: stable without stable_sort's buffer.
+  std::sort(cameras_.begin(), cameras_.end(), [](const Lens& a, const Lens& b) {
+    if (a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
+    return a.loadOrder < b.loadOrder;
   });
 
-  for (const auto& handle : cameras) {
-    const Camera& camera = *handle;
+  items_.clear();
+  ForEachActive<Renderer>(world, [this](Renderer& renderer) {
+    items_.push_back({&renderer, renderer.transform().position().z, items_.size()});
+  });
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+      return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.z != b.z) return a.z > b.z;
+    return a.loadOrder < b.loadOrder;
+  });
+
+  for (const Lens& lens : cameras_) {
+    const Camera& camera = *lens.camera;
     const Rect area = CameraArea(camera, gameArea);
     if (area.width <= 0.0f || area.height <= 0.0f) continue;
     device.SetClip(area);
@@ -59,8 +69,8 @@ void DrawWorld(RenderDevice& device, const Rect& gameArea) {
       background.a = 1.0f;
       device.FillRect(area, background);
     }
-    const WorldView view(device, camera, area);
-    for (const Item& item : items) {
+    const WorldView view(device, camera, area, scratch_);
+    for (const Item& item : items_) {
       if (Sees(camera, item.renderer->gameObject())) item.renderer->Draw(view);
     }
   }

@@ -9,7 +9,11 @@
 
 namespace engine::render {
 
-WorldView::WorldView(RenderDevice& device, const Camera& camera, const Rect& area) : device_(device) {
+WorldView::WorldView(RenderDevice& device, const Camera& camera, const Rect& area)
+    : WorldView(device, camera, area, own_) {}
+
+WorldView::WorldView(RenderDevice& device, const Camera& camera, const Rect& area, Scratch& scratch)
+    : scratch_(scratch), device_(device) {
   const Vector3 eye = camera.transform().position();
   eye_ = {eye.x, eye.y};
   rotation_ = camera.transform().rotationZ();
@@ -27,21 +31,29 @@ Vector2 WorldView::ToOutput(Vector3 world) const {
   return {centre_.x + lx * scale_, centre_.y - ly * scale_};
 }
 
-void WorldView::DrawMesh(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv,
-                         std::span<const Color> colors, std::span<const int> indices) const {
-  std::vector<Vertex> vertices(world.size());
+template <class ColorAt>
+void WorldView::Emit(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv,
+                     ColorAt colorAt, std::span<const int> indices) const {
+  std::vector<Vertex>& vertices = scratch_.vertices;
+  vertices.resize(world.size());
   for (std::size_t i = 0; i < world.size(); ++i) {
     vertices[i].position = ToOutput(world[i]);
     vertices[i].uv = i < uv.size() ? uv[i] : Vector2{};
-    vertices[i].color = i < colors.size() ? colors[i] : Color{};
+    vertices[i].color = colorAt(i);
   }
   device_.DrawTriangles(texture, vertices, indices);
 }
 
 void WorldView::DrawMesh(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv,
+                         std::span<const Color> colors, std::span<const int> indices) const {
+  Emit(
+      texture, world, uv, [colors](std::size_t i) { return i < colors.size() ? colors[i] : Color{}; }, indices);
+}
+
+void WorldView::DrawMesh(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv,
                          Color color, std::span<const int> indices) const {
-  const std::vector<Color> colors(world.size(), color);
-  DrawMesh(texture, world, uv, colors, indices);
+  Emit(
+      texture, world, uv, [color](std::size_t) { return color; }, indices);
 }
 
 void WorldView::DrawQuad(TextureHandle texture, const Vector3 (&corners)[4], Vector2 uvFrom, Vector2 uvTo,
@@ -80,8 +92,8 @@ void WorldView::DrawQuad(TextureHandle texture, const Vector3 (&corners)[4], Vec
 
 void WorldView::DrawPolyline(std::span<const Vector3> world, Color color, float width, bool loop) const {
   if (world.size() < 2) return;
-  std::vector<Vector2> points;
-  points.reserve(world.size() + 1);
+  std::vector<Vector2>& points = scratch_.points;
+  points.clear();
   for (const Vector3& p : world) points.push_back(ToOutput(p));
   if (loop) points.push_back(points.front());
   const float pixels = width * scale_;
@@ -90,8 +102,10 @@ void WorldView::DrawPolyline(std::span<const Vector3> world, Color color, float 
     return;
   }
   // Wide lines: one quad per segment, plus a square at each inner joint so corners do not notch.
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
+  std::vector<Vertex>& vertices = scratch_.vertices;
+  std::vector<int>& indices = scratch_.indices;
+  vertices.clear();
+  indices.clear();
   const float half = pixels * 0.5f;
   const auto quad = [&](Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
     const int base = static_cast<int>(vertices.size());

@@ -4,6 +4,7 @@
 // per camera that sees them.
 
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/render_device.h"
@@ -16,8 +17,19 @@ namespace engine::render {
 
 class WorldView {
  public:
+  /// Buffers the view fills for the device; whoever draws every frame keeps one, so no frame allocates.
+  struct Scratch {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Vector2> points;
+  };
+
   /// `area`: the camera's part of the output, in output pixels (origin top-left).
+  /// `scratch` must outlive the view; without one the view uses its own.
+  WorldView(RenderDevice& device, const Camera& camera, const Rect& area, Scratch& scratch);
   WorldView(RenderDevice& device, const Camera& camera, const Rect& area);
+  WorldView(const WorldView&) = delete;
+  WorldView& operator=(const WorldView&) = delete;
 
   [[nodiscard]] RenderDevice& device() const { return device_; }
   [[nodiscard]] Vector2 ToOutput(Vector3 world) const;
@@ -42,6 +54,12 @@ class WorldView {
   void DrawPolyline(std::span<const Vector3> world, Color color, float width, bool loop) const;
 
  private:
+  template <class ColorAt>
+  void Emit(TextureHandle texture, std::span<const Vector3> world, std::span<const Vector2> uv, ColorAt colorAt,
+            std::span<const int> indices) const;
+
+  Scratch own_;
+  Scratch& scratch_;
   RenderDevice& device_;
   Vector2 eye_;
   float rotation_ = 0.0f;  // camera z rotation, degrees

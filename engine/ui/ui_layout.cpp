@@ -120,23 +120,46 @@ void Walk(GameObject& object, const Frame& frame, const Canvas& canvas, float sc
 
 }  // namespace
 
+void CanvasesInDrawOrder(std::vector<Canvas*>& out) {
+  out.clear();
+  for (const auto& object : Engine::Current().world().objects()) {
+    if (!object || object->IsDestroyed() || !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      if (component->IsDestroyed() || !component->enabled()) continue;
+      auto* canvas = dynamic_cast<Canvas*>(component.get());
+      if (canvas == nullptr) continue;
+      Transform* parent = canvas->transform().parent();
+      if (parent != nullptr && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // nested
+      out.push_back(canvas);
+    }
+  }
+  // Insertion sort: stable without the buffer std::stable_sort allocates, and canvases are few.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    Canvas* moving = out[i];
+    std::size_t j = i;
+    for (; j > 0 && out[j - 1]->sortingOrder > moving->sortingOrder; --j) out[j] = out[j - 1];
+    out[j] = moving;
+  }
+}
+
 std::vector<Canvas*> CanvasesInDrawOrder() {
   std::vector<Canvas*> roots;
-  for (auto& canvas : Engine::Current().world().FindObjectsOfType<Canvas>()) {
-    Transform* parent = canvas->transform().parent();
-    if (parent != nullptr && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // nested
-    roots.push_back(canvas.get());
-  }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  CanvasesInDrawOrder(roots);
   return roots;
+}
+
+void CollectDrawList(std::vector<UiDrawItem>& out, std::vector<Canvas*>& canvasScratch) {
+  out.clear();
+  CanvasesInDrawOrder(canvasScratch);
+  for (Canvas* canvas : canvasScratch) {
+    Walk(canvas->gameObject(), RootFrame(*canvas), *canvas, canvas->scaleFactor(), out);
+  }
 }
 
 std::vector<UiDrawItem> CollectDrawList() {
   std::vector<UiDrawItem> items;
-  for (Canvas* canvas : CanvasesInDrawOrder()) {
-    Walk(canvas->gameObject(), RootFrame(*canvas), *canvas, canvas->scaleFactor(), items);
-  }
+  std::vector<Canvas*> canvases;
+  CollectDrawList(items, canvases);
   return items;
 }
 

@@ -38,6 +38,10 @@ struct UiDrawItem {
 /// Every visible graphic in draw order: canvases in order, then parents before
 /// children and later siblings after earlier ones (the last is on top).
 [[nodiscard]] std::vector<UiDrawItem> CollectDrawList();
+/// The same into `out` (cleared first), which keeps its storage: the renderer's per-frame form.
+void CollectDrawList(std::vector<UiDrawItem>& out, std::vector<Canvas*>& canvasScratch);
+/// CanvasesInDrawOrder into `out` (cleared first).
+void CanvasesInDrawOrder(std::vector<Canvas*>& out);
 
 /// The object's rectangle in canvas units; none-canvas objects give an empty rect.
 [[nodiscard]] Rect CanvasRectOf(const GameObject& object);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/wav_file.h"
+#include "tests/support/headless_engine.h"
 
 namespace {
 
@@ -114,6 +116,40 @@ TEST(AudioWav, RefusesBrokenFiles) {
     EXPECT_FALSE(ParseWav(c.bytes, &error).has_value()) << c.name;
     EXPECT_FALSE(error.empty()) << c.name;
   }
+}
+
+TEST(AudioWav, FileReadGivesTheSameSamplesAsParsingItsBytes) {
+  testsupport::TempFolder folder;
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  };
+  Bytes trailing = MakeWav({1, 2, 22050, 16, 4 * 50 + 2, false});  // a torn last frame
+  PutTag(trailing, "LIST");                                        // and a chunk after the samples
+  PutU32(trailing, 4);
+  trailing.insert(trailing.end(), {9, 9, 9, 9});
+  const Case cases[] = {
+      {"mono 16-bit", MakeWav({})},
+      {"chunk before the format", MakeWav({1, 1, 8000, 8, 301, true})},
+      {"stereo, torn frame, chunk after the data", trailing},
+  };
+  for (const Case& c : cases) {
+    const auto file = folder.path() / "clip.wav";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+    const auto parsed = ParseWav(c.bytes);
+    std::string error;
+    const auto read = engine::audio::ReadWavFile(file, &error);
+    ASSERT_TRUE(parsed.has_value()) << c.name;
+    ASSERT_TRUE(read.has_value()) << c.name << ": " << error;
+    EXPECT_EQ(read->samples, parsed->samples) << c.name;
+    EXPECT_EQ(read->frameCount, parsed->frameCount) << c.name;
+    EXPECT_EQ(read->channels, parsed->channels) << c.name;
+    EXPECT_EQ(read->sampleRate, parsed->sampleRate) << c.name;
+  }
+  std::string error;
+  EXPECT_FALSE(engine::audio::ReadWavFile(folder.path() / "absent.wav", &error).has_value());
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
