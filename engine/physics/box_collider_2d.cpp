@@ -14,7 +14,8 @@ void BoxCollider2D::Awake() {
   if (PhysicsWorld* world = PhysicsWorld::Find()) {
     world->Add(*this);
   } else {
-    Log::Warning("[Physics] No physics world: the collider on " + gameObject().name() + " is not hit until a world is made");
+    Log::Warning("[Physics] No physics world: the collider on " + gameObject().name() +
+                 " is not hit until a world is made");
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/transform.h"
 
@@ -25,9 +24,7 @@ Quad CounterClockwise(Quad q) {
 
 }  // namespace
 
-Vector2 Quad::Centre() const {
-  return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
-}
+Vector2 Quad::Centre() const { return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f; }
 
 Quad MakeBox(Vector2 centre, Vector2 size, float angleDegrees) {
   const float c = std::cos(angleDegrees * kDegToRad);
@@ -54,39 +51,44 @@ bool HasArea(const Quad& quad) {
 
 std::optional<Vector2> OverlapCentre(const Quad& a, const Quad& b) {
   // Sutherland-Hodgman: clip a by each edge of b (both counter-clockwise, so inside is on the left).
-  std::vector<Vector2> polygon(a.corners.begin(), a.corners.end());
-  std::vector<Vector2> next;
-  const float tolerance = 1e-4f;
-  for (int i = 0; i < 4 && !polygon.empty(); ++i) {
+  // Each edge adds at most one vertex, so four edges leave at most eight.
+  struct Polygon {
+    std::array<Vector2, 12> v;
+    int count = 0;
+  };
+  Polygon polygon;
+  for (const Vector2 c : a.corners) polygon.v[polygon.count++] = c;
+  Polygon next;
+  constexpr float kTolerance = 1e-4f;  // world units: boxes this close count as touching
+  for (int i = 0; i < 4 && polygon.count > 0; ++i) {
     const Vector2 p = b.corners[i];
     const Vector2 edge = b.corners[(i + 1) % 4] - p;
-    const float scale = std::max(1.0f, edge.Length());
-    auto side = [&](Vector2 v) { return Cross(edge, v - p) / scale; };
-    next.clear();
-    for (size_t k = 0; k < polygon.size(); ++k) {
-      const Vector2 cur = polygon[k];
-      const Vector2 nxt = polygon[(k + 1) % polygon.size()];
-      const float sc = side(cur);
-      const float sn = side(nxt);
-      if (sc >= -tolerance) next.push_back(cur);
-      if ((sc >= -tolerance) != (sn >= -tolerance)) {
-        const float t = sc / (sc - sn);
-        next.push_back(cur + (nxt - cur) * t);
+    const float inverseLength = 1.0f / std::max(1e-12f, edge.Length());
+    next.count = 0;
+    for (int k = 0; k < polygon.count; ++k) {
+      const Vector2 cur = polygon.v[k];
+      const Vector2 nxt = polygon.v[k + 1 < polygon.count ? k + 1 : 0];
+      const float sc = Cross(edge, cur - p) * inverseLength;  // signed distance, inside positive
+      const float sn = Cross(edge, nxt - p) * inverseLength;
+      const bool curIn = sc >= -kTolerance;
+      if (curIn) next.v[next.count++] = cur;
+      if (curIn != (sn >= -kTolerance) && next.count < static_cast<int>(next.v.size())) {
+        next.v[next.count++] = cur + (nxt - cur) * (sc / (sc - sn));
       }
     }
-    polygon.swap(next);
+    std::swap(polygon, next);
   }
-  if (polygon.empty()) return std::nullopt;
+  if (polygon.count == 0) return std::nullopt;
 
   Vector2 sum;
-  for (const Vector2 v : polygon) sum = sum + v;
-  const Vector2 average = sum * (1.0f / static_cast<float>(polygon.size()));
+  for (int k = 0; k < polygon.count; ++k) sum = sum + polygon.v[k];
+  const Vector2 average = sum * (1.0f / static_cast<float>(polygon.count));
   // The centroid taken relative to the average keeps precision for boxes far from the origin.
   float area2 = 0.0f;
   Vector2 weighted;
-  for (size_t k = 0; k < polygon.size(); ++k) {
-    const Vector2 cur = polygon[k] - average;
-    const Vector2 nxt = polygon[(k + 1) % polygon.size()] - average;
+  for (int k = 0; k < polygon.count; ++k) {
+    const Vector2 cur = polygon.v[k] - average;
+    const Vector2 nxt = polygon.v[k + 1 < polygon.count ? k + 1 : 0] - average;
     const float w = Cross(cur, nxt);
     area2 += w;
     weighted = weighted + (cur + nxt) * w;

@@ -1,27 +1,71 @@
 #include "engine/physics/physics_world.h"
 
-#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/physics/box_geometry.h"
 
 namespace engine {
 
+namespace {
+
+// The local values of one transform in a collider's chain, as they were at its last sync.
+struct ChainLink {
+  const Transform* transform = nullptr;
+  Vector3 position;
+  float rotationZ = 0.0f;
+  Vector3 scale;
+};
+constexpr int kRememberedDepth = 6;  // deeper chains are recomputed at every sync
+
+}  // namespace
+
 struct PhysicsWorld::Entry {
-  BoxCollider2D* collider = nullptr;  // identity; valid while registered
-  Ref<BoxCollider2D> ref;             // liveness
+  BoxCollider2D* collider = nullptr;  // valid while registered: the collider leaves in its OnDestroy
+  Ref<BoxCollider2D> ref;             // what hits hand out
   std::uint64_t order = 0;
   int32 proxy = b2_nullNode;  // in the tree only while live
   bool live = false;
   Quad quad;
   b2PolygonShape shape;
+  // What the quad was computed from; unchanged inputs skip the recompute.
+  std::array<ChainLink, kRememberedDepth> chain;
+  int depth = -1;  // -1: nothing remembered
+  Vector2 size;
+  Vector2 offset;
+
+  [[nodiscard]] bool Unchanged(const BoxCollider2D& c) const {
+    if (depth < 0 || c.size != size || c.offset != offset) return false;
+    const Transform* t = &c.transform();
+    for (int i = 0; i < depth; ++i, t = t->parent()) {
+      const ChainLink& link = chain[i];
+      if (t != link.transform || t->localPosition != link.position || t->localRotationZ != link.rotationZ ||
+          t->localScale != link.scale) {
+        return false;
+      }
+    }
+    return t == nullptr;
+  }
+  void Remember(const BoxCollider2D& c) {
+    size = c.size;
+    offset = c.offset;
+    depth = 0;
+    for (const Transform* t = &c.transform(); t != nullptr; t = t->parent(), ++depth) {
+      if (depth == kRememberedDepth) {
+        depth = -1;
+        return;
+      }
+      chain[depth] = {t, t->localPosition, t->localRotationZ, t->localScale};
+    }
+  }
 };
 
 struct PhysicsWorld::Tree {
@@ -118,9 +162,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (const auto& entry : entries_) {
-    if (BoxCollider2D* collider = entry->ref.get()) collider->world_ = nullptr;
-  }
+  for (const auto& entry : entries_) entry->collider->world_ = nullptr;
   if (bound_) std::erase_if(Bindings(), [this](const auto& b) { return b.second == this; });
 }
 
@@ -157,9 +199,11 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::SyncEntry(Entry& entry) {
-  const BoxCollider2D* collider = entry.ref.get();
-  entry.live = collider != nullptr && collider->isActiveAndEnabled();
+  const BoxCollider2D* collider = entry.collider;
+  entry.live = collider->isActiveAndEnabled();
   if (entry.live) {
+    if (entry.proxy != b2_nullNode && entry.Unchanged(*collider)) return;
+    entry.Remember(*collider);
     const Vector2 before = entry.quad.Centre();
     entry.quad = TransformBox(collider->transform(), collider->size, collider->offset);
     entry.live = Finite(entry.quad.corners[0]) && Finite(entry.quad.corners[2]) && HasArea(entry.quad);
@@ -182,10 +226,10 @@ void PhysicsWorld::SyncEntry(Entry& entry) {
 
 bool PhysicsWorld::Passes(const Entry& entry, const QueryFilter& filter) const {
   if (!entry.live || entry.collider == filter.ignore) return false;
-  const BoxCollider2D* collider = entry.ref.get();
+  const BoxCollider2D& collider = *entry.collider;
   // Checked again here: without syncBeforeQuery a collider may have been disabled since the sync.
-  return collider != nullptr && filter.mask.Contains(collider->layer()) && (filter.hitTriggers || !collider->isTrigger) &&
-         collider->isActiveAndEnabled();
+  return filter.mask.Contains(collider.layer()) && (filter.hitTriggers || !collider.isTrigger) &&
+         collider.isActiveAndEnabled();
 }
 
 void PhysicsWorld::CollectRayHits(Vector2 origin, Vector2 direction, float distance, const QueryFilter& filter,
@@ -198,9 +242,7 @@ void PhysicsWorld::CollectRayHits(Vector2 origin, Vector2 direction, float dista
   const float reach = std::min(distance, kMaxDistance);
   const b2Vec2 p1 = ToB2(origin);
 
-  auto inside = [&](const Entry& entry) {
-    hits.push_back(RayHit{entry.ref, origin, d * -1.0f, 0.0f});
-  };
+  auto inside = [&](const Entry& entry) { hits.push_back(RayHit{entry.ref, origin, d * -1.0f, 0.0f}); };
   if (reach <= 0.0f) {
     b2AABB point;
     point.lowerBound = point.upperBound = p1;
@@ -232,9 +274,10 @@ void PhysicsWorld::CollectRayHits(Vector2 origin, Vector2 direction, float dista
 }
 
 RayHit PhysicsWorld::RayCast(Vector2 origin, Vector2 direction, float distance, const QueryFilter& filter) {
-  std::vector<RayHit> hits;
-  CollectRayHits(origin, direction, distance, filter, hits);
-  return hits.empty() ? RayHit{} : hits.front();
+  CollectRayHits(origin, direction, distance, filter, rayScratch_);
+  RayHit nearest = rayScratch_.empty() ? RayHit{} : rayScratch_.front();
+  rayScratch_.clear();
+  return nearest;
 }
 
 std::vector<RayHit> PhysicsWorld::RayCastAll(Vector2 origin, Vector2 direction, float distance,
@@ -258,9 +301,6 @@ int PhysicsWorld::OverlapBox(Vector2 centre, Vector2 size, float angleDegrees, c
   const Quad box = MakeBox(centre, {std::fabs(size.x), std::fabs(size.y)}, angleDegrees);
   if (!HasArea(box)) return 0;
   if (settings_.syncBeforeQuery) Sync();
-  b2PolygonShape shape;
-  FillShape(box, shape);
-
   scratch_.clear();
   TreeQuery query{[&](int32 proxy) {
     const auto* entry = static_cast<const Entry*>(tree_->tree.GetUserData(proxy));
@@ -269,23 +309,11 @@ int PhysicsWorld::OverlapBox(Vector2 centre, Vector2 size, float angleDegrees, c
   }};
   tree_->tree.Query(&query, BoundsOf(box));
 
+  // The clip that finds the overlap's centre also decides whether there is one.
   for (const Entry* entry : scratch_) {
-    if (!b2TestOverlap(&shape, 0, &entry->shape, 0, kIdentity, kIdentity)) continue;
-    std::optional<Vector2> point = OverlapCentre(box, entry->quad);
-    if (!point) {
-      // Touching within Box2D's tolerance but not by the clip's: the middle of the closest points.
-      b2DistanceInput input;
-      input.proxyA.Set(&shape, 0);
-      input.proxyB.Set(&entry->shape, 0);
-      input.transformA = input.transformB = kIdentity;
-      input.useRadii = false;
-      b2SimplexCache cache;
-      cache.count = 0;
-      b2DistanceOutput out;
-      b2Distance(&out, &cache, &input);
-      point = FromB2(0.5f * (out.pointA + out.pointB));
+    if (const std::optional<Vector2> point = OverlapCentre(box, entry->quad)) {
+      hits.push_back(OverlapHit{entry->ref, *point, (*point - centre).Length()});
     }
-    hits.push_back(OverlapHit{entry->ref, *point, (*point - centre).Length()});
   }
   SortHits(hits);
   return static_cast<int>(hits.size());

@@ -132,7 +132,8 @@ class PhysicsWorld {
   std::unique_ptr<Tree> tree_;
   std::vector<std::unique_ptr<Entry>> entries_;  // registration order
   std::uint64_t nextOrder_ = 1;
-  std::vector<const Entry*> scratch_;  // tree candidates of the running query
+  std::vector<const Entry*> scratch_;  // tree candidates of the running overlap
+  std::vector<RayHit> rayScratch_;     // hits of the running RayCast
 };
 
 }  // namespace engine

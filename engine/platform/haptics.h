@@ -34,7 +34,7 @@ struct HapticRecord {
   int milliseconds = 0;  ///< Vibrate and Impact: how long it runs
   int amplitude = 0;     ///< Vibrate: 1..255 or kDefaultAmplitude; Impact: its fixed strength; Cancel: 0
   HapticImpact impact = HapticImpact::Light;  ///< Impact only
-  double at = 0.0;       ///< the engine's real time of the request, seconds
+  double at = 0.0;                            ///< the engine's real time of the request, seconds
 };
 
 class Haptics {

@@ -54,7 +54,8 @@ class SpawnHandle {
 
  private:
   friend class SpawnPool;
-  SpawnHandle(const std::shared_ptr<SpawnSlot>& slot, std::uint32_t generation) : slot_(slot), generation_(generation) {}
+  SpawnHandle(const std::shared_ptr<SpawnSlot>& slot, std::uint32_t generation)
+      : slot_(slot), generation_(generation) {}
   std::weak_ptr<SpawnSlot> slot_;
   std::uint32_t generation_ = 0;
 };

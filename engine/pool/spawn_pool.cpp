@@ -259,9 +259,8 @@ std::shared_ptr<SpawnSlot> SpawnPool::SlotOf(const SpawnHandle& spawn) const {
 int SpawnPool::Count(std::string_view templateKey, bool spawned) const {
   auto it = subPools_.find(templateKey);
   if (it == subPools_.end()) return 0;
-  return static_cast<int>(std::count_if(it->second.slots.begin(), it->second.slots.end(), [&](const auto& slot) {
-    return slot->object && slot->spawned == spawned;
-  }));
+  return static_cast<int>(std::count_if(it->second.slots.begin(), it->second.slots.end(),
+                                        [&](const auto& slot) { return slot->object && slot->spawned == spawned; }));
 }
 
 int SpawnPool::SpawnedCount(std::string_view templateKey) const { return Count(templateKey, true); }

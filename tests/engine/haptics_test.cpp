@@ -24,12 +24,9 @@ TEST_F(HapticsTest, RecordsEachRequestWithWhatIsChecked) {
     int recordedAmplitude;
   };
   const std::vector<Case> cases{
-      {10000, 20, true, 20},
-      {50, Haptics::kDefaultAmplitude, true, Haptics::kDefaultAmplitude},
-      {50, 0, true, 1},
-      {50, 300, true, 255},
-      {0, 20, false, 0},
-      {-5, 20, false, 0},
+      {10000, 20, true, 20}, {50, Haptics::kDefaultAmplitude, true, Haptics::kDefaultAmplitude},
+      {50, 0, true, 1},      {50, 300, true, 255},
+      {0, 20, false, 0},     {-5, 20, false, 0},
   };
   for (const auto& c : cases) {
     haptics.ClearRecords();

@@ -115,11 +115,9 @@ TEST_F(PoolTest, SubPoolsAreKeyedByTemplatePathNotObjectName) {
     int parked;  // inactive instances of that key afterwards
   };
   const std::vector<Case> cases{
-      {"Effects/Red/Spark", 3, true, 3},
-      {"Effects/Blue/Spark", 1, true, 1},
+      {"Effects/Red/Spark", 3, true, 3},   {"Effects/Blue/Spark", 1, true, 1},
       {"Effects/Red/Spark", 5, false, 3},  // a second registration keeps the first and its preload
-      {"Effects/Blue/Spark", 0, false, 1},
-      {"Effects/None/Spark", 2, false, 0},
+      {"Effects/Blue/Spark", 0, false, 1}, {"Effects/None/Spark", 2, false, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pool->AddSubPool(c.key, c.preload), c.made) << c.key << " " << c.preload;
@@ -147,19 +145,29 @@ TEST_F(PoolTest, StaleHandlesDoNothing) {
     std::function<SpawnHandle(SpawnHandle)> makeStale;  // returns the spawn that must survive, if any
   };
   const std::vector<Case> cases{
-      {"despawned", [&](SpawnHandle h) { pool->Despawn(h); return SpawnHandle(); }},
-      {"despawned and spawned again", [&](SpawnHandle h) {
+      {"despawned",
+       [&](SpawnHandle h) {
+         pool->Despawn(h);
+         return SpawnHandle();
+       }},
+      {"despawned and spawned again",
+       [&](SpawnHandle h) {
          pool->Despawn(h);
          auto again = pool->Spawn("Spark");
          EXPECT_EQ(again.object(), pool->CurrentSpawn(*again).object());
          EXPECT_GT(again.generation(), h.generation());
          return again;
        }},
-      {"despawned by its object, spawned again", [&](SpawnHandle h) {
+      {"despawned by its object, spawned again",
+       [&](SpawnHandle h) {
          pool->Despawn(*h);
          return pool->Spawn("Spark");
        }},
-      {"destroyed", [&](SpawnHandle h) { engine::GameObject::DestroyImmediate(h.object()); return SpawnHandle(); }},
+      {"destroyed",
+       [&](SpawnHandle h) {
+         engine::GameObject::DestroyImmediate(h.object());
+         return SpawnHandle();
+       }},
   };
   for (const auto& c : cases) {
     const SpawnHandle spawn = pool->Spawn("Spark");
