@@ -8,6 +8,8 @@ namespace engine {
 
 int BoxCollider2D::layer() const { return gameObject().layer(); }
 
+const std::string& BoxCollider2D::tag() const { return gameObject().tag(); }
+
 bool BoxCollider2D::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
 
 void BoxCollider2D::Awake() {

@@ -14,6 +14,7 @@
 // are those of the object.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -33,6 +34,8 @@ class BoxCollider2D : public Component {
   // ---- the object's filters
   /// The object's layer (0..31), what a LayerMask selects.
   [[nodiscard]] int layer() const;
+  /// The object's tag.
+  [[nodiscard]] const std::string& tag() const;
   [[nodiscard]] bool CompareTag(std::string_view tag) const;
 
   /// The world this collider is registered with; nullptr when none was running.

@@ -24,7 +24,10 @@
 // PhysicsSettings::syncBeforeQuery (the default) every query syncs first,
 // so a query always sees the transforms as they are at that moment, even
 // after an object moved earlier in the same Update; turn it off only where
-// nothing moves between the frame's sync and the queries.
+// nothing moves between the frame's sync and the queries (colliders added
+// since the last sync are then not hit either). A sync skips colliders whose
+// transforms, size and offset have not changed, so syncing often is cheap.
+// A world must not outlive its engine.
 //
 // Hits: a collider is hit only while it is enabled, its object active in the
 // hierarchy, its object's layer in the mask, its size not zero, and it is

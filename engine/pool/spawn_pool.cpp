@@ -158,7 +158,7 @@ SpawnHandle SpawnPool::SpawnSlotNow(SubPool& subPool, std::string_view templateK
   if (!slot) return {};
 
   slot->spawned = true;
-  const SpawnHandle spawn(slot, ++slot->generation);
+  SpawnHandle spawn(slot, ++slot->generation);
   GameObject& object = *slot->object;
   Transform* target = parent ? parent : &transform();
   if (object.transform().parent() != target) object.transform().SetParent(target);

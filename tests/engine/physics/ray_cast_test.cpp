@@ -96,6 +96,13 @@ TEST_F(RayCast, AllHitsComeNearestFirstThenInCreationOrder) {
   EXPECT_EQ(names(), expected);
   EXPECT_EQ(NameOf(physics.RayCast({0, 0}, {1, 0}, 1000).collider), "Near");
   EXPECT_EQ(NameOf(physics.RayCast({80, 0}, {1, 0}, 1000).collider), "Twin1");
+  // What a hit tells about the object: its tag and layer.
+  far->SetTag("KI_BLAST");
+  const auto hit = physics.RayCast({400, 0}, {-1, 0}, 150);
+  ASSERT_EQ(NameOf(hit.collider), "Far");
+  EXPECT_TRUE(hit.collider->CompareTag("KI_BLAST"));
+  EXPECT_EQ(hit.collider->tag(), "KI_BLAST");
+  EXPECT_EQ(hit.collider->layer(), 0);
 }
 
 }  // namespace
