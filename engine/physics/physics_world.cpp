@@ -243,7 +243,7 @@ void PhysicsWorld::CollectRayHits(Vector2 origin, Vector2 direction, float dista
   const b2Vec2 p1 = ToB2(origin);
 
   auto inside = [&](const Entry& entry) { hits.push_back(RayHit{entry.ref, origin, d * -1.0f, 0.0f}); };
-  if (reach <= 0.0f) {
+  if (reach <= 1e-6f) {  // too short for a segment (Box2D refuses an empty one): the origin alone
     b2AABB point;
     point.lowerBound = point.upperBound = p1;
     TreeQuery query{[&](int32 proxy) {
