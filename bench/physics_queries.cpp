@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -22,8 +23,11 @@ using engine::Vector2;
 constexpr int kP1Body = 8, kP2Body = 9, kSkill = 10, kWall = 11;
 
 struct BattleColliders {
-  explicit BattleColliders(engine::Engine& engine, bool syncBeforeQuery)
-      : physics(engine, engine::PhysicsSettings{.syncBeforeQuery = syncBeforeQuery}) {
+  // The engine's own world when it declares one, else one made here.
+  BattleColliders(engine::Engine& engine, bool syncBeforeQuery)
+      : own(engine::PhysicsWorld::Of(engine) ? nullptr : std::make_unique<engine::PhysicsWorld>(engine)),
+        physics(own ? *own : *engine::PhysicsWorld::Of(engine)) {
+    physics.SetSyncBeforeQuery(syncBeforeQuery);
     auto box = [](const char* name, Vector2 at, Vector2 size, int layer, float angle = 0.0f) {
       auto object = engine::GameObject::Create(name);
       object->transform().localPosition = {at.x, at.y, 0.0f};
@@ -78,7 +82,8 @@ struct BattleColliders {
     return hits;
   }
 
-  engine::PhysicsWorld physics;
+  std::unique_ptr<engine::PhysicsWorld> own;
+  engine::PhysicsWorld& physics;
   std::vector<engine::Ref<engine::BoxCollider2D>> fighters, blasts, beams;
   std::vector<engine::OverlapHit> overlap;
 };

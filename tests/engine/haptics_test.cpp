@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -11,9 +12,17 @@ namespace {
 using engine::HapticKind;
 using engine::Haptics;
 
+// The engine's recorder when its schedule declares one; otherwise one made here.
 class HapticsTest : public testsupport::HeadlessEngineTest {
+  Haptics& EngineHaptics() {
+    if (Haptics* found = Haptics::Of(engine())) return *found;
+    own_ = std::make_unique<Haptics>(engine());
+    return *own_;
+  }
+  std::unique_ptr<Haptics> own_;
+
  protected:
-  Haptics haptics{engine()};
+  Haptics& haptics = EngineHaptics();
 };
 
 TEST_F(HapticsTest, RecordsEachRequestWithWhatIsChecked) {

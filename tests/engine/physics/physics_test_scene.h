@@ -1,8 +1,9 @@
 #pragma once
-// A headless engine with a physics world made by the test itself (the
-// engine's declared one takes its place once the schedule declares it), and
-// a helper to place boxes.
+// A headless engine with a physics world, and a helper to place boxes. The
+// world is the engine's own when its schedule declares one; otherwise the
+// fixture makes one and binds it to the engine.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -38,7 +39,18 @@ class PhysicsTest : public HeadlessEngineTest {
     return collider ? collider->gameObject().name() : std::string("none");
   }
 
-  engine::PhysicsWorld physics{engine()};
+  /// The engine's world, or one made here when the engine has none.
+  engine::PhysicsWorld& EngineWorld() {
+    if (engine::PhysicsWorld* world = engine::PhysicsWorld::Of(engine())) return *world;
+    own_ = std::make_unique<engine::PhysicsWorld>(engine());
+    return *own_;
+  }
+
+ private:
+  std::unique_ptr<engine::PhysicsWorld> own_;
+
+ protected:
+  engine::PhysicsWorld& physics = EngineWorld();
 };
 
 }  // namespace testsupport
