@@ -30,8 +30,9 @@
 // A world must not outlive its engine.
 //
 // Hits: a collider is hit only while it is enabled, its object active in the
-// hierarchy, its object's layer in the mask, its size not zero, and it is
-// not the filter's `ignore`. Results are in a stable order: by distance,
+// hierarchy, its object's layer in the mask, its size not zero, it is not
+// the filter's `ignore`, and it is not a trigger when the filter leaves
+// triggers out. Results are in a stable order: by distance,
 // then by the colliders' creation order, so equal inputs give equal answers
 // whatever the tree's shape.
 
