@@ -15,7 +15,7 @@ namespace testsupport {
 
 class PhysicsTest : public HeadlessEngineTest {
  protected:
-  struct BoxSpec {
+  struct BoxPlacement {
     std::string name;
     engine::Vector2 position;
     engine::Vector2 size{20.0f, 20.0f};
@@ -24,14 +24,14 @@ class PhysicsTest : public HeadlessEngineTest {
     engine::Transform* parent = nullptr;
   };
 
-  /// A new object with one collider of `spec.size`, placed by its transform.
-  engine::Ref<engine::BoxCollider2D> Box(const BoxSpec& spec) {
-    auto object = engine::GameObject::Create(spec.name, spec.parent);
-    object->transform().localPosition = {spec.position.x, spec.position.y, 0.0f};
-    object->transform().localRotationZ = spec.angle;
-    object->SetLayer(spec.layer);
+  /// A new object with one collider of `place.size`, placed by its transform.
+  engine::Ref<engine::BoxCollider2D> Box(const BoxPlacement& place) {
+    auto object = engine::GameObject::Create(place.name, place.parent);
+    object->transform().localPosition = {place.position.x, place.position.y, 0.0f};
+    object->transform().localRotationZ = place.angle;
+    object->SetLayer(place.layer);
     auto collider = object->AddComponent<engine::BoxCollider2D>();
-    collider->size = spec.size;
+    collider->size = place.size;
     return collider;
   }
 
