@@ -10,13 +10,22 @@
 namespace engine {
 namespace {
 
-// Live pools of the running engine, by name.
-struct PoolRegistry {
-  explicit PoolRegistry(Engine& /*engine*/) {}
-  std::map<std::string, Ref<SpawnPool>, std::less<>> pools;
-};
+// The pool's listeners on the instance, gathered before any of them runs (a listener may change the hierarchy).
+std::vector<Ref<Component>> ListenersOn(GameObject& instance) {
+  std::vector<Ref<Component>> listeners;
+  for (const auto& component : instance.GetComponentsInChildren<Component>()) {
+    if (dynamic_cast<PoolListener*>(component.get()) != nullptr) listeners.push_back(component);
+  }
+  return listeners;
+}
 
-PoolRegistry& Registry() { return Engine::Current().Service<PoolRegistry>(); }
+PoolListener* AsListener(const Ref<Component>& component) {
+  Component* live = component.get();
+  return live != nullptr && live->isActiveAndEnabled() ? dynamic_cast<PoolListener*>(live) : nullptr;
+}
+
+// Time within a float step of the due time counts as reached, so 0.2 s is exactly 6 frames of 1/30 s.
+constexpr double kDueTolerance = 1e-6;
 
 }  // namespace
 
@@ -26,158 +35,235 @@ Ref<SpawnPool> SpawnPool::Create(std::string poolName, Transform* parent) {
 }
 
 Ref<SpawnPool> SpawnPool::Find(std::string_view poolName) {
-  auto& pools = Registry().pools;
-  auto it = pools.find(poolName);
-  return it == pools.end() ? Ref<SpawnPool>() : it->second;
+  if (!Engine::HasCurrent()) return nullptr;
+  // Pools are few and found once by each user, so a walk over the objects is enough; the newest wins.
+  Ref<SpawnPool> found;
+  for (const auto& object : Engine::Current().world().objects()) {
+    if (!object || object->IsDestroyed()) continue;
+    for (const auto& component : object->components()) {
+      auto pool = std::dynamic_pointer_cast<SpawnPool>(component);
+      if (pool && !pool->IsDestroyed() && pool->poolName_ == poolName) found = Ref<SpawnPool>(pool);
+    }
+  }
+  return found;
 }
 
 void SpawnPool::Awake() {
-  auto& pools = Registry().pools;
-  auto it = pools.find(poolName_);
-  if (it != pools.end() && it->second) {
-    Log::Warning("[Pool] A second pool named " + poolName_ + " replaces the first");
+  for (const auto& object : Engine::Current().world().objects()) {
+    if (!object || object->IsDestroyed()) continue;
+    for (const auto& component : object->components()) {
+      auto pool = std::dynamic_pointer_cast<SpawnPool>(component);
+      if (pool && pool.get() != this && !pool->IsDestroyed() && pool->poolName_ == poolName_) {
+        Log::Warning("[Pool] A second pool named " + poolName_ + " replaces the first");
+        return;
+      }
+    }
   }
-  pools[poolName_] = self<SpawnPool>();
 }
 
 void SpawnPool::OnDestroy() {
-  if (!Engine::HasCurrent()) return;
-  auto& pools = Registry().pools;
-  auto it = pools.find(poolName_);
-  if (it != pools.end() && (it->second.get() == this || !it->second)) pools.erase(it);
+  // Every spawn ends with the pool, even of instances that live on elsewhere.
+  for (auto& [key, subPool] : subPools_) {
+    for (const auto& slot : subPool.slots) slot->spawned = false;
+  }
+  subPools_.clear();
+  pending_.clear();
 }
 
-void SpawnPool::AddTemplate(std::string templateName, Resources::TemplateBuilder builder) {
-  templates_[std::move(templateName)] = std::move(builder);
+// ---- templates and sub-pools ------------------------------------------------------
+
+void SpawnPool::AddTemplate(std::string templateKey, Resources::TemplateBuilder builder) {
+  templates_[std::move(templateKey)] = std::move(builder);
 }
 
-bool SpawnPool::HasTemplate(std::string_view templateName) const {
-  return templates_.count(templateName) != 0 || Resources::HasTemplate(templateName);
+bool SpawnPool::HasTemplate(std::string_view templateKey) const {
+  return templates_.count(templateKey) != 0 || Resources::HasTemplate(templateKey);
 }
 
-Ref<GameObject> SpawnPool::Build(std::string_view templateName) {
+bool SpawnPool::HasSubPool(std::string_view templateKey) const { return subPools_.count(templateKey) != 0; }
+
+SpawnPool::SubPool* SpawnPool::SubPoolFor(std::string_view templateKey, bool make) {
+  if (auto it = subPools_.find(templateKey); it != subPools_.end()) return &it->second;
+  if (!make) return nullptr;
+  if (!HasTemplate(templateKey)) {
+    Log::Error("[Pool] " + poolName_ + " has no template " + std::string(templateKey));
+    return nullptr;
+  }
+  return &subPools_.emplace(std::string(templateKey), SubPool{}).first->second;
+}
+
+bool SpawnPool::AddSubPool(std::string_view templateKey, int preloadAmount) {
+  if (HasSubPool(templateKey)) return false;
+  SubPool* subPool = SubPoolFor(templateKey, true);
+  if (subPool == nullptr) return false;
+  subPool->preloadAmount = std::max(0, preloadAmount);
+  Preload(templateKey, subPool->preloadAmount);
+  return true;
+}
+
+std::shared_ptr<SpawnSlot> SpawnPool::Build(std::string_view templateKey, SubPool& subPool) {
   Ref<GameObject> object;
-  if (auto it = templates_.find(templateName); it != templates_.end()) {
+  if (auto it = templates_.find(templateKey); it != templates_.end()) {
     object = it->second(&transform());
-  } else if (Resources::HasTemplate(templateName)) {
-    object = Resources::Instantiate(templateName, &transform());
+  } else {
+    object = Resources::Instantiate(templateKey, &transform());
   }
   if (!object) {
-    Log::Error("[Pool] " + poolName_ + " has no template " + std::string(templateName));
+    Log::Error("[Pool] " + poolName_ + " could not build " + std::string(templateKey));
     return nullptr;
   }
   if (object->transform().parent() != &transform()) object->transform().SetParent(&transform());
-  instances_.push_back({object, std::string(templateName), false, 0});
-  return object;
+  auto slot = std::make_shared<SpawnSlot>();
+  slot->object = object;
+  subPool.slots.push_back(slot);
+  return slot;
 }
 
-int SpawnPool::Preload(std::string_view templateName, int count) {
-  int have = SpawnedCount(templateName) + DespawnedCount(templateName);
+int SpawnPool::Preload(std::string_view templateKey, int count) {
+  SubPool* subPool = SubPoolFor(templateKey, true);
+  if (subPool == nullptr) return 0;
+  int have = Count(templateKey, true) + Count(templateKey, false);
   int made = 0;
-  while (have < count) {
-    auto object = Build(templateName);
-    if (!object) break;
-    object->SetActive(false);
-    ++have;
-    ++made;
+  for (; have < count; ++have, ++made) {
+    auto slot = Build(templateKey, *subPool);
+    if (!slot) break;
+    slot->object->SetActive(false);
   }
   return made;
 }
 
-Ref<GameObject> SpawnPool::Spawn(std::string_view templateName, Transform* parent) {
-  Instance* free = nullptr;
-  for (auto& instance : instances_) {
-    if (!instance.spawned && instance.object && instance.templateName == templateName) {
-      free = &instance;
+// ---- spawn and despawn ------------------------------------------------------------
+
+SpawnHandle SpawnPool::Spawn(std::string_view templateKey, Transform* parent) {
+  SubPool* subPool = SubPoolFor(templateKey, true);
+  return subPool ? SpawnSlotNow(*subPool, templateKey, parent, nullptr, 0.0f) : SpawnHandle();
+}
+
+SpawnHandle SpawnPool::Spawn(std::string_view templateKey, Vector3 position, float rotationZ, Transform* parent) {
+  SubPool* subPool = SubPoolFor(templateKey, true);
+  return subPool ? SpawnSlotNow(*subPool, templateKey, parent, &position, rotationZ) : SpawnHandle();
+}
+
+SpawnHandle SpawnPool::SpawnSlotNow(SubPool& subPool, std::string_view templateKey, Transform* parent,
+                                    const Vector3* position, float rotationZ) {
+  std::erase_if(subPool.slots, [](const auto& slot) { return !slot->object; });
+  std::shared_ptr<SpawnSlot> slot;
+  for (const auto& candidate : subPool.slots) {
+    if (!candidate->spawned && !candidate->busy) {
+      slot = candidate;
       break;
     }
   }
-  if (free == nullptr) {
-    if (!Build(templateName)) return nullptr;
-    free = &instances_.back();
-  }
-  free->spawned = true;
-  free->spawnId = nextSpawnId_++;
-  GameObject& object = *free->object;
+  if (!slot) slot = Build(templateKey, subPool);
+  if (!slot) return {};
+
+  slot->spawned = true;
+  SpawnHandle spawn(slot, ++slot->generation);
+  GameObject& object = *slot->object;
   Transform* target = parent ? parent : &transform();
   if (object.transform().parent() != target) object.transform().SetParent(target);
+  if (position != nullptr) {
+    object.transform().SetPosition(*position);
+    object.transform().SetRotationZ(rotationZ);
+  }
   object.SetActive(true);
-  return free->object;
+  for (const auto& component : ListenersOn(object)) {
+    if (!spawn.IsSpawned()) break;  // a listener (or an OnEnable) ended it already
+    if (PoolListener* listener = AsListener(component)) listener->OnSpawned(*this, spawn);
+  }
+  return spawn;
 }
 
-bool SpawnPool::Despawn(GameObject& instance) {
-  Instance* record = FindInstance(instance);
-  if (record == nullptr || !record->spawned) {
-    Log::Warning("[Pool] " + poolName_ + " did not spawn " + instance.name() + "; not despawned");
-    return false;
+bool SpawnPool::DespawnSlot(const std::shared_ptr<SpawnSlot>& slot) {
+  slot->spawned = false;
+  std::erase_if(pending_, [&](const PendingDespawn& p) { return p.slot.lock() == slot; });
+  GameObject* object = slot->object.get();
+  if (object == nullptr) return true;
+  slot->busy = true;
+  for (const auto& component : ListenersOn(*object)) {
+    if (PoolListener* listener = AsListener(component)) listener->OnDespawned(*this);
   }
-  record->spawned = false;
-  instance.SetActive(false);
-  if (instance.transform().parent() != &transform()) instance.transform().SetParent(&transform());
+  slot->busy = false;
+  if ((object = slot->object.get()) == nullptr) return true;  // a listener destroyed it
+  object->SetActive(false);
+  if (object->transform().parent() != &transform()) object->transform().SetParent(&transform());
   return true;
 }
 
-void SpawnPool::Despawn(GameObject& instance, float seconds) {
-  const Instance* record = FindInstance(instance);
-  if (record == nullptr || !record->spawned) {
+bool SpawnPool::Despawn(const SpawnHandle& spawn) {
+  auto slot = SlotOf(spawn);
+  return slot ? DespawnSlot(slot) : false;
+}
+
+bool SpawnPool::Despawn(const SpawnHandle& spawn, float seconds) {
+  auto slot = SlotOf(spawn);
+  if (!slot) return false;
+  if (seconds <= 0.0f) return DespawnSlot(slot);
+  pending_.push_back({slot, spawn.generation(), Time::timeAsDouble() + seconds});
+  return true;
+}
+
+bool SpawnPool::Despawn(GameObject& instance) {
+  auto slot = SlotOf(instance);
+  if (!slot || !slot->spawned) {
     Log::Warning("[Pool] " + poolName_ + " did not spawn " + instance.name() + "; not despawned");
-    return;
+    return false;
   }
-  if (seconds <= 0.0f) {
-    Despawn(instance);
-    return;
-  }
-  pending_.push_back({record->object, record->spawnId, seconds});
+  return DespawnSlot(slot);
 }
 
 void SpawnPool::Update() {
   if (pending_.empty()) return;
-  const float delta = Time::deltaTime();
-  auto due = std::vector<PendingDespawn>();
-  for (auto& p : pending_) {
-    p.remaining -= delta;
-    if (p.remaining <= 1e-6f) due.push_back(p);
-  }
-  pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [](const auto& p) { return p.remaining <= 1e-6f; }),
-                 pending_.end());
-  for (auto& p : due) {
-    GameObject* object = p.object.get();
-    if (object == nullptr) continue;
-    const Instance* record = FindInstance(*object);
+  const double now = Time::timeAsDouble();
+  std::vector<PendingDespawn> due;
+  std::erase_if(pending_, [&](const PendingDespawn& p) {
+    if (p.due > now + kDueTolerance) return false;
+    due.push_back(p);
+    return true;
+  });
+  for (const auto& p : due) {
+    auto slot = p.slot.lock();
     // Only the spawn the delay was asked for: a despawn (and respawn) since then cancels it.
-    if (record != nullptr && record->spawned && record->spawnId == p.spawnId) Despawn(*object);
+    if (slot && slot->spawned && slot->generation == p.generation && slot->object) DespawnSlot(slot);
   }
+}
+
+SpawnHandle SpawnPool::CurrentSpawn(const GameObject& instance) const {
+  auto slot = SlotOf(instance);
+  return slot && slot->spawned ? SpawnHandle(slot, slot->generation) : SpawnHandle();
 }
 
 bool SpawnPool::IsSpawned(const GameObject& instance) const {
-  const Instance* record = FindInstance(instance);
-  return record != nullptr && record->spawned;
+  auto slot = SlotOf(instance);
+  return slot && slot->spawned;
 }
 
-int SpawnPool::SpawnedCount(std::string_view templateName) const {
-  return static_cast<int>(std::count_if(instances_.begin(), instances_.end(), [&](const Instance& i) {
-    return i.object && i.spawned && i.templateName == templateName;
-  }));
-}
-
-int SpawnPool::DespawnedCount(std::string_view templateName) const {
-  return static_cast<int>(std::count_if(instances_.begin(), instances_.end(), [&](const Instance& i) {
-    return i.object && !i.spawned && i.templateName == templateName;
-  }));
-}
-
-SpawnPool::Instance* SpawnPool::FindInstance(const GameObject& object) {
-  for (auto& instance : instances_) {
-    if (instance.object.get() == &object) return &instance;
+std::shared_ptr<SpawnSlot> SpawnPool::SlotOf(const GameObject& instance) const {
+  for (const auto& [key, subPool] : subPools_) {
+    for (const auto& slot : subPool.slots) {
+      if (slot->object.get() == &instance) return slot;
+    }
   }
   return nullptr;
 }
 
-const SpawnPool::Instance* SpawnPool::FindInstance(const GameObject& object) const {
-  for (const auto& instance : instances_) {
-    if (instance.object.get() == &object) return &instance;
-  }
-  return nullptr;
+std::shared_ptr<SpawnSlot> SpawnPool::SlotOf(const SpawnHandle& spawn) const {
+  if (!spawn.IsSpawned()) return nullptr;
+  auto slot = spawn.slot_.lock();
+  // A handle from another pool names a slot this one does not hold.
+  return SlotOf(*slot->object) == slot ? slot : nullptr;
 }
+
+// ---- counts -------------------------------------------------------------------------
+
+int SpawnPool::Count(std::string_view templateKey, bool spawned) const {
+  auto it = subPools_.find(templateKey);
+  if (it == subPools_.end()) return 0;
+  return static_cast<int>(std::count_if(it->second.slots.begin(), it->second.slots.end(),
+                                        [&](const auto& slot) { return slot->object && slot->spawned == spawned; }));
+}
+
+int SpawnPool::SpawnedCount(std::string_view templateKey) const { return Count(templateKey, true); }
+int SpawnPool::DespawnedCount(std::string_view templateKey) const { return Count(templateKey, false); }
 
 }  // namespace engine

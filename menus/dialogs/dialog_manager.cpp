@@ -70,7 +70,7 @@ void DialogManager::_Show(DialogIndex dialogID, DialogParamsPtr params) {
   if (!initialised_) Initialise();
   engine::Ref<engine::GameObject> spawned;
   if (auto it = dialogDictionary.find(dialogID); it != dialogDictionary.end() && dialogPool) {
-    spawned = dialogPool->Spawn(it->second, &transform());
+    spawned = dialogPool->Spawn(it->second, &transform()).object();
   }
   auto dialog = spawned ? spawned->GetComponent<BaseDialog>() : engine::Ref<BaseDialog>();
   if (!dialog) {

@@ -140,7 +140,7 @@ void ViewManager::LoadNextView() {
 
   engine::Ref<engine::GameObject> spawned;
   if (auto it = viewDictionary.find(currentViewIndex); it != viewDictionary.end() && viewPool) {
-    spawned = viewPool->Spawn(it->second, &transform());
+    spawned = viewPool->Spawn(it->second, &transform()).object();
   }
   auto view = spawned ? spawned->GetComponent<View>() : engine::Ref<View>();
   if (!view) {

@@ -1,0 +1,89 @@
+#include "engine/platform/haptics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// Which recorder each engine has. Pointers only: the recorders belong to their engines (or tests).
+std::vector<std::pair<const Engine*, Haptics*>>& Bindings() {
+  static std::vector<std::pair<const Engine*, Haptics*>> bindings;
+  return bindings;
+}
+
+}  // namespace
+
+Haptics::Haptics(Engine& engine) : engine_(engine) {
+  if (Of(engine) != nullptr) {
+    Log::Error("[Haptics] The engine already has haptics; this one stays unbound");
+    return;
+  }
+  Bindings().emplace_back(&engine, this);
+  bound_ = true;
+}
+
+Haptics::~Haptics() {
+  if (bound_) std::erase_if(Bindings(), [this](const auto& b) { return b.second == this; });
+}
+
+Haptics* Haptics::Find() { return Engine::HasCurrent() ? Of(Engine::Current()) : nullptr; }
+
+Haptics* Haptics::Of(const Engine& engine) {
+  for (const auto& [owner, haptics] : Bindings()) {
+    if (owner == &engine) return haptics;
+  }
+  return nullptr;
+}
+
+double Haptics::Now() const { return engine_.time().unscaledTime; }
+
+void Haptics::Start(int milliseconds, int amplitude) {
+  endsAt_ = Now() + milliseconds / 1000.0;
+  amplitude_ = amplitude;
+}
+
+bool Haptics::Vibrate(int milliseconds, int amplitude) {
+  if (milliseconds <= 0) {
+    Log::Warning("[Haptics] A vibration of " + std::to_string(milliseconds) + " ms is refused");
+    return false;
+  }
+  if (amplitude != kDefaultAmplitude) amplitude = std::clamp(amplitude, 1, 255);
+  records_.push_back({HapticKind::Vibrate, milliseconds, amplitude, HapticImpact::Light, Now()});
+  Start(milliseconds, amplitude);
+  return true;
+}
+
+void Haptics::Impact(HapticImpact impact) {
+  const bool light = impact == HapticImpact::Light;
+  const int milliseconds = light ? kLightMilliseconds : kMediumMilliseconds;
+  const int amplitude = light ? kLightAmplitude : kMediumAmplitude;
+  records_.push_back({HapticKind::Impact, milliseconds, amplitude, impact, Now()});
+  Start(milliseconds, amplitude);
+}
+
+void Haptics::Cancel() {
+  records_.push_back({HapticKind::Cancel, 0, 0, HapticImpact::Light, Now()});
+  endsAt_ = 0.0;
+  amplitude_ = 0;
+}
+
+std::vector<HapticRecord> Haptics::Records(HapticKind kind) const {
+  std::vector<HapticRecord> found;
+  std::copy_if(records_.begin(), records_.end(), std::back_inserter(found),
+               [kind](const HapticRecord& r) { return r.kind == kind; });
+  return found;
+}
+
+int Haptics::RemainingMilliseconds() const {
+  const double left = (endsAt_ - Now()) * 1000.0;
+  // Rounded so a whole number of fixed frames ends a vibration exactly.
+  return left > 1e-6 ? static_cast<int>(std::ceil(left - 1e-6)) : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Device vibration. On the desktop there is no motor: Haptics is a recorder
+// that keeps every request and tracks, by the engine's real-time clock,
+// whether a vibration would still be running, so tests can read what a
+// player would have felt.
+//
+//   if (auto* haptics = engine::Haptics::Find()) haptics->Vibrate(10000, 20);
+//   ...
+//   haptics->Cancel();
+//
+// Who owns what: the engine owns one Haptics for its life (declared in its
+// system list); a test may make one itself. It binds to its engine when made
+// and Find() returns it; at most one per engine.
+//
+// Values: a duration is in milliseconds and must be positive (others are
+// refused and logged, and nothing is recorded); an amplitude is 1..255, or
+// kDefaultAmplitude for the device's own strength; others are clamped into
+// 1..255. A new vibration replaces one still running. Time scale does not
+// touch a vibration: it runs on real time.
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+enum class HapticKind { Vibrate, Impact, Cancel };
+enum class HapticImpact { Light, Medium };
+
+/// One request, as made.
+struct HapticRecord {
+  HapticKind kind = HapticKind::Vibrate;
+  int milliseconds = 0;  ///< Vibrate and Impact: how long it runs
+  int amplitude = 0;     ///< Vibrate: 1..255 or kDefaultAmplitude; Impact: its fixed strength; Cancel: 0
+  HapticImpact impact = HapticImpact::Light;  ///< Impact only
+  double at = 0.0;                            ///< the engine's real time of the request, seconds
+};
+
+class Haptics {
+ public:
+  static constexpr int kDefaultAmplitude = -1;
+  /// What each impact stands for on a phone motor.
+  static constexpr int kLightMilliseconds = 20;
+  static constexpr int kLightAmplitude = 60;
+  static constexpr int kMediumMilliseconds = 40;
+  static constexpr int kMediumAmplitude = 140;
+
+  // ---- lifecycle
+  /// Binds to `engine`; refused with an error (and unbound) when it already has one.
+  explicit Haptics(Engine& engine);
+  ~Haptics();
+  Haptics(const Haptics&) = delete;
+  Haptics& operator=(const Haptics&) = delete;
+  /// The running engine's haptics, or nullptr.
+  [[nodiscard]] static Haptics* Find();
+  [[nodiscard]] static Haptics* Of(const Engine& engine);
+
+  // ---- requests
+  /// Starts a vibration; false (nothing recorded) when `milliseconds` is not positive.
+  bool Vibrate(int milliseconds, int amplitude = kDefaultAmplitude);
+  /// A short tap for a hit or a press.
+  void Impact(HapticImpact impact);
+  /// Stops any vibration now. Recorded even when none runs.
+  void Cancel();
+
+  // ---- what a player would feel (read by tests)
+  /// Every request so far, oldest first.
+  [[nodiscard]] const std::vector<HapticRecord>& Records() const { return records_; }
+  [[nodiscard]] std::vector<HapticRecord> Records(HapticKind kind) const;
+  void ClearRecords() { records_.clear(); }
+  /// True while the last vibration or impact has time left and was not cancelled.
+  [[nodiscard]] bool IsVibrating() const { return RemainingMilliseconds() > 0; }
+  /// Milliseconds the running vibration has left; 0 when none runs.
+  [[nodiscard]] int RemainingMilliseconds() const;
+  /// The amplitude of the running vibration; 0 when none runs.
+  [[nodiscard]] int CurrentAmplitude() const { return IsVibrating() ? amplitude_ : 0; }
+
+ private:
+  [[nodiscard]] double Now() const;
+  void Start(int milliseconds, int amplitude);
+
+  Engine& engine_;
+  bool bound_ = false;
+  std::vector<HapticRecord> records_;
+  double endsAt_ = 0.0;  // real time the running vibration ends
+  int amplitude_ = 0;
+};
+
+}  // namespace engine

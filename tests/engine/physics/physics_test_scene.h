@@ -1,0 +1,56 @@
+#pragma once
+// A headless engine with a physics world, and a helper to place boxes. The
+// world is the engine's own when its schedule declares one; otherwise the
+// fixture makes one and binds it to the engine.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "tests/support/headless_engine.h"
+
+namespace testsupport {
+
+class PhysicsTest : public HeadlessEngineTest {
+ protected:
+  struct BoxPlacement {
+    std::string name;
+    engine::Vector2 position;
+    engine::Vector2 size{20.0f, 20.0f};
+    float angle = 0.0f;
+    int layer = 0;
+    engine::Transform* parent = nullptr;
+  };
+
+  /// A new object with one collider of `place.size`, placed by its transform.
+  engine::Ref<engine::BoxCollider2D> Box(const BoxPlacement& place) {
+    auto object = engine::GameObject::Create(place.name, place.parent);
+    object->transform().localPosition = {place.position.x, place.position.y, 0.0f};
+    object->transform().localRotationZ = place.angle;
+    object->SetLayer(place.layer);
+    auto collider = object->AddComponent<engine::BoxCollider2D>();
+    collider->size = place.size;
+    return collider;
+  }
+
+  static std::string NameOf(const engine::Ref<engine::BoxCollider2D>& collider) {
+    return collider ? collider->gameObject().name() : std::string("none");
+  }
+
+  /// The engine's world, or one made here when the engine has none.
+  engine::PhysicsWorld& EngineWorld() {
+    if (engine::PhysicsWorld* world = engine::PhysicsWorld::Of(engine())) return *world;
+    own_ = std::make_unique<engine::PhysicsWorld>(engine());
+    return *own_;
+  }
+
+ private:
+  std::unique_ptr<engine::PhysicsWorld> own_;
+
+ protected:
+  engine::PhysicsWorld& physics = EngineWorld();
+};
+
+}  // namespace testsupport
