@@ -69,7 +69,7 @@ PARTS = [
     ("foot_back", "foot_back", poly((-8, 2), (16, 2), (18, -6), (-8, -6))),
     ("pants", "torso", poly((-17, 8), (17, 8), (20, -12), (-20, -12))),
     ("belt", "torso", rect(0, 9, 34, 7)),
-    ("abdomen", "torso", limb(30, 32, -32)),
+    ("abdomen", "torso", limb(30, 32, -44)),  # reaches under the chest: no gap when it bends
     ("chest", "chest", poly((-16, 0), (16, 0), (22, 40), (-22, 40))),
     ("chest_shade", "chest", poly((4, 0), (16, 0), (22, 40), (10, 40))),
     ("emblem", "chest", ellipse(-4, 26, 12, 12, 10)),

@@ -11,13 +11,13 @@ lifts the leg level in front (a front kick). A chest below 0 leans forward.
 
 ARM_BONES = ["upper_arm_front", "fore_arm_front", "hand_front", "upper_arm_back", "fore_arm_back", "hand_back"]
 LEG_BONES = ["thigh_front", "shin_front", "foot_front", "thigh_back", "shin_back", "foot_back"]
-ROTATED = ["root", "torso", "chest", "head"] + ARM_BONES + LEG_BONES
+ROTATED = ["root", "hip", "torso", "chest", "head"] + ARM_BONES + LEG_BONES
 MOVED = ["root", "hip"]
 SCALED = ["root", "hand_front", "hand_back"]
 
 # The fighting guard: fists up at chin height, weight low, front leg forward.
 GUARD = {
-    "chest": -4, "head": 0, "torso": 0, "root": 0,
+    "chest": -4, "head": 0, "torso": 0, "root": 0, "hip": 0,
     "upper_arm_front": 45, "fore_arm_front": 105, "hand_front": 0,
     "upper_arm_back": 25, "fore_arm_back": 115, "hand_back": 0,
     "thigh_front": 18, "shin_front": -22, "foot_front": 4,
@@ -181,29 +181,32 @@ def animations():
                                   spark=(1.1, 2.0), aura=[(0, 0.4), (0.2, 0.8), (1.0, 1.0), (1.1, 1.0), (2.0, 0.8)])
 
     # ---- guarding
-    brace = pose(upper_arm_front=70, fore_arm_front=90, upper_arm_back=50, fore_arm_back=100, chest=-18,
-                 hip_xy=(10, -6), thigh_back=-30)
+    # The counter's lunge: front palm out low, back hand cocked at the hip.
+    brace = pose(upper_arm_front=80, fore_arm_front=30, upper_arm_back=-20, fore_arm_back=100, chest=-18,
+                 hip_xy=(10, -6), thigh_back=-30, hand_front_scale=1.2)
     a["Counter_prepare"] = build(0.45, [(0, g), (0.08, brace), (0.45, brace)], hits=[0.08])
     shove = pose(upper_arm_front=92, fore_arm_front=0, upper_arm_back=86, fore_arm_back=4, hand_front_scale=1.3,
                  hand_back_scale=1.3, chest=-16, hip_xy=(10, -6), thigh_back=-30)
     a["Push"] = build(0.5, [(0, brace), (0.1, shove), (0.3, shove), (0.5, g)],
                       aura=[(0, 0.5), (0.1, 1.0), (0.5, 0.4)])
-    cover = pose(upper_arm_front=40, fore_arm_front=125, upper_arm_back=45, fore_arm_back=120, chest=6, head=-10,
+    # Both forearms upright in front of the face.
+    cover = pose(upper_arm_front=72, fore_arm_front=108, upper_arm_back=64, fore_arm_back=116, chest=8, head=-10,
                  hip_xy=(-4, -10), thigh_front=26, shin_front=-32)
     a["Block"] = build(0.15, [(0, g), (0.1, cover), (0.15, cover)])
 
     # ---- taking hits
-    snap_back = pose(chest=28, head=20, upper_arm_front=30, fore_arm_front=40, upper_arm_back=10, fore_arm_back=30,
+    snap_back = pose(chest=28, head=20, upper_arm_front=12, fore_arm_front=30, upper_arm_back=-10, fore_arm_back=24,
                      hip_xy=(-10, -4), thigh_front=30, shin_front=-20)
     a["Hit_Normal_1"] = build(0.45, [(0, g), (0.06, snap_back), (0.3, snap_back), (0.45, g)])
     doubled = pose(chest=-30, head=-25, hip_xy=(0, -16), upper_arm_front=20, fore_arm_front=20, upper_arm_back=15,
                    fore_arm_back=30, thigh_front=30, shin_front=-40, thigh_back=-10, shin_back=-40)
     a["Hit_Normal_0"] = build(0.45, [(0, g), (0.06, doubled), (0.3, doubled), (0.45, g)])
-    falling = pose(root=60, root_xy=(0, 24), chest=20, head=15, upper_arm_front=100, fore_arm_front=30,
+    # The hip turns, not the root, so the shadow stays flat under the falling body.
+    falling = pose(hip=55, hip_xy=(-12, -46), chest=20, head=15, upper_arm_front=100, fore_arm_front=30,
                    upper_arm_back=120, fore_arm_back=20, thigh_front=30, shin_front=-30, thigh_back=10, shin_back=-20)
-    lying = pose(root=90, root_xy=(0, 22), chest=0, head=6, upper_arm_front=10, fore_arm_front=10,
+    lying = pose(hip=90, hip_xy=(-16, -80), chest=0, head=6, upper_arm_front=10, fore_arm_front=10,
                  upper_arm_back=20, fore_arm_back=6, thigh_front=4, shin_front=0, thigh_back=-4, shin_back=0,
-                 foot_front=-60, foot_back=-60, hip_xy=(0, 0))
+                 foot_front=-60, foot_back=-60)
     a["Hit_die"] = build(0.7, [(0, snap_back), (0.3, falling), (0.5, lying), (0.7, lying)], eyes_shut=0.5,
                          aura=[(0, 0.2), (0.5, 0.0)])
 

@@ -65,7 +65,7 @@ BUILDS = {
     "heavy": {
         "chest": poly((-20, 0), (20, 0), (28, 42), (-28, 42)),
         "chest_shade": poly((6, 0), (20, 0), (28, 42), (14, 42)),
-        "abdomen": limb(38, 40, -32),
+        "abdomen": limb(38, 40, -44),
         "pants": poly((-21, 8), (21, 8), (24, -12), (-24, -12)),
         "upper_arm_front": limb(19, 15, 34), "upper_arm_back": limb(19, 15, 34),
         "fore_arm_front": limb(16, 13, 30), "fore_arm_back": limb(16, 13, 30),
@@ -75,7 +75,7 @@ BUILDS = {
     "slim": {
         "chest": poly((-13, 0), (13, 0), (19, 40), (-19, 40)),
         "chest_shade": poly((3, 0), (13, 0), (19, 40), (8, 40)),
-        "abdomen": limb(26, 30, -32),
+        "abdomen": limb(26, 30, -44),
         "upper_arm_front": limb(13, 10, 34), "upper_arm_back": limb(13, 10, 34),
         "fore_arm_front": limb(11, 9, 30), "fore_arm_back": limb(11, 9, 30),
     },
