@@ -105,7 +105,7 @@ class FighterScreenshot : public testsupport::HeadlessEngineTest {
 // Kaze (orange gi) lands a jab on Grimshaw (brown vest), who reels back: each shows its own
 // colours on its own side, both stand on the ground, and the jab's fist reaches across.
 TEST_F(FighterScreenshot, TwoFightersInTheirOwnSkinsMidAnimation) {
-  const auto pixels = Shoot({{"kaze", "Atk_Combo_0", 0.12f, -1.4f, true},
+  const auto pixels = Shoot({{"kaze", "Atk_Combo_0", 0.14f, -1.4f, true},
                              {"grimshaw", "Hit_Normal_1", 0.1f, 1.4f, false}});
   ASSERT_EQ(pixels.width, 1280);
   Keep(pixels, "fighters.png");
