@@ -51,12 +51,11 @@ struct AnimationIndex {
 /// Every distinct animation a fighter skeleton must hold: the table above and
 /// the combo animations the states name directly ("Atk_Combo_0" to "_7").
 inline constexpr std::array<std::string_view, 30> kFighterAnimations = {
-    "idle_3_1",        "Tranform_1_1",    "Tranform_2_2",     "buff_power_2_1_2", "Block",
-    "Push",            "Counter_prepare", "Move_Up",          "Move_Down",        "Move_Forward",
-    "Move_Back",       "Jump_Up_1_1",     "Jump_Down_1_1",    "Atk_Combo_0",      "Atk_Combo_1",
-    "Atk_Combo_2",     "Atk_Combo_3",     "Atk_Combo_4",      "Atk_Combo_5",      "Atk_Combo_6",
-    "Atk_Combo_7",     "Atk_Strong_1",    "Atk_Strong_Dash",  "Normal_Skill_0",   "Normal_Skill_1",
-    "Skill_Ultimate_1", "Hit_Normal_0",   "Hit_Normal_1",     "Hit_die",          "Teleport",
+    "idle_3_1",        "Tranform_1_1",     "Tranform_2_2", "buff_power_2_1_2", "Block",           "Push",
+    "Counter_prepare", "Move_Up",          "Move_Down",    "Move_Forward",     "Move_Back",       "Jump_Up_1_1",
+    "Jump_Down_1_1",   "Atk_Combo_0",      "Atk_Combo_1",  "Atk_Combo_2",      "Atk_Combo_3",     "Atk_Combo_4",
+    "Atk_Combo_5",     "Atk_Combo_6",      "Atk_Combo_7",  "Atk_Strong_1",     "Atk_Strong_Dash", "Normal_Skill_0",
+    "Normal_Skill_1",  "Skill_Ultimate_1", "Hit_Normal_0", "Hit_Normal_1",     "Hit_die",         "Teleport",
 };
 
 }  // namespace fighter

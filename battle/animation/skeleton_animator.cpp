@@ -70,8 +70,7 @@ void SkeletonAnimator::OnDestroy() {
   subscribed_->onEvent -= engine::Action<const engine::anim::TrackEntry&, const engine::anim::EventKey&>::Bind(
       this, &SkeletonAnimator::OnEvent);
   subscribed_->onStart -= engine::Action<const engine::anim::TrackEntry&>::Bind(this, &SkeletonAnimator::OnStart);
-  subscribed_->onComplete -=
-      engine::Action<const engine::anim::TrackEntry&>::Bind(this, &SkeletonAnimator::OnComplete);
+  subscribed_->onComplete -= engine::Action<const engine::anim::TrackEntry&>::Bind(this, &SkeletonAnimator::OnComplete);
   subscribed_ = nullptr;
 }
 

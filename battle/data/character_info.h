@@ -25,9 +25,9 @@ struct CharacterInfo {
   int maxHP = 0;                   ///< before any boost
   int def = 0;                     ///< copied into the fighter; no damage rule reads it
   float maxKI = 0.0f;
-  engine::Vector2 moveSpd;         ///< free-flight speed, units/s (x horizontal, y vertical)
-  engine::Color kiColor;           ///< charging and transform aura
-  engine::Color ghostColor;        ///< after-image trail
+  engine::Vector2 moveSpd;   ///< free-flight speed, units/s (x horizontal, y vertical)
+  engine::Color kiColor;     ///< charging and transform aura
+  engine::Color ghostColor;  ///< after-image trail
   NormalMoveData normalMoveData;
   UltimateMoveData ultimateMoveData;
   SuperMoveData superMoveData;

@@ -11,10 +11,9 @@ namespace fighter {
 
 /// The sound indexes the fight code plays by name, whatever the records say.
 inline constexpr SoundIndex kSoundsPlayedByName[] = {
-    SoundIndex::TELEPORT,      SoundIndex::KI_CHARGE_START,    SoundIndex::KI_CHARGE_LOOP,
-    SoundIndex::JUMP,          SoundIndex::HIT_3,              SoundIndex::NORMAL_SKILL,
-    SoundIndex::FINAL_SKILL_CHARGE, SoundIndex::FINAL_SKILL_LAUNCH, SoundIndex::TRANSFORM,
-    SoundIndex::COUNTER,       SoundIndex::GROUND_SMASH,
+    SoundIndex::TELEPORT,  SoundIndex::KI_CHARGE_START, SoundIndex::KI_CHARGE_LOOP,     SoundIndex::JUMP,
+    SoundIndex::HIT_3,     SoundIndex::NORMAL_SKILL,    SoundIndex::FINAL_SKILL_CHARGE, SoundIndex::FINAL_SKILL_LAUNCH,
+    SoundIndex::TRANSFORM, SoundIndex::COUNTER,         SoundIndex::GROUND_SMASH,
 };
 
 /// The first broken rule as "<field path>: <what is wrong>" ("/atkData: 3 entries, exactly 4

@@ -12,6 +12,7 @@
 namespace fighter {
 namespace {
 
+using engine::anim::Result;
 using nlohmann::json;
 
 // Thrown inside this file only, caught by ParseCharacterInfo: the JSON boundary.

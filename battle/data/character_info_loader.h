@@ -32,21 +32,19 @@ namespace fighter {
 
 struct ConfigFighterRecord;
 
-template <class T>
-using Result = engine::anim::Result<T>;
-
 /// Where a level's data lives: "CharacterInfo/" + the name from level_data.
 inline constexpr std::string_view kCharacterInfoFolder = "CharacterInfo/";
 
 /// Converts and checks an already parsed file; `source` names it in messages.
-[[nodiscard]] Result<CharacterInfo> ParseCharacterInfo(const nlohmann::json& file, std::string_view source);
+[[nodiscard]] engine::anim::Result<CharacterInfo> ParseCharacterInfo(const nlohmann::json& file,
+                                                                     std::string_view source);
 
 /// Reads and checks "CharacterInfo/<name>". A fresh copy on every call: nothing is cached.
-[[nodiscard]] Result<CharacterInfo> LoadCharacterInfo(std::string_view name);
+[[nodiscard]] engine::anim::Result<CharacterInfo> LoadCharacterInfo(std::string_view name);
 
 /// Every level of a fighter, lowest first, from its table row's level_data. Refused when the
 /// row names no level, when any level is refused, or when a level's sound bank is longer than
 /// the first level's (a fighter builds its bank once, from level 0). Fresh copies, like LoadCharacterInfo.
-[[nodiscard]] Result<std::vector<CharacterInfo>> LoadFighterLevels(const ConfigFighterRecord& record);
+[[nodiscard]] engine::anim::Result<std::vector<CharacterInfo>> LoadFighterLevels(const ConfigFighterRecord& record);
 
 }  // namespace fighter

@@ -42,10 +42,10 @@ inline constexpr std::string_view kGroundSmash = "Effects/Ground_Smash";
 inline constexpr std::string_view kBlockSpark = "Effects/Block_Spark";
 
 inline constexpr std::array kAll = {
-    kHitSparkSmall, kHitSparkBig,  kHitSparkKi,     kHitSparkBeam, kHitSparkCounter,   kKiBlast,
-    kCounterKi,     kBeam,         kKiBlastFlash,   kCounterBurst, kBeamCharge,        kBeamAura,
-    kGhost,         kAuraCharge,   kAuraChargeGround1, kAuraChargeGround2, kAuraTransform, kAuraSuper,
-    kDustJump,      kDustMove,     kSmokeMove,      kGroundSmash,  kBlockSpark,
+    kHitSparkSmall, kHitSparkBig, kHitSparkKi,        kHitSparkBeam,      kHitSparkCounter, kKiBlast,
+    kCounterKi,     kBeam,        kKiBlastFlash,      kCounterBurst,      kBeamCharge,      kBeamAura,
+    kGhost,         kAuraCharge,  kAuraChargeGround1, kAuraChargeGround2, kAuraTransform,   kAuraSuper,
+    kDustJump,      kDustMove,    kSmokeMove,         kGroundSmash,       kBlockSpark,
 };
 
 /// True when `path` is one of the templates above.

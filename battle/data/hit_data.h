@@ -61,10 +61,10 @@ struct HitData {
 
 /// Every move's hit a fighter must carry: the fight code looks each of these up.
 inline constexpr HitDataIndexName kRequiredHits[] = {
-    HitDataIndexName::ATK_COMBO_1,     HitDataIndexName::ATK_COMBO_2,     HitDataIndexName::ATK_COMBO_3,
-    HitDataIndexName::ATK_COMBO_4,     HitDataIndexName::NORMAL_MOVE,     HitDataIndexName::ULTIMATE_MOVE_0,
+    HitDataIndexName::ATK_COMBO_1,     HitDataIndexName::ATK_COMBO_2,        HitDataIndexName::ATK_COMBO_3,
+    HitDataIndexName::ATK_COMBO_4,     HitDataIndexName::NORMAL_MOVE,        HitDataIndexName::ULTIMATE_MOVE_0,
     HitDataIndexName::ULTIMATE_MOVE_1, HitDataIndexName::ULTIMATE_MOVE_LOSE, HitDataIndexName::SUPER_ATK_1,
-    HitDataIndexName::SUPER_ATK_PUSH,  HitDataIndexName::DASH_ATK,        HitDataIndexName::COUNTER,
+    HitDataIndexName::SUPER_ATK_PUSH,  HitDataIndexName::DASH_ATK,           HitDataIndexName::COUNTER,
     HitDataIndexName::COUNTER_ATK,
 };
 

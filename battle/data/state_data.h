@@ -17,10 +17,10 @@ namespace fighter {
 
 /// A spawned skill object (KI blast, counter projectile, beam).
 struct Projectile {
-  std::string prefab;          ///< template carrying a skill component
-  float timeCreate = 0.0f;     ///< spawned once the state time passes this
-  engine::Vector3 offset;      ///< spawn point in the fighter's body space
-  bool isAutoDestroy = true;   ///< false: the state keeps it and despawns it at its end
+  std::string prefab;         ///< template carrying a skill component
+  float timeCreate = 0.0f;    ///< spawned once the state time passes this
+  engine::Vector3 offset;     ///< spawn point in the fighter's body space
+  bool isAutoDestroy = true;  ///< false: the state keeps it and despawns it at its end
 };
 
 /// A spawned plain effect: the same four fields as Projectile, without a skill.
@@ -51,7 +51,7 @@ struct DashStateData {
 
 /// The counter. Both lists are in ascending timeCreate (spawned by a running index).
 struct CounterStateData {
-  float spd = 0.0f;          ///< lunge speed at entry
+  float spd = 0.0f;  ///< lunge speed at entry
   float moveTime = 0.0f;
   float friction = 1.0f;     ///< per-frame multiplier of the lunge speed
   float endTime = 0.0f;      ///< an unanswered counter ends
@@ -83,7 +83,7 @@ struct SuperMoveData {
   float endMoveTime = 0.0f;  ///< the move ends when the dash never connected
   float endAtkTime = 0.0f;   ///< the move ends after a connection
   float spdMax = 0.0f;
-  float friction = 0.0f;     ///< per frame: speed -= friction * speed * dt
+  float friction = 0.0f;  ///< per frame: speed -= friction * speed * dt
 };
 
 /// The beam. prepareFx and auraFx are in ascending timeCreate.

@@ -105,8 +105,8 @@ class FighterScreenshot : public testsupport::HeadlessEngineTest {
 // Kaze (orange gi) lands a jab on Grimshaw (brown vest), who reels back: each shows its own
 // colours on its own side, both stand on the ground, and the jab's fist reaches across.
 TEST_F(FighterScreenshot, TwoFightersInTheirOwnSkinsMidAnimation) {
-  const auto pixels = Shoot({{"kaze", "Atk_Combo_0", 0.14f, -1.4f, true},
-                             {"grimshaw", "Hit_Normal_1", 0.1f, 1.4f, false}});
+  const auto pixels =
+      Shoot({{"kaze", "Atk_Combo_0", 0.14f, -1.4f, true}, {"grimshaw", "Hit_Normal_1", 0.1f, 1.4f, false}});
   ASSERT_EQ(pixels.width, 1280);
   Keep(pixels, "fighters.png");
   const Rgb kazeGi{0xef, 0x7d, 0x22};
@@ -129,9 +129,9 @@ TEST_F(FighterScreenshot, TwoFightersInTheirOwnSkinsMidAnimation) {
 TEST_F(FighterScreenshot, SkinAndMoveSheets) {
   const char* folder = std::getenv("FIGHTER_SCREENSHOT_DIR");
   if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "FIGHTER_SCREENSHOT_DIR not set";
-  const char* skins[] = {"kaze",      "ronin",   "tala",      "grimshaw",     "selka",  "obsidian",
-                         "nyx_prime", "halvard", "korvash",   "vantor_17",    "korvash_gold",
-                         "blue_talmek", "boss15", "ashen_wraith", "moku"};
+  const char* skins[] = {"kaze",         "ronin",       "tala",    "grimshaw",     "selka",
+                         "obsidian",     "nyx_prime",   "halvard", "korvash",      "vantor_17",
+                         "korvash_gold", "blue_talmek", "boss15",  "ashen_wraith", "moku"};
   std::vector<Pose> row;
   for (int i = 0; i < 15; ++i) {
     const float x = -7.8f + static_cast<float>(i % 8) * 2.2f;

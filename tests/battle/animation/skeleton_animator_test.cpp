@@ -67,11 +67,11 @@ TEST_F(SkeletonAnimatorTest, HitEventsSelectTheMovesHit) {
     const char* animation;
     HitDataIndexName index;
   } cases[] = {
-      {"Atk_Combo_0", HitDataIndexName::ATK_COMBO_1},   {"Atk_Combo_7", HitDataIndexName::ATK_COMBO_2},
-      {"Atk_Combo_2", HitDataIndexName::ATK_COMBO_3},   {"Atk_Combo_3", HitDataIndexName::ATK_COMBO_4},
-      {"Atk_Strong_1", HitDataIndexName::SUPER_ATK_1},  {"Atk_Strong_Dash", HitDataIndexName::SUPER_ATK_PUSH},
-      {"Atk_Combo_1", HitDataIndexName::DASH_ATK},      {"Atk_Combo_4", HitDataIndexName::DASH_ATK},
-      {"Atk_Combo_5", HitDataIndexName::DASH_ATK},      {"Counter_prepare", HitDataIndexName::COUNTER_ATK},
+      {"Atk_Combo_0", HitDataIndexName::ATK_COMBO_1},  {"Atk_Combo_7", HitDataIndexName::ATK_COMBO_2},
+      {"Atk_Combo_2", HitDataIndexName::ATK_COMBO_3},  {"Atk_Combo_3", HitDataIndexName::ATK_COMBO_4},
+      {"Atk_Strong_1", HitDataIndexName::SUPER_ATK_1}, {"Atk_Strong_Dash", HitDataIndexName::SUPER_ATK_PUSH},
+      {"Atk_Combo_1", HitDataIndexName::DASH_ATK},     {"Atk_Combo_4", HitDataIndexName::DASH_ATK},
+      {"Atk_Combo_5", HitDataIndexName::DASH_ATK},     {"Counter_prepare", HitDataIndexName::COUNTER_ATK},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HitIndexForAnimation(c.animation), c.index) << c.animation;

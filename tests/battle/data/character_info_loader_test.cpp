@@ -118,7 +118,11 @@ TEST(CharacterInfoFile, RefusesABadFileNamingTheField) {
        },
        "/soundData: no GROUND_SMASH sound"},
       {"colour out of range", [](json& f) { At(f, "/kiColor/0") = 2.0; }, "/kiColor: 2 outside 0..1"},
-      {"colour of three", [](json& f) { f["kiColor"] = json::array({1, 1, 1}); }, "/kiColor: an array of 4"},
+      {"colour of three",
+       [](json& f) {
+         f["kiColor"] = json::array({1, 1, 1});
+       },
+       "/kiColor: an array of 4"},
       {"record not an object", [](json& f) { f["dashStateData"] = 3; }, "/dashStateData: an object expected"},
   };
   for (const Case& c : cases) {
