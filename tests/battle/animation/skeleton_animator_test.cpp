@@ -150,6 +150,7 @@ TEST_F(SkeletonAnimatorTest, UnknownAnimationKeepsTheCurrentOne) {
   animator_->Play("Block");
   animator_->Play("Dance");
   EXPECT_EQ(figure_->state().currentName(), "Block");
+  EXPECT_TRUE(LogContains("Dance"));
 }
 
 TEST_F(SkeletonAnimatorTest, ChangeSkinPutsTheSlotsBackToSetup) {
