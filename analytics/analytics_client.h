@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "analytics/analytic_data.h"
+#include "engine/core/connection.h"
 
 enum class SessionControl { None = 0, Start = 1, End = 2 };
 
@@ -111,5 +112,5 @@ class AnalyticsClient {
   bool initialized_ = false;
   std::string userId_;
   bool queueLogs_ = false;
-  int logListener_ = 0;  // engine log subscription while exceptions are logged
+  engine::Connection logListener_;  // engine log subscription while exceptions are logged
 };

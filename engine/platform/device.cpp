@@ -59,6 +59,6 @@ struct DeviceIdentity {
 
 }  // namespace
 
-std::string Device::UniqueId() { return Engine::Current().Service<DeviceIdentity>().id; }
+std::string Device::UniqueId() { return Engine::Current().State<DeviceIdentity>().id; }
 
 }  // namespace engine

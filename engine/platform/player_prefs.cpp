@@ -30,7 +30,7 @@ std::optional<Json> ParsePrefs(const std::filesystem::path& file) {
   }
 }
 
-// The engine's preference store: loaded on first use, flushed at frame end.
+// The engine's preference store: loaded when the engine starts, flushed at frame end.
 class PrefsStore {
  public:
   explicit PrefsStore(Engine& engine) : engine_(engine), file_(PrefsFile(engine.settings().persistentDataPath)) {
@@ -44,8 +44,6 @@ class PrefsStore {
   }
   ~PrefsStore() {
     if (dirty_) Flush();
-    engine_.RemoveHook(endOfFrameHook_);
-    engine_.RemoveHook(quitHook_);
   }
 
   Json values = Json::object();
@@ -91,12 +89,16 @@ class PrefsStore {
   std::filesystem::path file_;
   bool dirty_ = false;
   bool currentFileGood_ = false;
-  int endOfFrameHook_ = 0;
-  int quitHook_ = 0;
+  Connection endOfFrameHook_;
+  Connection quitHook_;
 };
 
-PrefsStore& Store() { return Engine::Current().Service<PrefsStore>(); }
+}  // namespace
 
+SystemHandle MakePreferencesSystem(Engine& engine) { return MakeSystem<PrefsStore>(engine); }
+
+namespace {
+PrefsStore& Store() { return Engine::Current().Service<PrefsStore>(); }
 }  // namespace
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().values.contains(std::string(key)); }

@@ -16,7 +16,7 @@ struct PoolRegistry {
   std::map<std::string, Ref<SpawnPool>, std::less<>> pools;
 };
 
-PoolRegistry& Registry() { return Engine::Current().Service<PoolRegistry>(); }
+PoolRegistry& Registry() { return Engine::Current().State<PoolRegistry>(); }
 
 }  // namespace
 
