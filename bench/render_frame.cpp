@@ -13,7 +13,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_store.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/engine_factory.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
@@ -58,17 +58,18 @@ void WriteBackdrop(const std::filesystem::path& folder) {
 // fresh data folder; the folder and the picture cache go with it.
 class OffscreenRun {
  public:
-  OffscreenRun() : savedRoot_(engine::Resources::Root()) {
+  OffscreenRun() {
     engine::Log::SetEcho(false);
     WriteBackdrop(data_.path());
-    engine::Resources::SetRoot(data_.path());
-    engine_ = std::make_unique<engine::Engine>();
-    engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    engine::EngineSettings settings;
+    settings.resourcePath = data_.path();
+    engine_ = fighter::MakeGameEngine(std::move(settings));
+    bool opened = false;
+    (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen, render(), opened);
   }
   ~OffscreenRun() {
     engine_.reset();
     engine::render::ImageStore::Shared().Clear();
-    engine::Resources::SetRoot(savedRoot_);
   }
   OffscreenRun(const OffscreenRun&) = delete;
   OffscreenRun& operator=(const OffscreenRun&) = delete;
@@ -77,7 +78,6 @@ class OffscreenRun {
 
  private:
   testsupport::TempFolder data_;
-  std::filesystem::path savedRoot_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

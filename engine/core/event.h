@@ -101,23 +101,25 @@ class Event {
     }
     return *this;
   }
-  ~Event() = default;
+  ~Event() {
+    if (destroyedFlag_ != nullptr) *destroyedFlag_ = true;  // a callback ended the owner mid-invoke
+  }
 
   void Add(Callback callback) {
-    if (callback) slots_.push_back(Slot{std::move(callback), nextSlotId_++});
+    if (callback) slots_.push_back(Slot{std::move(callback), nextSlotId_++, false});
   }
   /// Adds `callback` and returns the connection that removes exactly this registration.
   [[nodiscard]] Connection Subscribe(Callback callback) {
     if (!callback) return {};
     const std::uint64_t id = nextSlotId_++;
-    slots_.push_back(Slot{std::move(callback), id});
+    slots_.push_back(Slot{std::move(callback), id, false});
     if (!alive_) alive_ = std::make_shared<char>();
     return Connection(alive_, [this, id] { RemoveSlot(id); });
   }
   /// Removes the last registration equal to `callback`; nothing when none is.
   void Remove(const Callback& callback) {
     for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
-      if (it->callback && it->callback == callback) {
+      if (!it->removed && it->callback == callback) {
         Drop(std::next(it).base());
         return;
       }
@@ -128,7 +130,7 @@ class Event {
 
   void Clear() {
     if (invoking_ > 0) {
-      for (auto& slot : slots_) slot.callback = nullptr;
+      for (auto& slot : slots_) slot.removed = true;
       dirty_ = true;
     } else {
       slots_.clear();
@@ -138,19 +140,29 @@ class Event {
   [[nodiscard]] std::size_t size() const { return slots_.size() - (dirty_ ? CountDead() : 0); }
   explicit operator bool() const { return !empty(); }
 
-  /// Calls every registration in order.
+  /// Calls every registration in order. A callback that destroys the event
+  /// itself (its owner went) ends the invoke after that callback.
   template <class... Given>
   void Invoke(Given&&... args) const {
+    bool destroyed = false;
+    bool* const outer = destroyedFlag_;
+    destroyedFlag_ = &destroyed;
     ++invoking_;
-    // A deque keeps its elements in place as registrations are added, so the
-    // callback being called is never moved under itself.
+    // A deque keeps its elements in place as registrations are added, and a
+    // removed one is only marked, so the callback being called never moves under itself.
     const std::size_t count = slots_.size();
-    for (std::size_t i = 0; i < count && i < slots_.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
       const Slot& slot = slots_[i];
-      if (slot.callback) slot.callback(args...);
+      if (slot.removed) continue;
+      slot.callback(args...);
+      if (destroyed) {
+        if (outer != nullptr) *outer = true;
+        return;  // nothing of this event may be touched now
+      }
     }
+    destroyedFlag_ = outer;
     if (--invoking_ == 0 && dirty_) {
-      std::erase_if(slots_, [](const Slot& s) { return !s.callback; });
+      std::erase_if(slots_, [](const Slot& s) { return s.removed; });
       dirty_ = false;
     }
   }
@@ -159,26 +171,27 @@ class Event {
 
  private:
   struct Slot {
-    Callback callback;  // empty once removed during an invoke
+    Callback callback;
     std::uint64_t id = 0;
+    bool removed = false;  // during an invoke: skipped, and dropped when the invoke ends
   };
   using Slots = std::deque<Slot>;
 
   Slots LiveSlots() const {
     Slots live;
     for (const auto& slot : slots_) {
-      if (slot.callback) live.push_back(slot);
+      if (!slot.removed) live.push_back(slot);
     }
     return live;
   }
   std::size_t CountDead() const {
     std::size_t dead = 0;
-    for (const auto& slot : slots_) dead += slot.callback ? 0 : 1;
+    for (const auto& slot : slots_) dead += slot.removed ? 1 : 0;
     return dead;
   }
   void Drop(typename Slots::iterator it) {
     if (invoking_ > 0) {
-      it->callback = nullptr;  // the running invoke may still reach this slot
+      it->removed = true;  // the running invoke may be inside this very callback
       dirty_ = true;
     } else {
       slots_.erase(it);
@@ -186,7 +199,7 @@ class Event {
   }
   void RemoveSlot(std::uint64_t id) {
     for (auto it = slots_.begin(); it != slots_.end(); ++it) {
-      if (it->id == id && it->callback) {
+      if (it->id == id && !it->removed) {
         Drop(it);
         return;
       }
@@ -196,6 +209,7 @@ class Event {
   mutable Slots slots_;
   mutable int invoking_ = 0;
   mutable bool dirty_ = false;
+  mutable bool* destroyedFlag_ = nullptr;  // the innermost running invoke's, told when the event goes
   std::uint64_t nextSlotId_ = 1;
   std::shared_ptr<char> alive_;  // connections from Subscribe hold it weakly
 };
