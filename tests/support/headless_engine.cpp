@@ -69,6 +69,15 @@ void HeadlessEngineTest::RestartEngine() {
   engine_ = fighter::MakeGameEngine(Settings());
 }
 
+void HeadlessEngineTest::ReinstallEngine() {
+  engine_.reset();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(data_.path(), ec)) {
+    std::filesystem::remove_all(entry.path(), ec);
+  }
+  engine_ = fighter::MakeGameEngine(Settings());
+}
+
 void HeadlessEngineTest::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) engine_->Step();
 }

@@ -39,6 +39,8 @@ class HeadlessEngineTest : public ::testing::Test {
 
   /// Ends the running engine and starts a new one on the same data folder (a relaunch).
   void RestartEngine();
+  /// Ends the running engine, empties the data folder and starts a new engine (a fresh install).
+  void ReinstallEngine();
   /// App settings for this engine and every restart (the next test starts from the shipped ones).
   void UseSettings(const nlohmann::json& settings);
   /// The data/ folder for this engine and every restart (the next test starts from the built-in one).
