@@ -10,6 +10,7 @@
 #include "engine/render/sdl_device.h"
 #include "engine/systems/default_systems.h"
 #include "foundation/config/config_data_manager.h"
+#include "foundation/time/date_time_helper.h"
 #include "game/game_content.h"
 #include "menus/views/view_manager.h"
 
@@ -27,6 +28,7 @@ class GameRunState {
     ConfigDataManager::configGameMode.reset();
     ConfigDataManager::configDailyMission.reset();
     ViewManager::stackView.clear();
+    DateTimeHelper::SetClock(nullptr);
   }
   GameRunState(const GameRunState&) = delete;
   GameRunState& operator=(const GameRunState&) = delete;

@@ -4,8 +4,8 @@
 //
 // Systems, in order: the engine's own (engine/core/engine.h lists them), then
 //   game          the game's run state: scenes and templates registered at
-//                 start; the configuration tables and the view back stack
-//                 forgotten at the end, so the next engine starts clean.
+//                 start; the configuration tables, the view back stack and a
+//                 replaced clock forgotten at the end, so the next engine starts clean.
 // Adding a game-level system: one line in GameSystems() (engine_factory.cpp).
 
 #include <memory>

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <cxxabi.h>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
@@ -69,7 +71,11 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::MissingService(const char* typeName) {
-  Log::Error(std::string("Engine::Service: no system of type ") + typeName +
+  int status = 0;
+  char* readable = abi::__cxa_demangle(typeName, nullptr, nullptr, &status);
+  const std::string name = status == 0 && readable != nullptr ? readable : typeName;
+  std::free(readable);
+  Log::Error("Engine::Service: no system of type " + name +
              " was declared; add it to the engine's system list (see engine/core/engine.h)");
   std::abort();
 }

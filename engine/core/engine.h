@@ -39,9 +39,13 @@
 //
 // Adding a system: write a class made from `Engine&` that adds its hooks in its
 // constructor and keeps the returned Connections as members, then add one line
-// where it belongs in DefaultSystems() (engine/systems/default_systems.cpp):
+// where it belongs in DefaultSystems() (engine/systems/default_systems.cpp), and its
+// library to engine_systems' DEPS in engine/CMakeLists.txt:
 //     list.Add<physics::PhysicsSystem>("physics");
-// A game-level system goes into fighter::GameSystems() (game/engine_factory.cpp) the same way.
+// then name it in the list above. A system whose class its .cpp keeps private exposes a
+// maker instead (`SystemHandle MakeXSystem(Engine&)`, see MakePreferencesSystem) and is
+// added with `list.Add("x", &MakeXSystem)`. A game-level system (ads, the battle's
+// services) goes into fighter::GameSystems() (game/engine_factory.cpp) the same way.
 // Code reaches it with `Engine::Current().Service<T>()`, which fails loudly when
 // it was never declared; `FindService<T>()` is for systems that may be absent.
 
