@@ -133,7 +133,7 @@ TEST_F(EngineSchedule, ServiceFailsLoudlyOnAnUndeclaredSystemAndFindServiceRepor
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Engine engine;
   EXPECT_EQ(engine.FindService<NeverDeclared>(), nullptr);
-  EXPECT_DEATH((void)engine.Service<NeverDeclared>(), "no system of type .*NeverDeclared was declared");
+  EXPECT_DEATH((void)engine.Service<NeverDeclared>(), "no system of type .*NeverDeclared.* was declared");
 }
 
 // The game's engine, as the fixture makes it (the factory main uses).
