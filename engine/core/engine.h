@@ -11,7 +11,8 @@
 //   input         scripted events, keyboard, mouse, touch controls
 //   tweens        the tween steps
 //   audio         playback advanced by the frame's real time; the back end EngineSettings asks for
-//   ...then EngineSettings::systems after the engine's own (the game adds its run state)
+//   ...then EngineSettings::systems; the game's engine adds
+//   game          its run state (game/engine_factory.h)
 // The engine-level list is DefaultSystems() in engine/systems/default_systems.cpp; the
 // game's engine is made by fighter::MakeGameEngine (game/engine_factory.h), which main,
 // the test fixture and the benchmarks all use.
@@ -31,6 +32,13 @@
 //  12. deferred destruction
 //  13. EndOfFrame hooks     preferences are flushed
 // Quit (Shutdown): OnApplicationQuit, Quit hooks (web grace, preferences written), every object ends.
+//
+// Run state behind the static facades starts afresh with every engine: the
+// data root and the random seed at construction, the app settings by the
+// settings system; templates and scenes are forgotten when the engine ends,
+// the audio back end and clip cache by the audio system, requests in flight
+// and recorded links by the web system. Plain per-run stores with no hooks
+// are `State<T>()`, made on first use and ended with the engine.
 //
 // Within a phase, hooks run in the order of the systems that added them (the
 // list above), then hooks added by anyone else in the order they were added.
