@@ -38,9 +38,7 @@ constexpr std::string_view kOwnPrefix = "UA:";
 AnalyticsClient::AnalyticsClient(AnalyticsEnvironment environment, HitSink sink)
     : environment_(std::move(environment)), sink_(std::move(sink)) {}
 
-AnalyticsClient::~AnalyticsClient() {
-  if (logListener_ != 0) engine::Log::RemoveListener(logListener_);
-}
+AnalyticsClient::~AnalyticsClient() = default;
 
 void AnalyticsClient::LogInfo(std::string_view line) const {
   if (isLogger_) engine::Log::Info(line);
@@ -180,13 +178,12 @@ void AnalyticsClient::SetGatherSystemInformation(bool gather) {
 void AnalyticsClient::SetAutoHandleExceptionLogging(bool on) {
   if (!initialized_) return;  // before initialisation the value is not even kept
   autoHandleExceptionLogging_ = on;
-  if (on && logListener_ == 0) {
+  if (on && !logListener_.connected()) {
     logListener_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
       OnEngineLog(level == engine::LogLevel::Error, text);
     });
-  } else if (!on && logListener_ != 0) {
-    engine::Log::RemoveListener(logListener_);
-    logListener_ = 0;
+  } else if (!on) {
+    logListener_.Disconnect();
   }
 }
 

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "analytics/analytic_data.h"
+#include "engine/core/connection.h"
 
 enum class SessionControl { None = 0, Start = 1, End = 2 };
 
@@ -116,6 +117,6 @@ class AnalyticsClient {
   bool initialized_ = false;
   std::string userId_;
   bool queueLogs_ = false;
-  int logListener_ = 0;  // engine log subscription while exceptions are logged
+  engine::Connection logListener_;  // engine log subscription while exceptions are logged
   std::unordered_map<std::string, float> engineErrorSentAt_;  // text -> real time of its last hit
 };

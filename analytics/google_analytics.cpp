@@ -49,7 +49,7 @@ namespace {
 
 GoogleAnalyticsState* State() {
   if (!engine::Engine::HasCurrent()) return nullptr;
-  return &engine::Engine::Current().Service<GoogleAnalyticsState>();
+  return &engine::Engine::Current().State<GoogleAnalyticsState>();
 }
 
 AnalyticsClient* Client() {

@@ -11,21 +11,21 @@
 #include "foundation/boot/global_gui.h"
 #include "foundation/boot/load_main_menu.h"
 #include "foundation/boot/scene_index.h"
-#include "game/game_content.h"
+#include "game/engine_factory.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
 
 void BM_BootToMainScene(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  fighter::RegisterGameContent();
   std::int64_t frames = 0;
   for (auto _ : state) {
     engine::audio::UnloadClips();
     testsupport::TempFolder data;
     engine::EngineSettings settings;
     settings.persistentDataPath = data.path();
-    engine::Engine engine(settings);
+    const auto made = fighter::MakeGameEngine(settings);
+    engine::Engine& engine = *made;
     engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
     // Until the main scene is in and its loading screen has gone.
     while (engine.time().frameCount < 600) {

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/engine_factory.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ struct Spinner : engine::Component {
 
 void BM_HeadlessFrameWithThousandObjects(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  engine::Engine engine;
+  const auto made = fighter::MakeGameEngine({});
+  engine::Engine& engine = *made;
   const int objects = static_cast<int>(state.range(0));
   for (int i = 0; i < objects; ++i) engine::GameObject::Create("spinner")->AddComponent<Spinner>();
   engine.Step();  // Start runs once

@@ -33,7 +33,7 @@
 #include "foundation/boot/global_gui.h"
 #include "foundation/boot/load_main_menu.h"
 #include "foundation/boot/scene_index.h"
-#include "game/game_content.h"
+#include "game/engine_factory.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
@@ -112,17 +112,18 @@ void WriteBackdrop(const std::filesystem::path& folder) {
 // fresh data folder; the folder and the picture cache go with it.
 class OffscreenRun {
  public:
-  OffscreenRun() : savedRoot_(engine::Resources::Root()) {
+  OffscreenRun() {
     engine::Log::SetEcho(false);
     WriteBackdrop(data_.path());
-    engine::Resources::SetRoot(data_.path());
-    engine_ = std::make_unique<engine::Engine>();
-    engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    engine::EngineSettings settings;
+    settings.resourcePath = data_.path();
+    engine_ = fighter::MakeGameEngine(std::move(settings));
+    bool opened = false;
+    (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen, render(), opened);
   }
   ~OffscreenRun() {
     engine_.reset();
     engine::render::ImageStore::Shared().Clear();
-    engine::Resources::SetRoot(savedRoot_);
   }
   OffscreenRun(const OffscreenRun&) = delete;
   OffscreenRun& operator=(const OffscreenRun&) = delete;
@@ -131,7 +132,6 @@ class OffscreenRun {
 
  private:
   testsupport::TempFolder data_;
-  std::filesystem::path savedRoot_;
   std::unique_ptr<engine::Engine> engine_;
 };
 
@@ -193,13 +193,13 @@ BENCHMARK(BM_FortyTurnedSolidPartsTimesTwo)->Unit(benchmark::kMillisecond);
 // The main menu as boot leaves it, drawn again and again.
 void BM_MainMenuFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  fighter::RegisterGameContent();
   testsupport::TempFolder data;
   engine::EngineSettings settings;
   settings.persistentDataPath = data.path();
-  engine::Engine engine(settings);
-  engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
-  engine::RenderService::Current().SetDrawEveryFrame(false);
+  const auto made = fighter::MakeGameEngine(std::move(settings));
+  engine::Engine& engine = *made;
+  bool opened = false;
+  (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen, engine::RenderService::Current(), opened);
   engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
   while (engine.time().frameCount < 600) {
     engine.Step();

@@ -11,6 +11,7 @@
 #include "foundation/save/data_manager.h"
 #include "foundation/save/game_save_json.h"
 #include "foundation/time/date_time_helper.h"
+#include "game/engine_factory.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
@@ -22,7 +23,7 @@ struct FullRecord {
     engine::Log::SetEcho(false);
     engine::EngineSettings settings;
     settings.persistentDataPath = folder.path();
-    engine = std::make_unique<engine::Engine>(settings);
+    engine = fighter::MakeGameEngine(settings);
     fighters = fighter::LoadTable<fighter::ConfigFighter>(fighter::ConfigDataManager::kFighterPath);
     missions = fighter::LoadTable<fighter::ConfigDailyMission>(fighter::ConfigDataManager::kDailyMissionPath);
     fighter::ConfigDataManager::configFighter = fighters;

@@ -9,10 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"
-#include "engine/platform/app_settings.h"
-#include "engine/render/null_device.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_device.h"
+#include "game/engine_factory.h"
 
 namespace fighter {
 namespace {
@@ -21,17 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultFrameRate = 60;     // window cap when the game sets none
 constexpr double kMaxFrameSeconds = 1.0 / 3.0;  // a stall does not jump the game ahead further
-
-engine::render::DeviceSettings ReadDeviceSettings() {
-  using engine::AppSettings;
-  engine::render::DeviceSettings settings;
-  settings.size.width = std::clamp(AppSettings::GetInt("render", "width", 1280), 16, 7680);
-  settings.size.height = std::clamp(AppSettings::GetInt("render", "height", 720), 16, 4320);
-  settings.fontPath = AppSettings::GetString("render", "font_path", "");
-  settings.software = AppSettings::GetBool("render", "software", false);
-  settings.title = AppSettings::GetString("game", "product_name", "Fighter");
-  return settings;
-}
 
 // Fails the run before its first frame when the script has a bad line.
 bool LoadScript(const CommandLine& options, engine::InputService& input) {
@@ -46,33 +34,6 @@ bool LoadScript(const CommandLine& options, engine::InputService& input) {
   }
   input.SetScript(std::move(script.events));
   return true;
-}
-
-// The window's device when one opened; nullptr headless or on failure (`ok` tells).
-engine::render::SdlDevice* OpenDevice(const CommandLine& options, engine::RenderService& render, bool& ok) {
-  ok = true;
-  const auto settings = ReadDeviceSettings();
-  if (options.headless) {
-    auto device = engine::render::SdlDevice::OpenOffscreen(settings);
-    if (!device) {
-      engine::Log::Warning("render: drawing nothing this run (screenshots will fail)");
-      render.SetDevice(std::make_unique<engine::render::NullDevice>(settings.size));
-    } else {
-      render.SetDevice(std::move(device));
-    }
-    render.SetDrawEveryFrame(false);
-    return nullptr;
-  }
-  auto device = engine::render::SdlDevice::OpenWindow(settings);
-  if (!device) {
-    std::cerr << "fighter: cannot open a window (no display?); run with --headless\n";
-    ok = false;
-    return nullptr;
-  }
-  engine::render::SdlDevice* window = device.get();
-  render.SetDevice(std::move(device));
-  render.SetDrawEveryFrame(true);
-  return window;
 }
 
 bool ShouldStop(const CommandLine& options, engine::Engine& engine) {
@@ -116,12 +77,12 @@ int Finish(engine::Engine& engine, engine::RenderService& render, Clock::time_po
 }  // namespace
 
 int RunFrameLoop(const CommandLine& options, engine::Engine& engine) {
-  // Made in this order so the screen size is known before taps are placed each frame.
   auto& render = engine.Service<engine::RenderService>();
   auto& input = engine.Service<engine::InputService>();
   if (!LoadScript(options, input)) return kRunBadInputScript;
   bool opened = false;
-  engine::render::SdlDevice* window = OpenDevice(options, render, opened);
+  engine::render::SdlDevice* window =
+      OpenRenderDevice(options.headless ? VideoOutput::Offscreen : VideoOutput::Window, render, opened);
   if (!opened) return kRunFailed;
   for (const ScreenshotRequest& shot : options.screenshots) render.RequestScreenshot(shot.frame, shot.path);
 

@@ -3,21 +3,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/app_settings.h"
-#include "engine/platform/platform_services.h"
 #include "foundation/boot/scene_index.h"
+#include "foundation/save/save_failures.h"
 #include "game/boot_outcome.h"
 #include "game/command_line.h"
+#include "game/engine_factory.h"
 #include "game/frame_loop.h"
-#include "game/game_content.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -37,25 +37,24 @@ int main(int argc, char** argv) {
     options.headless = true;
   }
 
-  if (!options.settingsFile.empty()) {
-    if (!engine::AppSettings::LoadFrom(options.settingsFile)) return 2;
-  } else {
-    // A broken shipped file stops the run as a broken --settings file does.
-    if (!engine::AppSettings::LoadDefault()) return 2;
+  // A broken settings file, shipped or given, stops the run before anything starts; the engine reads it again.
+  if (!options.settingsFile.empty() ? !engine::AppSettings::LoadFrom(options.settingsFile)
+                                    : !engine::AppSettings::LoadDefault()) {
+    return 2;
   }
 
   engine::EngineSettings settings;
   settings.headless = options.headless;
   settings.persistentDataPath = options.dataDir;
+  settings.settingsFile = options.settingsFile;
   settings.seed = options.seed.value_or(options.headless ? 1u : static_cast<std::uint32_t>(std::random_device{}()));
+  settings.audio = options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Device;  // headless never opens a device
 
-  engine::Engine engine(settings);
-  engine::InstallPlatformServices(engine);
-  if (!options.headless) engine::audio::UseSdlBackend();  // headless runs never open a device
-  fighter::RegisterGameContent();
+  const std::unique_ptr<engine::Engine> engine = fighter::MakeGameEngine(std::move(settings));
   engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
-  const int status = fighter::CheckMainMenuReached(options, fighter::RunFrameLoop(options, engine));
-  engine.Shutdown();
-  engine::audio::ShutdownAudio();
+  int status = fighter::CheckMainMenuReached(options, fighter::RunFrameLoop(options, *engine));
+  engine->Shutdown();  // makes the final preference write
+  // A headless run whose last save could not be written has lost data: say so in the status.
+  if (status == fighter::kRunOk && options.headless && fighter::LastSaveFailed()) status = fighter::kRunFailed;
   return status;
 }

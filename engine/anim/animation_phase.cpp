@@ -4,11 +4,10 @@
 
 namespace engine::anim {
 
-AnimationPhase::AnimationPhase(Engine& engine) : engine_(engine) {
-  hook_ = engine_.AddHook(FramePhase::Tweens, [this] { system_.Tick(static_cast<float>(engine_.time().deltaTime)); });
+AnimationPhase::AnimationPhase(Engine& engine) {
+  hook_ = engine.AddHook(FramePhase::Animation,
+                         [this, &engine] { system_.Tick(static_cast<float>(engine.time().deltaTime)); });
 }
-
-AnimationPhase::~AnimationPhase() { engine_.RemoveHook(hook_); }
 
 AnimationSystem& AnimationSystem::Of(Engine& engine) { return engine.Service<AnimationPhase>().system(); }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Plugs the audio layer into the running engine's frame: playback advances
-// once per frame in the tween phase, by the frame's real time.
-// Made on first use by every AudioSource; the game may make it sooner.
+// once per frame in the tween phase, by the frame's real time. An engine
+// system: it opens the back end EngineSettings::audio asks for, and when the
+// engine ends it closes the device and forgets the cached clips.
+
+#include "engine/core/connection.h"
 
 namespace engine {
 
@@ -14,12 +17,12 @@ class AudioService {
   AudioService(const AudioService&) = delete;
   AudioService& operator=(const AudioService&) = delete;
 
-  /// Makes the service on the running engine if it has none yet.
+  /// Checks that the running engine declares the audio system (aborts when it does not).
   static void EnsureRunning();
 
  private:
   Engine& engine_;
-  int hook_ = 0;
+  Connection hook_;
 };
 
 }  // namespace engine

@@ -1,11 +1,17 @@
 #include "engine/core/engine.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <filesystem>
+
+#include <cxxabi.h>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "engine/core/run_state.h"
+#include "engine/core/scene_manager.h"
 
 namespace engine {
 namespace {
@@ -20,15 +26,40 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     std::filesystem::create_directories(settings_.persistentDataPath, ec);
     if (ec) Log::Error("Cannot make the data folder " + settings_.persistentDataPath.string() + ": " + ec.message());
   }
-  if (!settings_.resourcePath.empty()) Resources::SetRoot(settings_.resourcePath);
+  // Run state that lives in process-wide facades starts afresh with every engine.
+  Resources::SetRoot(settings_.resourcePath.empty() ? Resources::BuiltInRoot() : settings_.resourcePath);
   Random::InitState(settings_.seed);
+
+  SystemList all;
+  all.Add("scenes", &MakeSceneSystem);
+  all.Append(settings_.systems);
+  for (const auto& entry : all.entries()) {
+    makingRank_ = static_cast<int>(systems_.size());
+    SystemHandle made = entry.make(*this);
+    makingRank_ = kAfterSystems;
+    if (!made.instance) {
+      Log::Error("Engine system \"" + entry.name + "\" was not made");
+      continue;
+    }
+    if (!services_.emplace(made.type, made.instance.get()).second) {
+      Log::Error("Engine system \"" + entry.name + "\" is declared twice; the first one is kept");
+      continue;
+    }
+    systems_.push_back(std::move(made));
+    systemNames_.push_back(entry.name);
+  }
 }
 
 Engine::~Engine() {
   Shutdown();
-  // Services end newest first: a later one may use an earlier one.
+  // State and systems end newest first: a later one may use an earlier one.
+  state_.clear();
+  while (!stateOrder_.empty()) stateOrder_.pop_back();
   services_.clear();
-  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+  while (!systems_.empty()) systems_.pop_back();
+  hooks_.clear();
+  alive_.reset();  // connections still held elsewhere now do nothing
+  detail::ResetCoreRunState();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -38,6 +69,16 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::MissingService(const char* typeName) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(typeName, nullptr, nullptr, &status);
+  const std::string name = status == 0 && readable != nullptr ? readable : typeName;
+  std::free(readable);
+  Log::Error("Engine::Service: no system of type " + name +
+             " was declared; add it to the engine's system list (see engine/core/engine.h)");
+  std::abort();
+}
 
 void Engine::Step() { StepWithDelta(settings_.fixedDeltaTime); }
 
@@ -50,10 +91,12 @@ void Engine::StepWithDelta(double deltaSeconds) {
   time_.realtimeSinceStartup += deltaSeconds;
 
   RunHooks(FramePhase::Input);
-  if (sceneStep_) sceneStep_();
+  RunHooks(FramePhase::SceneLoad);
   world_.RunStarts();
+  RunHooks(FramePhase::Physics);
   world_.RunUpdates();
   world_.routines().Tick();
+  RunHooks(FramePhase::Animation);
   RunHooks(FramePhase::Tweens);
   world_.RunLateUpdates();
   RunHooks(FramePhase::Render);
@@ -70,34 +113,50 @@ void Engine::Shutdown() {
   world_.DestroyAll();
 }
 
-int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
-  const int id = nextHookId_++;
-  hooks_.push_back(Hook{id, phase, std::move(hook)});
-  return id;
+Connection Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+  const std::uint64_t id = nextHookId_++;
+  Hook added{id, phase, makingRank_, std::move(hook), false};
+  if (runningHooks_ > 0) {
+    addedWhileRunning_.push_back(std::move(added));  // the list is being walked
+  } else {
+    InsertHook(std::move(added));
+  }
+  return Connection(alive_, [this, id] { RemoveHook(id); });
 }
 
-void Engine::RemoveHook(int id) {
-  for (auto it = hooks_.begin(); it != hooks_.end(); ++it) {
-    if (it->id != id) continue;
-    if (runningHooks_ > 0) {
-      it->run = nullptr;  // the running phase may still be walking the list
-    } else {
-      hooks_.erase(it);
-    }
-    return;
+void Engine::InsertHook(Hook hook) {
+  // After every hook of the same or an earlier rank: within a rank, the order added.
+  auto at = std::upper_bound(hooks_.begin(), hooks_.end(), hook.rank,
+                             [](int rank, const Hook& h) { return rank < h.rank; });
+  hooks_.insert(at, std::move(hook));
+}
+
+void Engine::RemoveHook(std::uint64_t id) {
+  for (auto& hook : hooks_) {
+    if (hook.id == id) hook.removed = true;
   }
+  for (auto& hook : addedWhileRunning_) {
+    if (hook.id == id) hook.removed = true;
+  }
+  if (runningHooks_ == 0) DropRemovedHooks();
+}
+
+void Engine::DropRemovedHooks() {
+  std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+  for (auto& hook : addedWhileRunning_) {
+    if (!hook.removed) InsertHook(std::move(hook));
+  }
+  addedWhileRunning_.clear();
 }
 
 void Engine::RunHooks(FramePhase phase) {
-  // Hooks added while the phase runs wait for the next frame; removed ones are skipped.
+  // Nothing is inserted or destroyed while the list is walked: hooks added now
+  // join after the phase, removed ones are skipped and dropped after it.
   ++runningHooks_;
-  const size_t count = hooks_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (hooks_[i].phase != phase || !hooks_[i].run) continue;
-    auto run = hooks_[i].run;  // the hook may remove itself
-    run();
+  for (const Hook& hook : hooks_) {
+    if (hook.phase == phase && !hook.removed) hook.run();
   }
-  if (--runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return !h.run; });
+  if (--runningHooks_ == 0) DropRemovedHooks();
 }
 
 // ---- Time ------------------------------------------------------------------

@@ -8,9 +8,13 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/core/connection.h"
 
 namespace engine {
 
@@ -68,19 +72,55 @@ void SafeInvoke(const Action<Args...>& action, Given&&... args) {
   if (action) action(std::forward<Given>(args)...);
 }
 
+/// A multicast list. `Invoke` calls the registrations in order without copying
+/// the list: a callback may add (the new one runs from the next call) or
+/// remove (a removed one that has not run yet is skipped) while it runs.
 template <class... Args>
 class Event {
  public:
   using Callback = Action<Args...>;
 
+  Event() = default;
+  // Copies and moves take the registrations; connections stay with the original.
+  Event(const Event& other) : slots_(other.LiveSlots()) {}
+  Event& operator=(const Event& other) {
+    if (this != &other) {
+      auto copy = other.LiveSlots();
+      Clear();
+      for (auto& slot : copy) slots_.push_back(std::move(slot));
+    }
+    return *this;
+  }
+  Event(Event&& other) noexcept : slots_(other.LiveSlots()) { other.Clear(); }
+  Event& operator=(Event&& other) noexcept {
+    if (this != &other) {
+      auto moved = other.LiveSlots();
+      other.Clear();
+      Clear();
+      for (auto& slot : moved) slots_.push_back(std::move(slot));
+    }
+    return *this;
+  }
+  ~Event() {
+    if (destroyedFlag_ != nullptr) *destroyedFlag_ = true;  // a callback ended the owner mid-invoke
+  }
+
   void Add(Callback callback) {
-    if (callback) callbacks_.push_back(std::move(callback));
+    if (callback) slots_.push_back(Slot{std::move(callback), nextSlotId_++, false});
+  }
+  /// Adds `callback` and returns the connection that removes exactly this registration.
+  [[nodiscard]] Connection Subscribe(Callback callback) {
+    if (!callback) return {};
+    const std::uint64_t id = nextSlotId_++;
+    slots_.push_back(Slot{std::move(callback), id, false});
+    if (!alive_) alive_ = std::make_shared<char>();
+    return Connection(alive_, [this, id] { RemoveSlot(id); });
   }
   /// Removes the last registration equal to `callback`; nothing when none is.
   void Remove(const Callback& callback) {
-    for (auto it = callbacks_.rbegin(); it != callbacks_.rend(); ++it) {
-      if (*it == callback) {
-        callbacks_.erase(std::next(it).base());
+    for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
+      if (!it->removed && it->callback == callback) {
+        Drop(std::next(it).base());
         return;
       }
     }
@@ -88,22 +128,90 @@ class Event {
   Event& operator+=(Callback callback) { Add(std::move(callback)); return *this; }
   Event& operator-=(const Callback& callback) { Remove(callback); return *this; }
 
-  void Clear() { callbacks_.clear(); }
-  [[nodiscard]] bool empty() const { return callbacks_.empty(); }
-  [[nodiscard]] std::size_t size() const { return callbacks_.size(); }
-  explicit operator bool() const { return !callbacks_.empty(); }
+  void Clear() {
+    if (invoking_ > 0) {
+      for (auto& slot : slots_) slot.removed = true;
+      dirty_ = true;
+    } else {
+      slots_.clear();
+    }
+  }
+  [[nodiscard]] bool empty() const { return size() == 0; }
+  [[nodiscard]] std::size_t size() const { return slots_.size() - (dirty_ ? CountDead() : 0); }
+  explicit operator bool() const { return !empty(); }
 
-  /// Calls every registration in order; a callback may change the list safely.
+  /// Calls every registration in order. A callback that destroys the event
+  /// itself (its owner went) ends the invoke after that callback.
   template <class... Given>
   void Invoke(Given&&... args) const {
-    const auto snapshot = callbacks_;
-    for (const auto& callback : snapshot) callback(args...);
+    bool destroyed = false;
+    bool* const outer = destroyedFlag_;
+    destroyedFlag_ = &destroyed;
+    ++invoking_;
+    // A deque keeps its elements in place as registrations are added, and a
+    // removed one is only marked, so the callback being called never moves under itself.
+    const std::size_t count = slots_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const Slot& slot = slots_[i];
+      if (slot.removed) continue;
+      slot.callback(args...);
+      if (destroyed) {
+        if (outer != nullptr) *outer = true;
+        return;  // nothing of this event may be touched now
+      }
+    }
+    destroyedFlag_ = outer;
+    if (--invoking_ == 0 && dirty_) {
+      std::erase_if(slots_, [](const Slot& s) { return s.removed; });
+      dirty_ = false;
+    }
   }
   template <class... Given>
   void operator()(Given&&... args) const { Invoke(std::forward<Given>(args)...); }
 
  private:
-  std::vector<Callback> callbacks_;
+  struct Slot {
+    Callback callback;
+    std::uint64_t id = 0;
+    bool removed = false;  // during an invoke: skipped, and dropped when the invoke ends
+  };
+  using Slots = std::deque<Slot>;
+
+  Slots LiveSlots() const {
+    Slots live;
+    for (const auto& slot : slots_) {
+      if (!slot.removed) live.push_back(slot);
+    }
+    return live;
+  }
+  std::size_t CountDead() const {
+    std::size_t dead = 0;
+    for (const auto& slot : slots_) dead += slot.removed ? 1 : 0;
+    return dead;
+  }
+  void Drop(typename Slots::iterator it) {
+    if (invoking_ > 0) {
+      it->removed = true;  // the running invoke may be inside this very callback
+      dirty_ = true;
+    } else {
+      slots_.erase(it);
+    }
+  }
+  void RemoveSlot(std::uint64_t id) {
+    for (auto it = slots_.begin(); it != slots_.end(); ++it) {
+      if (it->id == id && !it->removed) {
+        Drop(it);
+        return;
+      }
+    }
+  }
+
+  mutable Slots slots_;
+  mutable int invoking_ = 0;
+  mutable bool dirty_ = false;
+  mutable bool* destroyedFlag_ = nullptr;  // the innermost running invoke's, told when the event goes
+  std::uint64_t nextSlotId_ = 1;
+  std::shared_ptr<char> alive_;  // connections from Subscribe hold it weakly
 };
 
 }  // namespace engine

@@ -1,14 +1,14 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
-#include <map>
+
+#include "engine/core/event.h"
 
 namespace engine {
 namespace {
 
 struct LogState {
-  std::map<int, Log::Listener> listeners;
-  int nextId = 1;
+  Event<LogLevel, const std::string&> listeners;
   bool echo = true;
   bool dispatching = false;
 };
@@ -42,21 +42,13 @@ void Log::Write(LogLevel level, std::string_view message) {
   // A listener that logs must not recurse into the listeners again.
   if (state.dispatching) return;
   state.dispatching = true;
-  const auto listeners = state.listeners;  // a listener may remove itself
-  for (const auto& [id, listener] : listeners) {
-    listener(level, text);
-  }
+  state.listeners.Invoke(level, text);  // a listener may end its own connection
   state.dispatching = false;
 }
 
-int Log::AddListener(Listener listener) {
-  LogState& state = State();
-  const int id = state.nextId++;
-  state.listeners.emplace(id, std::move(listener));
-  return id;
+Connection Log::AddListener(Listener listener) {
+  return State().listeners.Subscribe(Event<LogLevel, const std::string&>::Callback(std::move(listener)));
 }
-
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }
 

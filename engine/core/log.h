@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/connection.h"
+
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
@@ -19,9 +21,8 @@ class Log {
   static void Error(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
 
-  /// Adds a listener called for every line; returns an id for RemoveListener.
-  static int AddListener(Listener listener);
-  static void RemoveListener(int id);
+  /// Adds a listener called for every line, until the returned connection goes.
+  [[nodiscard]] static Connection AddListener(Listener listener);
 
   /// Echo lines to stderr (on by default; tests may turn it off).
   static void SetEcho(bool echo);

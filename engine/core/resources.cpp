@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,14 @@ std::map<std::string, Resources::TemplateBuilder, std::less<>>& Templates() {
 }  // namespace
 
 void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+std::filesystem::path Resources::BuiltInRoot() { return FIGHTER_DATA_DIR; }
+
+namespace detail {
+void ResetResources() {
+  RootPath() = Resources::BuiltInRoot();
+  Templates().clear();
+}
+}  // namespace detail
 const std::filesystem::path& Resources::Root() { return RootPath(); }
 
 bool Resources::IsSafePath(std::string_view path) {

@@ -23,8 +23,10 @@ class Resources {
  public:
   using TemplateBuilder = std::function<Ref<GameObject>(Transform* parent)>;
 
-  /// The data/ folder every path is relative to.
+  /// The data/ folder every path is relative to, until the running engine ends.
   static void SetRoot(std::filesystem::path root);
+  /// The data/ folder of the source tree: the root each engine starts with.
+  [[nodiscard]] static std::filesystem::path BuiltInRoot();
   [[nodiscard]] static const std::filesystem::path& Root();
 
   /// The file for `path` + `extension` under data/, or none when refused or absent.
@@ -39,7 +41,7 @@ class Resources {
   /// The raw bytes of data/<path><extension>; none when absent or refused.
   [[nodiscard]] static std::optional<std::string> LoadBytes(std::string_view path, std::string_view extension);
 
-  // ---- templates
+  // ---- templates: registered for the running engine's life
   static void RegisterTemplate(std::string path, TemplateBuilder builder);
   [[nodiscard]] static bool HasTemplate(std::string_view path);
   /// Builds a fresh copy of the template (active, in the current scene); none when unknown.

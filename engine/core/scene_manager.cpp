@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 
 namespace engine {
 namespace {
@@ -21,10 +22,8 @@ std::map<int, SceneDefinition>& Registry() {
 // Per-engine loading state: the event list and the load in progress.
 class SceneLoader {
  public:
-  explicit SceneLoader(Engine& engine) : engine_(engine) {
-    engine_.SetSceneStep([this] { Step(); });
-  }
-  ~SceneLoader() { engine_.SetSceneStep(nullptr); }
+  explicit SceneLoader(Engine& engine)
+      : engine_(engine), step_(engine.AddHook(FramePhase::SceneLoad, [this] { Step(); })) {}
 
   void Replace(int index) {
     World& world = engine_.world();
@@ -77,9 +76,16 @@ class SceneLoader {
   std::shared_ptr<AsyncOperation> pending_;
   std::vector<std::shared_ptr<AsyncOperation>> queuedOps_;
   int framesLeft_ = 0;
+  Connection step_;
 };
 
 }  // namespace
+
+SystemHandle MakeSceneSystem(Engine& engine) { return MakeSystem<SceneLoader>(engine); }
+
+namespace detail {
+void ClearScenes() { Registry().clear(); }
+}  // namespace detail
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
   Registry()[buildIndex] = SceneDefinition{std::move(name), std::move(builder)};

@@ -14,6 +14,10 @@
 namespace engine {
 
 class Engine;
+struct SystemHandle;
+
+/// The engine's scene loader system (the engine makes it first).
+[[nodiscard]] SystemHandle MakeSceneSystem(Engine& engine);
 
 struct AsyncOperation {
   float progress = 0.0f;
@@ -26,7 +30,7 @@ class SceneManager {
  public:
   using SceneBuilder = std::function<void()>;
 
-  /// Registers a scene for every engine of the process.
+  /// Registers a scene for the running engine's life (the registry empties when it ends).
   static void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
   [[nodiscard]] static bool HasScene(int buildIndex);
 

@@ -16,7 +16,7 @@ InputService::InputService(Engine& engine) : engine_(engine) {
   hook_ = engine_.AddHook(FramePhase::Input, [this] { OnInputPhase(); });
 }
 
-InputService::~InputService() { engine_.RemoveHook(hook_); }
+InputService::~InputService() = default;
 
 InputService& InputService::Current() { return Engine::Current().Service<InputService>(); }
 

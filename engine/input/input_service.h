@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/math.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_state.h"
@@ -61,7 +62,7 @@ class InputService {
   bool windowEvents_ = false;
   bool minimized_ = false;  // the game was told it is paused
   WindowMapper toGamePixel_;
-  int hook_ = 0;
+  Connection hook_;
 };
 
 /// Drains SDL's queue into the service (defined with the SDL key table).

@@ -83,6 +83,6 @@ struct DeviceIdentity {
 
 }  // namespace
 
-std::string Device::UniqueId() { return Engine::Current().Service<DeviceIdentity>().id; }
+std::string Device::UniqueId() { return Engine::Current().State<DeviceIdentity>().id; }
 
 }  // namespace engine

@@ -79,7 +79,7 @@ std::optional<Json> ParsePrefs(const std::filesystem::path& file) {
   }
 }
 
-// The engine's preference store: loaded on first use, flushed at frame end.
+// The engine's preference store: loaded when the engine starts, flushed at frame end.
 class PrefsStore {
  public:
   explicit PrefsStore(Engine& engine) : engine_(engine), file_(PrefsFile(engine.settings().persistentDataPath)) {
@@ -96,8 +96,6 @@ class PrefsStore {
   }
   ~PrefsStore() {
     if (dirty_) Flush();
-    engine_.RemoveHook(endOfFrameHook_);
-    engine_.RemoveHook(quitHook_);
   }
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
@@ -174,10 +172,15 @@ class PrefsStore {
   bool failing_ = false;     // the latest write failed
   double retryDelay_ = 0.0;  // seconds until the next end-of-frame try, doubling
   double retryAt_ = 0.0;
-  int endOfFrameHook_ = 0;
-  int quitHook_ = 0;
+  Connection endOfFrameHook_;
+  Connection quitHook_;
 };
 
+}  // namespace
+
+SystemHandle MakePreferencesSystem(Engine& engine) { return MakeSystem<PrefsStore>(engine); }
+
+namespace {
 PrefsStore& Store() { return Engine::Current().Service<PrefsStore>(); }
 
 const Json* Find(std::string_view key) {

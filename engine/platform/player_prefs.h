@@ -50,4 +50,9 @@ class PlayerPrefs {
   [[nodiscard]] static std::filesystem::path FilePath();
 };
 
+class Engine;
+struct SystemHandle;
+/// The engine's preferences system (declared in the engine's system list).
+[[nodiscard]] SystemHandle MakePreferencesSystem(Engine& engine);
+
 }  // namespace engine

@@ -15,10 +15,7 @@ RenderService::RenderService(Engine& engine)
   renderHook_ = engine_.AddHook(FramePhase::Render, [this] { OnRenderPhase(); });
 }
 
-RenderService::~RenderService() {
-  engine_.RemoveHook(inputHook_);
-  engine_.RemoveHook(renderHook_);
-}
+RenderService::~RenderService() = default;
 
 RenderService& RenderService::Current() { return Engine::Current().Service<RenderService>(); }
 

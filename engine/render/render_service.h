@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/math.h"
 #include "engine/render/render_device.h"
 #include "engine/render/ui_pass.h"
@@ -74,8 +75,8 @@ class RenderService {
   std::multimap<std::uint64_t, std::filesystem::path> screenshots_;
   int written_ = 0;
   int failed_ = 0;
-  int inputHook_ = 0;
-  int renderHook_ = 0;
+  Connection inputHook_;
+  Connection renderHook_;
 };
 
 }  // namespace engine

@@ -47,7 +47,7 @@ TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {
   });
 }
 
-TweenSystem::~TweenSystem() { engine_.RemoveHook(hook_); }
+TweenSystem::~TweenSystem() = default;
 
 std::shared_ptr<TweenState> TweenSystem::Add(std::shared_ptr<TweenState> state) {
   tweens_.push_back(state);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/tween/ease.h"
@@ -55,7 +56,7 @@ class TweenSystem {
 
  private:
   Engine& engine_;
-  int hook_ = 0;
+  Connection hook_;
   std::vector<std::shared_ptr<TweenState>> tweens_;
 };
 

@@ -17,7 +17,7 @@ Rect Canvas::canvasRect() const {
 
 UiScreen::UiScreen(Engine& /*engine*/) {}
 
-UiScreen& UiScreen::Current() { return Engine::Current().Service<UiScreen>(); }
+UiScreen& UiScreen::Current() { return Engine::Current().State<UiScreen>(); }
 
 float UiScreen::ScaleFor(Vector2 reference) const {
   if (reference.x <= 0.0f || reference.y <= 0.0f || window_.x <= 0.0f || window_.y <= 0.0f) return 1.0f;

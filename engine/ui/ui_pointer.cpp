@@ -41,7 +41,7 @@ Ref<GameObject> UiPointer::Raycast(Vector2 point) {
 }
 
 void UiPointer::Down(Vector2 point) {
-  auto& state = Engine::Current().Service<PointerState>();
+  auto& state = Engine::Current().State<PointerState>();
   if (Button* old = state.pressed.get()) old->SetPressed(false);
   state.pressed = nullptr;
   GameObject* handler = ClickHandlerOf(Raycast(point).get());
@@ -53,7 +53,7 @@ void UiPointer::Down(Vector2 point) {
 }
 
 bool UiPointer::Up(Vector2 point) {
-  auto& state = Engine::Current().Service<PointerState>();
+  auto& state = Engine::Current().State<PointerState>();
   Ref<Button> pressed = state.pressed;
   state.pressed = nullptr;
   if (Button* b = pressed.get()) b->SetPressed(false);

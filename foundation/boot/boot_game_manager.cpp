@@ -42,8 +42,7 @@ void BootGameManager::Update() {
 void BootGameManager::OnDestroy() { StopListening(); }
 
 void BootGameManager::StopListening() {
-  if (logListener_ != 0) engine::Log::RemoveListener(logListener_);
-  logListener_ = 0;
+  logListener_.Disconnect();
 }
 
 void BootGameManager::EndInitConfig() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/connection.h"
 #include "engine/ui/text.h"
 
 namespace fighter {
@@ -43,7 +44,7 @@ class BootGameManager : public engine::Component {
  private:
   void StopListening();
 
-  int logListener_ = 0;
+  engine::Connection logListener_;
   bool configDone_ = false;
   std::vector<std::string> reasons_;
   std::size_t shownReasons_ = 0;

@@ -10,13 +10,10 @@
 
 namespace {
 
-// Runs each test on its own "ads_sdk" settings and puts the shipped ones back after.
+// Runs each test on its own "ads_sdk" settings (the next engine reads the shipped ones again).
 class AdsUtils : public testsupport::HeadlessEngineTest {
  protected:
-  ~AdsUtils() override {
-    LogUtils::SetLoggerGate(nullptr);
-    engine::AppSettings::LoadDefault();
-  }
+  ~AdsUtils() override { LogUtils::SetLoggerGate(nullptr); }
   static void UseDevice(nlohmann::json device) {
     nlohmann::json all = engine::AppSettings::All();
     all["ads_sdk"] = std::move(device);

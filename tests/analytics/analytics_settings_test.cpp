@@ -11,14 +11,8 @@
 namespace testsupport {
 namespace {
 
-class AnalyticsSettingsTest : public HeadlessEngineTest {
- protected:
-  AnalyticsSettingsTest() : saved_(engine::AppSettings::All()) {}
-  ~AnalyticsSettingsTest() override { engine::AppSettings::Set(saved_); }
-
- private:
-  nlohmann::json saved_;
-};
+// Each engine reads the settings afresh: what a case sets ends with the test.
+using AnalyticsSettingsTest = HeadlessEngineTest;
 
 TEST_F(AnalyticsSettingsTest, SectionValuesOrSafeDefaults) {
   struct Case {

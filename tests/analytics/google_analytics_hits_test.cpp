@@ -27,12 +27,6 @@ Names Concat(Names head, const Names& tail) {
 
 constexpr int kEmptyScene = 90;
 
-// Puts back the settings a test changed.
-struct SettingsRestorer {
-  nlohmann::json saved = engine::AppSettings::All();
-  ~SettingsRestorer() { engine::AppSettings::Set(saved); }
-};
-
 void UseSurface(int width, int height) {
   nlohmann::json settings = engine::AppSettings::All();
   settings["render"]["width"] = width;
@@ -368,8 +362,7 @@ TEST_F(GoogleAnalyticsHits, OneManagerObjectSurvivesSceneLoads) {
 }
 
 TEST_F(GoogleAnalyticsHits, SystemInformationIsMeasuredWhenThePropertyIsWritten) {
-  const SettingsRestorer restore;
-  UseSurface(640, 480);
+  UseSurface(640, 480);  // the next engine reads the shipped settings again
   InitAndFlush();
   EXPECT_EQ(Field(LastHit(), "sr"), "640x480");
   EXPECT_EQ(Field(LastHit(), "vp"), "640x480");

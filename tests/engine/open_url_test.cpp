@@ -77,7 +77,7 @@ class OpenUrlOnDesktop : public ::testing::Test {
     listener_ = engine::Log::AddListener([this](engine::LogLevel, const std::string& text) { lines_.push_back(text); });
   }
   ~OpenUrlOnDesktop() override {
-    engine::Log::RemoveListener(listener_);
+    listener_.Disconnect();
     engine::Log::SetEcho(true);
     engine_.reset();
     setenv("PATH", savedPath_.c_str(), 1);
@@ -103,7 +103,7 @@ class OpenUrlOnDesktop : public ::testing::Test {
   std::string savedPath_;
   std::unique_ptr<engine::Engine> engine_;
   std::vector<std::string> lines_;
-  int listener_ = 0;
+  engine::Connection listener_;
 };
 
 TEST_F(OpenUrlOnDesktop, AMissingOpenerIsAFailureNotOpened) {

@@ -43,14 +43,10 @@ inline bool Near(Rgb a, Rgb b, int tolerance = 12) {
 class SoftwareRenderTest : public testsupport::HeadlessEngineTest {
  protected:
   SoftwareRenderTest() {
-    savedRoot_ = engine::Resources::Root();
-    engine::Resources::SetRoot(pictures_.path());
+    UseResourceRoot(pictures_.path());
     UseSurface({1280, 720});
   }
-  ~SoftwareRenderTest() override {
-    engine::render::ImageStore::Shared().Clear();
-    engine::Resources::SetRoot(savedRoot_);
-  }
+  ~SoftwareRenderTest() override { engine::render::ImageStore::Shared().Clear(); }
 
   void UseSurface(engine::render::PixelSize size) {
     engine::render::DeviceSettings settings;
@@ -92,7 +88,6 @@ class SoftwareRenderTest : public testsupport::HeadlessEngineTest {
 
  private:
   testsupport::TempFolder pictures_;
-  std::filesystem::path savedRoot_;
 };
 
 }  // namespace render_test

@@ -13,15 +13,12 @@ using testsupport::HeadlessEngineTest;
 class ResourceFiles : public HeadlessEngineTest {
  protected:
   ResourceFiles() {
-    previous = engine::Resources::Root();
     std::filesystem::create_directories(root.path() / "DataTable");
     std::ofstream(root.path() / "DataTable" / "Thing.json") << R"({"value": 1})";
     std::ofstream(root.path() / "DataTable" / "Broken.json") << "{not json";
     engine::Resources::SetRoot(root.path());
   }
-  ~ResourceFiles() override { engine::Resources::SetRoot(previous); }
   testsupport::TempFolder root;
-  std::filesystem::path previous;
 };
 
 TEST_F(ResourceFiles, JsonAssetsComeBackAsFreshCopies) {

@@ -78,14 +78,10 @@ inline void ClearTables() {
   ConfigDataManager::configDailyMission.reset();
 }
 
-/// Headless engine with empty static tables; restores the data root afterwards.
+/// Headless engine with empty static tables (the engine forgets them, and the data root, when it ends).
 class TablesTest : public testsupport::HeadlessEngineTest {
  protected:
-  TablesTest() : savedRoot_(engine::Resources::Root()) { ClearTables(); }
-  ~TablesTest() override {
-    ClearTables();
-    engine::Resources::SetRoot(savedRoot_);
-  }
+  TablesTest() { ClearTables(); }
 
   /// Number of log lines that contain `text`.
   [[nodiscard]] int CountLog(const std::string& text) const {
@@ -95,7 +91,6 @@ class TablesTest : public testsupport::HeadlessEngineTest {
   }
 
  private:
-  std::filesystem::path savedRoot_;
 };
 
 }  // namespace fighter::testtables

@@ -58,13 +58,11 @@ class SaveStateTest : public testsupport::HeadlessEngineTest {
     if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
     ::setenv("TZ", kTimeZone, 1);
     ::tzset();
-    oldSettings_ = engine::AppSettings::All();
-    nlohmann::json settings = oldSettings_;
+    nlohmann::json settings = engine::AppSettings::All();
     settings["checked_preferences"] = {
         {"private_key", kPrivateKey},
         {"salts", {"SALT0AAAAAAAA", "SALT1BBBBBBBB", "SALT2CCCCCCCC", "SALT3DDDDDDDD"}}};
-    engine::AppSettings::Set(settings);
-    oldFighters_ = ConfigDataManager::configFighter;
+    UseSettings(settings);
     ConfigDataManager::configFighter = FighterTable({{"KAZE", CurrencyType::RUMAE, 0},
                                                      {"RONIN", CurrencyType::RUMAE, 0},
                                                      {"BRUTE", CurrencyType::RUMAE, 500},
@@ -80,8 +78,6 @@ class SaveStateTest : public testsupport::HeadlessEngineTest {
   ~SaveStateTest() override {
     SaveMessagePresenter::Set(nullptr);
     DateTimeHelper::SetClock(nullptr);
-    ConfigDataManager::configFighter = oldFighters_;
-    engine::AppSettings::Set(oldSettings_);
     if (oldTz_) {
       ::setenv("TZ", oldTz_->c_str(), 1);
     } else {
@@ -99,8 +95,6 @@ class SaveStateTest : public testsupport::HeadlessEngineTest {
 
  private:
   std::optional<std::string> oldTz_;
-  nlohmann::json oldSettings_;
-  std::shared_ptr<ConfigFighter> oldFighters_;
   DateTime now_;
 };
 

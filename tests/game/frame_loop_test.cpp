@@ -33,13 +33,12 @@ class QuitAt : public engine::Component {
 
 class FrameLoop : public testsupport::HeadlessEngineTest {
  protected:
-  FrameLoop() : savedSettings_(engine::AppSettings::All()) {
+  FrameLoop() {
     auto canvas = ui::CreateCanvas("Canvas", 0);
     ui::AddImage(*ui::CreateStretched("Backdrop", &canvas->transform()), {0.2f, 0.3f, 0.5f, 1});
     ui::AddText(*ui::CreateStretched("Title", &canvas->transform()), "Frame loop", 48);
     options_.headless = true;
   }
-  ~FrameLoop() override { engine::AppSettings::Set(savedSettings_); }
 
   static std::pair<int, int> PictureSize(const std::filesystem::path& file) {
     SDL_Surface* picture = IMG_Load(file.c_str());
@@ -51,7 +50,6 @@ class FrameLoop : public testsupport::HeadlessEngineTest {
 
   CommandLine options_;
   testsupport::TempFolder files_;
-  nlohmann::json savedSettings_;
 };
 
 TEST_F(FrameLoop, HeadlessRunStopsAfterItsFramesWithItsScreenshots) {

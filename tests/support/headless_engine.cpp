@@ -2,11 +2,15 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/platform/app_settings.h"
+#include "game/engine_factory.h"
 
 namespace testsupport {
 
@@ -30,12 +34,12 @@ HeadlessEngineTest::HeadlessEngineTest() {
     const char* prefix = level == engine::LogLevel::Error ? "[error] " : level == engine::LogLevel::Warning ? "[warning] " : "";
     lines->push_back(prefix + text);
   });
-  engine_ = std::make_unique<engine::Engine>(Settings());
+  engine_ = fighter::MakeGameEngine(Settings());
 }
 
 HeadlessEngineTest::~HeadlessEngineTest() {
   engine_.reset();
-  engine::Log::RemoveListener(logListener_);
+  logListener_.Disconnect();
 }
 
 engine::EngineSettings HeadlessEngineTest::Settings() const {
@@ -44,12 +48,34 @@ engine::EngineSettings HeadlessEngineTest::Settings() const {
   settings.fixedDeltaTime = 1.0 / 30.0;
   settings.persistentDataPath = data_.path();
   settings.seed = kSeed;
+  settings.settingsFile = settingsFile_;
+  settings.resourcePath = resourceRoot_;
   return settings;
+}
+
+void HeadlessEngineTest::UseSettings(const nlohmann::json& settings) {
+  settingsFile_ = files_.path() / "settings.json";
+  std::ofstream(settingsFile_) << settings.dump(2);
+  engine::AppSettings::Set(settings);
+}
+
+void HeadlessEngineTest::UseResourceRoot(const std::filesystem::path& root) {
+  resourceRoot_ = root;
+  engine::Resources::SetRoot(root);
 }
 
 void HeadlessEngineTest::RestartEngine() {
   engine_.reset();
-  engine_ = std::make_unique<engine::Engine>(Settings());
+  engine_ = fighter::MakeGameEngine(Settings());
+}
+
+void HeadlessEngineTest::ReinstallEngine() {
+  engine_.reset();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(data_.path(), ec)) {
+    std::filesystem::remove_all(entry.path(), ec);
+  }
+  engine_ = fighter::MakeGameEngine(Settings());
 }
 
 void HeadlessEngineTest::RunFrames(int frames) {

@@ -1,6 +1,9 @@
 #pragma once
-// Test fixture: a fresh headless engine per test, with its own empty data
-// folder, the fixed 1/30 s frame and a seeded random source.
+// Test fixture: a fresh headless engine per test, made by the game's engine
+// factory (the systems a player's run has, with the null video and audio
+// back ends), with its own empty data folder, the fixed 1/30 s frame and a
+// seeded random source. Settings, scenes, tables and the other run state
+// start afresh with every engine: a test never saves and restores them.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/connection.h"
 #include "engine/core/engine.h"
 
 namespace testsupport {
@@ -33,6 +39,12 @@ class HeadlessEngineTest : public ::testing::Test {
 
   /// Ends the running engine and starts a new one on the same data folder (a relaunch).
   void RestartEngine();
+  /// Ends the running engine, empties the data folder and starts a new engine (a fresh install).
+  void ReinstallEngine();
+  /// App settings for this engine and every restart (the next test starts from the shipped ones).
+  void UseSettings(const nlohmann::json& settings);
+  /// The data/ folder for this engine and every restart (the next test starts from the built-in one).
+  void UseResourceRoot(const std::filesystem::path& root);
   void RunFrames(int frames);
   /// Runs whole frames until at least `seconds` of game time have passed.
   void RunFor(double seconds);
@@ -51,8 +63,11 @@ class HeadlessEngineTest : public ::testing::Test {
  private:
   engine::EngineSettings Settings() const;
   TempFolder data_;
+  TempFolder files_;  // the fixture's own files: the settings given by UseSettings
+  std::filesystem::path settingsFile_;
+  std::filesystem::path resourceRoot_;
   std::shared_ptr<std::vector<std::string>> logLines_ = std::make_shared<std::vector<std::string>>();
-  int logListener_ = 0;
+  engine::Connection logListener_;
   std::unique_ptr<engine::Engine> engine_;
 };
 
