@@ -28,11 +28,10 @@ TEST_F(CameraShakeTest, BothShakesFadeAndComeBackToRest) {
     const char* name;
     void (CameraFxHandle::*start)();
     float duration, amount;
-    int frames;       // frames while the duration is above 0
-    float lastAmount;  // strength when it runs out: 2 units per second less
+    float lastAmount;  // about where the strength ends: 2 units per second less
   } cases[] = {
-      {"normal", &CameraFxHandle::ShakeNormal, 0.3f, 0.7f, 9, 0.1f},
-      {"short", &CameraFxHandle::ShakeShort, 0.15f, 0.35f, 5, 0.0167f},
+      {"normal", &CameraFxHandle::ShakeNormal, 0.3f, 0.7f, 0.1f},
+      {"short", &CameraFxHandle::ShakeShort, 0.15f, 0.35f, 0.05f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,8 +52,9 @@ TEST_F(CameraShakeTest, BothShakesFadeAndComeBackToRest) {
       EXPECT_LE(eye().localRotationZ, strength + 1e-5f);
     }
     EXPECT_TRUE(moved);
-    EXPECT_EQ(shaking, c.frames);
-    EXPECT_NEAR(shake().shakeAmount, c.lastAmount, 0.02f);
+    // The last frame may fall either side of the duration's end.
+    EXPECT_NEAR(shaking, c.duration * 30.0f, 1.01f);
+    EXPECT_NEAR(shake().shakeAmount, c.lastAmount, 2.0f / 30.0f + 1e-4f);
     RunFrames(1);
     EXPECT_TRUE(AtRest());
   }

@@ -36,7 +36,8 @@ TEST_F(UIFlashFXTest, SweepsAcrossWhileFadingInAndOutThenWaitsTheInterval) {
   auto fx = Build(0.0f);
   EXPECT_EQ(fx->mFlashFX, shine);
   EXPECT_EQ(fx->mFXInitPos, (engine::Vector2{-50.0f, 0.0f}));
-  RunFrames(1);  // the 0 s first wait ends
+  RunFrames(1);  // the 0 s first wait ends: the first sweep starts
+  const auto first = engine().time().frameCount;
   RunFrames(4);
   EXPECT_GT(shine->color.a, 0.0f);
   EXPECT_GT(rect->anchoredPosition.x, -50.0f);
@@ -45,8 +46,8 @@ TEST_F(UIFlashFXTest, SweepsAcrossWhileFadingInAndOutThenWaitsTheInterval) {
   EXPECT_NEAR(rect->anchoredPosition.x, 50.0f, 1e-3);
   EXPECT_NEAR(shine->color.a, 0.0f, 1e-3);
   // The next sweep starts from the rest position once the interval has passed.
-  RunFor(0.4);
-  RunFrames(2);
+  ASSERT_TRUE(RunUntil([this] { return rect->anchoredPosition.x < 50.0f; }, 60));
+  EXPECT_NEAR(static_cast<double>(engine().time().frameCount - first), 30.0, 1.0);
   EXPECT_LT(rect->anchoredPosition.x, 0.0f);
 }
 
