@@ -100,7 +100,7 @@ engine::Ref<InGameGUI> BuildBattleHud() {
   auto pause = ui::CreateButton("MenuButton", &root, {0.5f, 1.0f}, {84.0f, 84.0f}, {0.0f, -66.0f}, "II",
                                 {0.12f, 0.12f, 0.18f, 0.85f});
   pause->onClick.Add(engine::Action<>::Bind(gui.get(), &InGameGUI::OnPause));
-  auto shine = ui::CreateRect(UIFlashFX::kShineName, &pause->transform(), {0.5f, 0.5f}, {18.0f, 84.0f}, {-40.0f, 0.0f});
+  auto shine = ui::CreateRect(UIFlashFX::kShineName, &pause->transform(), {0.5f, 0.5f}, {14.0f, 84.0f}, {-30.0f, 0.0f});
   ui::AddImage(*shine, {1.0f, 1.0f, 1.0f, 0.0f})->raycastTarget = false;
   pause->gameObject().AddComponent<UIFlashFX>();
   pause->gameObject().SetActive(false);  // shown when the fight starts
