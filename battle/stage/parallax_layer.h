@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
 
 namespace fighter {
 
@@ -17,6 +18,10 @@ class ParallaxLayer : public engine::Component {
 
  protected:
   void LateUpdate() override;
+
+ private:
+  // Looking the camera up walks every object: done again only when it has gone.
+  engine::Ref<engine::Camera> camera_;
 };
 
 }  // namespace fighter
