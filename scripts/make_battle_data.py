@@ -3,7 +3,7 @@
 
 - data/Map/<stage>.json: each stage's bounds, spawn points and parallax layers
   of shapes (the format is described in battle/stage/stage_loader.h);
-- data/Map/<stage>/sky.png: the stage's sky gradient;
+- data/Map/disc.png: the soft white disc the stages' ellipses are drawn with;
 - data/UI/MenuAvatar/<image>.png: one avatar per fighter row of the fighter table.
 
 Reruns give byte-identical files.
@@ -31,20 +31,6 @@ def mix(a, b, t):
 
 # ---- stages -------------------------------------------------------------------
 
-def sky_picture(top, middle, bottom, stars=False, seed=0):
-    top, middle, bottom = hex_rgb(top), hex_rgb(middle), hex_rgb(bottom)
-    rng = random.Random(seed)
-    star_at = {(rng.randrange(96), rng.randrange(120)) for _ in range(40)} if stars else set()
-
-    def pixel(x, y, h=192):
-        v = y / (h - 1)
-        c = mix(top, middle, v / 0.6) if v < 0.6 else mix(middle, bottom, (v - 0.6) / 0.4)
-        if (x, y) in star_at:
-            c = (230, 230, 255)
-        return bytes(clamp(k) for k in c)
-    return pixel
-
-
 def rect(x, y, w, h, color):
     return {"rect": [x, y, w, h], "color": color}
 
@@ -58,14 +44,15 @@ def ellipse(x, y, w, h, color):
 
 
 def ridge(seed, left, right, base, low, high, step, color):
+    """A skyline as one quad per step: the software renderer tests every pixel of a
+    triangle's bounding box, so one long outline would cost the whole width many times."""
     rng = random.Random(seed)
-    points = [(left, base)]
+    tops = []
     x = left
     while x <= right:
-        points.append((x, rng.uniform(low, high)))
+        tops.append((x, rng.uniform(low, high)))
         x += step
-    points.append((right, base))
-    return poly(points, color)
+    return [poly([(x0, base), (x1, base), (x1, y1), (x0, y0)], color) for (x0, y0), (x1, y1) in zip(tops, tops[1:])]
 
 
 def layer(name, parallax, order, shapes):
@@ -73,7 +60,12 @@ def layer(name, parallax, order, shapes):
 
 
 def sky_layer(stage, extra=()):
-    return layer("Sky", [1, 1], -100, [{"picture": "Map/%s/sky" % stage, "rect": [0, 0, 780, 440]}] + list(extra))
+    """The sky follows the screen: the camera clears to its top colour (free), and
+    four bands above the horizon shade it from its middle colour down to its bottom one."""
+    top, middle, bottom = (hex_rgb(c) for c in STAGES[stage][1])
+    shades = [bottom, mix(bottom, middle, 0.5), middle, mix(middle, top, 0.5)]
+    bands = [rect(0, -90 + 40 * i, 760, 40, "%02x%02x%02x" % tuple(clamp(k) for k in c)) for i, c in enumerate(shades)]
+    return layer("Sky", [1, 1], -100, bands + list(extra))
 
 
 def floor(top_color, body_color, stripe_color, stripe_every=60, tile=None):
@@ -96,8 +88,8 @@ def jungle():
         "p1Spawn": [-90, 0], "p2Spawn": [90, 0],
         "layers": [
             sky_layer("jungle", [ellipse(150, 95, 70, 70, "fff2b8")]),
-            layer("FarHills", [0.7, 0.5], -90, [ridge(1, -760, 760, -80, 70, 140, 60, "2e5d4b")]),
-            layer("NearHills", [0.5, 0.35], -80, [ridge(2, -760, 760, -80, 30, 80, 45, "254a35")]),
+            layer("FarHills", [0.7, 0.5], -90, ridge(1, -760, 760, -80, 70, 140, 60, "2e5d4b")),
+            layer("NearHills", [0.5, 0.35], -80, ridge(2, -760, 760, -80, 30, 80, 45, "254a35")),
             layer("Trees", [0.25, 0.1], -60, trees + vines),
             floor("5fa83a", "3a2b1c", "4a3826", 70),
             layer("Ferns", [0, 0], -5, [poly([(x - 30, 0), (x, 34), (x + 30, 0)], "2f7d33") for x in range(-700, 701, 175)]),
@@ -122,7 +114,7 @@ def temple():
         "p1Spawn": [-90, 0], "p2Spawn": [90, 0],
         "layers": [
             sky_layer("temple", [ellipse(-170, 80, 90, 90, "ffcf8a")]),
-            layer("Mountains", [0.75, 0.5], -90, [ridge(3, -760, 760, -80, 60, 160, 90, "5b3a5e")]),
+            layer("Mountains", [0.75, 0.5], -90, ridge(3, -760, 760, -80, 60, 160, 90, "5b3a5e")),
             layer("Pagodas", [0.5, 0.3], -80, pagodas),
             layer("Pillars", [0.2, 0.05], -60, pillars + [rect(0, 205, 1500, 16, "7a1d22")] + lanterns),
             floor("c9b38a", "6e5a44", "5a4836", 90, 4),
@@ -131,7 +123,7 @@ def temple():
 
 
 def desert():
-    dunes = [ridge(4, -780, 780, -80, 20, 90, 120, "d9a35f"), ridge(5, -780, 780, -80, -10, 40, 80, "c98f4a")]
+    dunes = ridge(4, -780, 780, -80, 20, 90, 120, "d9a35f") + ridge(5, -780, 780, -80, -10, 40, 80, "c98f4a")
     cacti = []
     for x in range(-600, 601, 240):
         cacti += [rect(x, 40, 16, 80, "4f7a3a"), rect(x - 18, 45, 10, 30, "4f7a3a"), rect(x + 18, 55, 10, 34, "4f7a3a")]
@@ -152,11 +144,11 @@ def desert():
 
 def harbour():
     cranes = []
-    for x in (-380, 260):
+    for x in (-300, 140):
         cranes += [rect(x, 90, 14, 180, "2a3145"), poly([(x - 10, 175), (x + 150, 175), (x + 150, 185), (x - 10, 190)], "2a3145"),
                    rect(x + 120, 140, 3, 70, "2a3145"), rect(x + 120, 100, 24, 16, "c44a3a")]
-    ships = [poly([(-620, 0), (-380, 0), (-400, -30), (-600, -30)], "1c2233"), rect(-500, 20, 90, 40, "d7d2c0"),
-             poly([(420, 0), (700, 0), (680, -30), (440, -30)], "1c2233"), rect(560, 22, 120, 44, "8a2f2f")]
+    ships = [poly([(-420, 20), (-180, 20), (-200, -10), (-400, -10)], "1c2233"), rect(-300, 40, 90, 40, "d7d2c0"),
+             poly([(160, 20), (440, 20), (420, -10), (180, -10)], "1c2233"), rect(300, 42, 120, 44, "8a2f2f")]
     lights = [ellipse(x, 62, 8, 8, "ffd36b") for x in range(-660, 661, 110)]
     planks = [rect(x, -30, 6, 60, "3b2b20") for x in range(-720, 721, 48)]
     return {
@@ -174,10 +166,10 @@ def harbour():
 
 
 STAGES = {
-    "jungle": (jungle, ("4aa3a0", "a9d8b0", "f3e3a0"), False),
-    "temple": (temple, ("3a2451", "b0547a", "f3a65a"), False),
-    "desert": (desert, ("3d7fd1", "8fc3e8", "f7d9a0"), False),
-    "harbour": (harbour, ("070b1e", "1b2b55", "3c4f7a"), True),
+    "jungle": (jungle, ("4aa3a0", "a9d8b0", "f3e3a0")),
+    "temple": (temple, ("3a2451", "b0547a", "f3a65a")),
+    "desert": (desert, ("3d7fd1", "8fc3e8", "f7d9a0")),
+    "harbour": (harbour, ("070b1e", "1b2b55", "3c4f7a")),
 }
 
 
@@ -233,13 +225,39 @@ def hsv(h, s, v):
     return (r * 255, g * 255, b * 255)
 
 
+def disc(x, y, size=128):
+    """A white disc with a soft edge (alpha), tinted by the stages' ellipses."""
+    d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) - (size / 2 - 1.5)
+    return bytes((255, 255, 255, clamp(255 * (0.5 - d))))
+
+
+def write_rgba_png(path, width, height, pixel):
+    import struct
+    import zlib
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as out:
+        out.write(png)
+
+
 def main():
-    for stage, (build, sky, stars) in STAGES.items():
+    write_rgba_png(os.path.join(ROOT, "Map", "disc.png"), 128, 128, disc)
+    for stage, (build, sky) in STAGES.items():
+        description = build()
+        description["background"] = sky[0]
         with open(os.path.join(ROOT, "Map", stage + ".json"), "w") as out:
-            json.dump(build(), out, indent=1)
+            json.dump(description, out, indent=1)
             out.write("\n")
-        write_png(os.path.join(ROOT, "Map", stage, "sky.png"), 96, 192,
-                  sky_picture(*sky, stars=stars, seed=len(stage)))
     with open(os.path.join(ROOT, "DataTable", "ConfigFighter.json")) as table:
         fighters = json.load(table)["records"]
     for row in fighters:

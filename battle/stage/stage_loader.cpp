@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/stage/parallax_layer.h"
+#include "battle/stage/stage_backdrop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -19,6 +20,8 @@ namespace {
 
 using engine::anim::Result;
 using nlohmann::json;
+
+constexpr std::string_view kDiscPicture = "Map/disc";
 
 // A description fault: the message names the member.
 struct DescriptionError : std::exception {
@@ -53,14 +56,15 @@ int HexDigit(char c) {
 engine::Color ColorOf(const json& shape, const std::string& where) {
   if (!shape.contains("color")) return {1.0f, 1.0f, 1.0f, 1.0f};
   const json& value = shape["color"];
-  if (!value.is_string()) throw DescriptionError(where + "/color: not a text");
+  const std::string member = where.ends_with("background") ? where : where + "/color";
+  if (!value.is_string()) throw DescriptionError(member + ": not a text");
   const auto text = value.get<std::string>();
-  if (text.size() != 6 && text.size() != 8) throw DescriptionError(where + "/color: not rrggbb or rrggbbaa");
+  if (text.size() != 6 && text.size() != 8) throw DescriptionError(member + ": not rrggbb or rrggbbaa");
   float channel[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   for (std::size_t i = 0; i < text.size() / 2; ++i) {
     const int hi = HexDigit(text[2 * i]);
     const int lo = HexDigit(text[2 * i + 1]);
-    if (hi < 0 || lo < 0) throw DescriptionError(where + "/color: not hexadecimal");
+    if (hi < 0 || lo < 0) throw DescriptionError(member + ": not hexadecimal");
     channel[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
   }
   return {channel[0], channel[1], channel[2], channel[3]};
@@ -91,8 +95,22 @@ void AddShape(engine::GameObject& layer, const json& shape, int order, const std
   }
   if (shape.contains("ellipse")) {
     const auto e = Numbers(shape["ellipse"], 4, where + "/ellipse");
+    if (e[2] <= 0.0f || e[3] <= 0.0f) throw DescriptionError(where + "/ellipse: width and height must be above 0");
+    // A tinted disc picture is one copy; an outline would be many triangles over its bounding box.
+    if (const auto disc = engine::render::ImageStore::Shared().SizeOf(std::string(kDiscPicture))) {
+      auto object = engine::GameObject::Create("Ellipse", &layer.transform());
+      object->transform().localPosition = {e[0], e[1], 0.0f};
+      object->transform().localScale = {e[2] / static_cast<float>(disc->width), e[3] / static_cast<float>(disc->height),
+                                        1.0f};
+      auto sprite = object->AddComponent<engine::SpriteRenderer>();
+      sprite->sprite = std::string(kDiscPicture);
+      sprite->pixelsPerUnit = 1.0f;
+      sprite->color = color;
+      sprite->sortingOrder = order;
+      return;
+    }
     std::vector<engine::Vector2> outline;
-    constexpr int kSegments = 28;
+    constexpr int kSegments = 20;
     for (int i = 0; i < kSegments; ++i) {
       const float a = static_cast<float>(i) * 2.0f * 3.14159265f / kSegments;
       outline.push_back({e[0] + std::cos(a) * e[2] * 0.5f, e[1] + std::sin(a) * e[3] * 0.5f});
@@ -145,6 +163,9 @@ void Build(engine::GameObject& root, const json& description) {
   info->sky = Number(description["sky"], "/sky");
   if (info->right <= info->left || info->sky <= info->ground) {
     throw DescriptionError("/: bounds need left < right and ground < sky");
+  }
+  if (description.contains("background")) {
+    root.AddComponent<StageBackdrop>()->color = ColorOf({{"color", description["background"]}}, "/background");
   }
   info->p1SpawmPoint = AddSpawnPoint(root, description, "p1Spawn", "P1SpawnPoint");
   info->p2SpawmPoint = AddSpawnPoint(root, description, "p2Spawn", "P2SpawnPoint");

@@ -3,6 +3,7 @@
 // "Map/<prefab>", built from its description data/Map/<prefab>.json:
 //
 //   { "left": -460, "right": 460, "ground": 0, "sky": 300,      // MapInfo bounds
+//     "background": "rrggbb",                                   // the camera clears to it
 //     "p1Spawn": [-90, 0], "p2Spawn": [90, 0],                  // spawn points
 //     "layers": [ { "name": "Hills", "parallax": [0.6, 0.3], "order": -80,
 //                   "shapes": [ {"polygon": [[x, y], ...], "color": "rrggbb"},
