@@ -11,11 +11,11 @@
 
 #include "battle/stage/stage_loader.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/render/image_store.h"
-#include "engine/render/renderer.h"
 #include "engine/render/render_service.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sdl_device.h"
 #include "game/scenes/battle_hud_builder.h"
 #include "game/scenes/battle_scene_builder.h"

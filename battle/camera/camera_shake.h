@@ -14,8 +14,8 @@ namespace fighter {
 class CameraShake : public engine::Component {
  public:
   engine::Ref<engine::GameObject> camTransform;  ///< own object (its transform)
-  float shakeDuration = 0.0f;   ///< seconds left
-  float shakeAmount = 0.0f;     ///< current strength, world units and degrees
+  float shakeDuration = 0.0f;                    ///< seconds left
+  float shakeAmount = 0.0f;                      ///< current strength, world units and degrees
   float maxShakeAmount = 0.7f;
   engine::Vector3 originalPos;  ///< local position at rest
 

@@ -14,8 +14,8 @@ class UIFlashFX : public engine::Component {
  public:
   static constexpr const char* kShineName = "UIFlashFX";
 
-  float Duration = 0.6f;  ///< seconds of one sweep
-  float Interval = 2.0f;  ///< seconds between sweeps
+  float Duration = 0.6f;                ///< seconds of one sweep
+  float Interval = 2.0f;                ///< seconds between sweeps
   engine::Ref<engine::Image> mFlashFX;  ///< the shine
   engine::Vector2 mFXInitPos;           ///< the shine's anchored position at rest
 

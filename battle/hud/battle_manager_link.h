@@ -9,9 +9,9 @@
 namespace fighter {
 
 struct BattleManagerLink {
-  static inline std::function<void()> onPause;             ///< both fighters pause
-  static inline std::function<void()> onResume;            ///< both fighters resume
-  static inline std::function<void()> createNewNpcEnemy;   ///< next survival opponent
+  static inline std::function<void()> onPause;            ///< both fighters pause
+  static inline std::function<void()> onResume;           ///< both fighters resume
+  static inline std::function<void()> createNewNpcEnemy;  ///< next survival opponent
 
   static void OnPause();
   static void OnResume();

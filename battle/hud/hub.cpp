@@ -8,7 +8,9 @@
 
 namespace fighter {
 
-void Hub::SetAvatar(const std::string& image) { SetAvatarSprite(GameConfig::PathOf(GameConfig::INGAME_AVATAR_PATH, image)); }
+void Hub::SetAvatar(const std::string& image) {
+  SetAvatarSprite(GameConfig::PathOf(GameConfig::INGAME_AVATAR_PATH, image));
+}
 
 void Hub::SetAvatarSprite(const std::string& sprite) {
   if (engine::Image* avatar = IMG_AVATAR.get()) avatar->sprite = sprite;

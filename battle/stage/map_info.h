@@ -13,9 +13,9 @@ class MapInfo : public engine::Component {
  public:
   static constexpr const char* kTag = "MAP";
 
-  float left = 0.0f;    ///< horizontal bounds, world units
+  float left = 0.0f;  ///< horizontal bounds, world units
   float right = 0.0f;
-  float sky = 0.0f;     ///< vertical bounds, world units
+  float sky = 0.0f;  ///< vertical bounds, world units
   float ground = 0.0f;
   /// Start of the computer's fighter (the object's transform).
   engine::Ref<engine::GameObject> p2SpawmPoint;

@@ -9,8 +9,7 @@ void ParallaxLayer::LateUpdate() {
   const engine::Camera* camera = camera_.get();
   if (camera == nullptr) return;
   const engine::Vector3 eye = camera->transform().position();
-  transform().localPosition = {basePosition.x + eye.x * factor.x, basePosition.y + eye.y * factor.y,
-                               basePosition.z};
+  transform().localPosition = {basePosition.x + eye.x * factor.x, basePosition.y + eye.y * factor.y, basePosition.z};
 }
 
 }  // namespace fighter

@@ -138,8 +138,8 @@ void AddShape(engine::GameObject& layer, const json& shape, int order, const std
   }
   sprite->sprite = path;
   sprite->pixelsPerUnit = 1.0f;
-  object->transform().localScale = {r[2] / static_cast<float>(pixels->width),
-                                    r[3] / static_cast<float>(pixels->height), 1.0f};
+  object->transform().localScale = {r[2] / static_cast<float>(pixels->width), r[3] / static_cast<float>(pixels->height),
+                                    1.0f};
 }
 
 engine::Ref<engine::GameObject> AddSpawnPoint(engine::GameObject& root, const json& description, const char* member,

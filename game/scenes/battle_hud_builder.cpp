@@ -3,12 +3,12 @@
 #include "battle/camera/ui_flash_fx.h"
 #include "battle/hud/pause_view.h"
 #include "engine/core/game_object.h"
+#include "engine/pool/spawn_pool.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "engine/pool/spawn_pool.h"
 #include "game/ui/view_stack_builder.h"
 #include "menus/views/view_manager.h"
 

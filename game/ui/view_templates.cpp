@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/app_settings.h"
-#include "engine/ui/button.h"
 #include "engine/pool/spawn_pool.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

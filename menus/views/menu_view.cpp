@@ -1,7 +1,7 @@
 #include "menus/views/menu_view.h"
 
-#include "foundation/audio/audio_manager.h"
 #include "engine/core/log.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/boot/global_gui.h"
 #include "foundation/boot/load_battle.h"
 #include "foundation/match/game_manager.h"

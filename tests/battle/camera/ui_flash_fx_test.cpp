@@ -18,8 +18,8 @@ class UIFlashFXTest : public testsupport::HeadlessEngineTest {
     engine::Random::QueueFloats({firstWait});
     auto canvas = ui::CreateCanvas("Canvas", 0);
     element = ui::CreateRect("Element", &canvas->transform(), {0.5f, 0.5f}, {200.0f, 60.0f});
-    auto child = ui::CreateRect(UIFlashFX::kShineName, &element->transform(), {0.5f, 0.5f}, {20.0f, 60.0f},
-                                {-50.0f, 0.0f});
+    auto child =
+        ui::CreateRect(UIFlashFX::kShineName, &element->transform(), {0.5f, 0.5f}, {20.0f, 60.0f}, {-50.0f, 0.0f});
     shine = ui::AddImage(*child, {1.0f, 1.0f, 1.0f, 0.0f});
     rect = child->GetComponent<engine::RectTransform>();
     auto fx = element->AddComponent<UIFlashFX>();

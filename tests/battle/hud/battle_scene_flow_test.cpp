@@ -38,8 +38,7 @@ TEST_F(BattleSceneFlow, PlayButtonStartsADefaultMatchAndTheBattleOpens) {
   const auto& fighters = ConfigDataManager::configFighter->records;
   InGameGUI& hud = InGameGUI::I();
   EXPECT_EQ(hud.p1Hub->IMG_AVATAR->sprite, "UI/MenuAvatar/" + fighters.at(0).image);
-  EXPECT_EQ(hud.p2Hub->IMG_AVATAR->sprite,
-            "UI/MenuAvatar/" + fighters.at(static_cast<std::size_t>(match.npc)).image);
+  EXPECT_EQ(hud.p2Hub->IMG_AVATAR->sprite, "UI/MenuAvatar/" + fighters.at(static_cast<std::size_t>(match.npc)).image);
 
   // The stand-in opening: the loading screen goes, the banners run, the pause button comes at 3.5 s.
   EXPECT_FALSE(hud.menuBtn->activeSelf());

@@ -23,8 +23,8 @@ TEST_F(HubTest, KiShowsTheIntegerPartAndAPercentSign) {
   const struct {
     float ki;
     const char* shown;
-  } cases[] = {{99.9f, "99%"}, {0.0f, "0%"}, {100.0f, "100%"}, {45.5f, "45%"}, {0.99f, "0%"},
-               {std::numeric_limits<float>::quiet_NaN(), "0%"}};
+  } cases[] = {{99.9f, "99%"}, {0.0f, "0%"},  {100.0f, "100%"},
+               {45.5f, "45%"}, {0.99f, "0%"}, {std::numeric_limits<float>::quiet_NaN(), "0%"}};
   for (const auto& c : cases) {
     hub().SetKi(c.ki);
     EXPECT_EQ(hub().TXT_KI->text, c.shown) << "SetKi(" << c.ki << ")";
@@ -35,7 +35,10 @@ TEST_F(HubTest, FillAmountsStayBetweenZeroAndOne) {
   const struct {
     float hp;
     float bar;
-  } cases[] = {{1.3f, 1.0f}, {0.4f, 0.4f}, {-0.5f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+  } cases[] = {{1.3f, 1.0f},
+               {0.4f, 0.4f},
+               {-0.5f, 0.0f},
+               {std::numeric_limits<float>::quiet_NaN(), 0.0f},
                {std::numeric_limits<float>::infinity(), 1.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hp);
@@ -57,7 +60,7 @@ TEST_F(HubTest, TrailingBarWaitsThenShrinksTowardTheHpBar) {
   EXPECT_FLOAT_EQ(trail(), 1.0f);
   RunFrames(23);  // 0.77 s
   EXPECT_FLOAT_EQ(trail(), 1.0f) << "still waiting";
-  RunFrames(7);   // past 0.8 s: a few frames of shrinking
+  RunFrames(7);  // past 0.8 s: a few frames of shrinking
   EXPECT_LT(trail(), 1.0f);
   EXPECT_GT(trail(), 0.99f) << "0.001 of the bar per frame";
   const float before = trail();

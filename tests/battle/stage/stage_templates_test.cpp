@@ -113,7 +113,9 @@ TEST_F(StageTemplates, ABrokenDescriptionIsRefusedNamingTheMember) {
       {"/sky", "high", "Map/test.json/sky: not a number"},
       {"/right", -1000, "bounds need left < right"},
       {"/p2Spawn", {1}, "Map/test.json/p2Spawn: needs 2 numbers"},
-      {"/layers/0/shapes/0", {{"rect", {0, 0, 10, 10}}, {"color", "zz0000"}}, "/layers/0/shapes/0/color: not hexadecimal"},
+      {"/layers/0/shapes/0",
+       {{"rect", {0, 0, 10, 10}}, {"color", "zz0000"}},
+       "/layers/0/shapes/0/color: not hexadecimal"},
       {"/layers/1/shapes/0", {{"polygon", {{0, 0}, {1, 1}}}}, "/layers/1/shapes/0/polygon: needs 3 points or more"},
       {"/layers/0/shapes/0", {{"picture", "Map/none"}, {"rect", {0, 0, 10, 10}}}, "no readable picture 'Map/none'"},
   };
