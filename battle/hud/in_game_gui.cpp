@@ -36,21 +36,23 @@ void ReportResult(const char* name) {
 
 // ---- banners -------------------------------------------------------------------
 
-engine::Routine InGameGUI::ReadyFX() {
+// The banner routines hold their banners by handle, not through this component: the battle
+// manager starts them on its own object, so they may outlive the HUD by a frame.
+engine::Routine InGameGUI::Ready(engine::Ref<engine::GameObject> banner) {
   // The banner's active state is the scene's until the end: the routine only scales it.
-  ScaleTo(readyImg, 1.0f);
+  ScaleTo(banner, 1.0f);
   co_await engine::WaitForSeconds(1.0f);
-  ScaleTo(readyImg, 0.0f);
+  ScaleTo(banner, 0.0f);
   co_await engine::WaitForSeconds(0.5f);
-  SetActive(readyImg, false);
+  SetActive(banner, false);
 }
 
-engine::Routine InGameGUI::FightFX() {
-  SetActive(fightImg, true);
-  if (engine::GameObject* banner = fightImg.get()) banner->transform().localScale = {0.0f, 0.0f, 0.0f};
-  ScaleTo(fightImg, 1.0f);
+engine::Routine InGameGUI::Fight(engine::Ref<engine::GameObject> banner) {
+  SetActive(banner, true);
+  if (engine::GameObject* b = banner.get()) b->transform().localScale = {0.0f, 0.0f, 0.0f};
+  ScaleTo(banner, 1.0f);
   co_await engine::WaitForSeconds(1.0f);
-  SetActive(fightImg, false);
+  SetActive(banner, false);
 }
 
 engine::Routine InGameGUI::KnockOut(engine::Ref<engine::GameObject> ko, engine::Ref<engine::GameObject> result) {
@@ -62,6 +64,8 @@ engine::Routine InGameGUI::KnockOut(engine::Ref<engine::GameObject> ko, engine::
   SetActive(result, true);
 }
 
+engine::Routine InGameGUI::ReadyFX() { return Ready(readyImg); }
+engine::Routine InGameGUI::FightFX() { return Fight(fightImg); }
 engine::Routine InGameGUI::WinFX() { return KnockOut(koImg, winImg); }
 engine::Routine InGameGUI::LoseFX() { return KnockOut(koImg, loseImg); }
 

@@ -70,6 +70,8 @@ class InGameGUI : public SingletonMono<InGameGUI> {
 
  private:
   engine::Routine EndFight(bool playerWon);
+  static engine::Routine Ready(engine::Ref<engine::GameObject> banner);
+  static engine::Routine Fight(engine::Ref<engine::GameObject> banner);
   static engine::Routine KnockOut(engine::Ref<engine::GameObject> ko, engine::Ref<engine::GameObject> result);
 };
 

@@ -145,3 +145,23 @@ TEST(ActionInterPlaceholder, AnswersFalseAtOnce) {
 
 }  // namespace
 }  // namespace fighter
+
+namespace fighter {
+namespace {
+
+class RoutineHost : public engine::Component {};
+class BannerRoutines : public testsupport::BattleSceneTest {};
+
+TEST_F(BannerRoutines, RunOnTheBattleManagersObjectAndOutliveTheHud) {
+  auto host = engine::GameObject::Create("Manager")->AddComponent<RoutineHost>();
+  host->StartCoroutine(hud().ReadyFX());
+  host->StartCoroutine(hud().FightFX());
+  host->StartCoroutine(hud().WinFX());
+  RunFrames(3);
+  engine::GameObject::DestroyImmediate(&hud().gameObject());
+  RunFor(4.0);  // every banner step runs against banners that are gone
+  EXPECT_TRUE(host);
+}
+
+}  // namespace
+}  // namespace fighter
