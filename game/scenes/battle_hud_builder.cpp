@@ -20,7 +20,7 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr Color kFrame{0.96f, 0.82f, 0.35f, 1.0f};
-constexpr Color kBarBack{0.08f, 0.06f, 0.10f, 0.9f};
+constexpr Color kBarBack{0.08f, 0.06f, 0.10f, 1.0f};
 constexpr Color kTrail{0.95f, 0.25f, 0.18f, 1.0f};
 constexpr Color kHp{0.98f, 0.86f, 0.20f, 1.0f};
 
