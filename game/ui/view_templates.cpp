@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/app_settings.h"
 #include "engine/pool/spawn_pool.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -30,6 +31,9 @@ engine::Ref<engine::GameObject> BuildMenuView(engine::Transform* parent) {
                           {1.0f, 0.82f, 0.25f, 1.0f});
   auto view = root->AddComponent<MenuView>();
   view->title = text;
+  auto play = ui::CreateButton("PlayButton", &root->transform(), {0.5f, 0.35f}, {360.0f, 96.0f}, {}, "PLAY",
+                               {0.85f, 0.3f, 0.15f, 1.0f});
+  play->onClick.Add(engine::Action<>::Bind(view.get(), &MenuView::OnPlay));
   return root;
 }
 

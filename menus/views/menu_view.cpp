@@ -1,7 +1,10 @@
 #include "menus/views/menu_view.h"
 
+#include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/global_gui.h"
+#include "foundation/boot/load_battle.h"
+#include "foundation/match/game_manager.h"
 #include "foundation/save/data_manager.h"
 #include "menus/views/load_ui_view.h"
 
@@ -18,5 +21,24 @@ void MenuView::WalkedIn() {
 }
 
 void MenuView::WalkedOut() { AudioManager::I().StopMusic(); }
+
+}  // namespace fighter
+
+namespace fighter {
+
+void MenuView::OnPlay() {
+  GameManager& match = GameManager::I();
+  match.gameMode = GameMode::ARCADE;
+  match.player = 0;
+  match.RandomNewEnemy();
+  match.RandomMap();
+  LoadBattle* loading = GlobalGUI::I().loadBattle.get();
+  if (loading == nullptr) {
+    engine::Log::Error("[MenuView] No battle loading screen; the match does not start");
+    return;
+  }
+  AudioManager::I().StopMusic();
+  loading->EnterBattle(nullptr);
+}
 
 }  // namespace fighter

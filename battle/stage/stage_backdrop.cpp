@@ -1,0 +1,11 @@
+#include "battle/stage/stage_backdrop.h"
+
+#include "engine/render/camera.h"
+
+namespace fighter {
+
+void StageBackdrop::Start() {
+  if (auto camera = engine::Camera::main()) camera->backgroundColor = color;
+}
+
+}  // namespace fighter
