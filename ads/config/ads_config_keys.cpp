@@ -10,18 +10,18 @@ namespace {
 // Text keys the ads SDK reads. Integer preferences (the remove-ads flag, the plugin key), the
 // start counter and the paid-out offer-wall transaction are the device's own, never the server's.
 constexpr std::array<std::string_view, 18> kGlobalKeys = {
-    StorePref::TIME_ADS,        StorePref::LEVEL_ADS,          StorePref::CURRENT_LEVEL,  StorePref::DFT_ADS_CFG,
+    StorePref::TIME_ADS,           StorePref::LEVEL_ADS,       StorePref::CURRENT_LEVEL,   StorePref::DFT_ADS_CFG,
     StorePref::DFT_ADS_HIGHLV_CFG, StorePref::MAX_RETRY_ADS,   StorePref::BANNER_POSITION, StorePref::EVA_INTER,
-    StorePref::EVA_REWARD,      StorePref::UNLOCK_ALL,         StorePref::ANALYTICS_ADS,  StorePref::TEST_ADS,
-    StorePref::MEDIATION_MODE,  StorePref::DEBUG,              StorePref::PACKAGE_UPDATE, StorePref::ADS_LIST,
-    StorePref::FB_APP_ID,       StorePref::IS_SMART_BANNER,
+    StorePref::EVA_REWARD,         StorePref::UNLOCK_ALL,      StorePref::ANALYTICS_ADS,   StorePref::TEST_ADS,
+    StorePref::MEDIATION_MODE,     StorePref::DEBUG,           StorePref::PACKAGE_UPDATE,  StorePref::ADS_LIST,
+    StorePref::FB_APP_ID,          StorePref::IS_SMART_BANNER,
 };
 
 constexpr std::array<std::string_view, 4> kPlatformNames = {"Android", "IOS", "Win", "Unknow"};
 
 constexpr std::array<std::string_view, 10> kNetworkValueNames = {
-    "UseSDK", "Weight", "DirectedChild", "BannerId", "InterId", "RewardId", "SdkData", "AppSign", "AppId",
-    "TEST_DEVICE_ID",
+    "UseSDK",   "Weight",  "DirectedChild", "BannerId", "InterId",
+    "RewardId", "SdkData", "AppSign",       "AppId",    "TEST_DEVICE_ID",
 };
 
 template <std::size_t N>

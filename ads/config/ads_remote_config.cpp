@@ -30,24 +30,21 @@ std::string Printable(std::string_view text) {
 
 void WriteLine(std::string_view line) {
   const std::size_t pieces = static_cast<std::size_t>(std::count(line.begin(), line.end(), '=')) + 1;
-  LogUtils::Log(" line data: " + std::string(line) + " | data: " + std::to_string(pieces));
   const std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return;
-  const std::string key = ads_text::Trim(line.substr(0, equals));
-  if (key.empty()) return;
-  if (!AdsRemoteConfig::IsAcceptedKey(key)) {
-    // The value may be anything (a forged save, a currency): it is not logged.
+  const std::string key = equals == std::string_view::npos ? std::string() : ads_text::Trim(line.substr(0, equals));
+  if (!key.empty() && !AdsRemoteConfig::IsAcceptedKey(key)) {
+    // The value may be anything (a forged save, a currency): neither it nor its line is logged.
     engine::Log::Warning("Ads configuration: key \"" + Printable(key) + "\" is not an ads setting; refused");
     return;
   }
+  LogUtils::Log(" line data: " + std::string(line) + " | data: " + std::to_string(pieces));
+  if (key.empty()) return;
   engine::PlayerPrefs::SetString(key, ads_text::Trim(line.substr(equals + 1)));
 }
 
 }  // namespace
 
-void AdsRemoteConfig::Install() {
-  BaseMobileAdsSDKManager::SetConfigFetcher(&AdsRemoteConfig::FetchConfigRoutine);
-}
+void AdsRemoteConfig::Install() { BaseMobileAdsSDKManager::SetConfigFetcher(&AdsRemoteConfig::FetchConfigRoutine); }
 
 std::string AdsRemoteConfig::ConfigUrl() {
   return engine::AppSettings::GetString("ads_sdk", "config_url", "https://mobileads.zarvo.example/config");
@@ -104,7 +101,8 @@ void AdsRemoteConfig::ApplyConfigText(std::string_view content) {
   if (offer.empty() || ads_text::ToLower(offer) == "false") return;
   const std::string link = UpdateOfferLink();
   if (link.empty()) {
-    engine::Log::Warning("Ads configuration: update offer \"" + Printable(offer) + "\" is no link or package; not opened");
+    engine::Log::Warning("Ads configuration: update offer \"" + Printable(offer) +
+                         "\" is no link or package; not opened");
     return;
   }
   engine::UrlOpener::Open(link);  // never through a shell; a refusal is logged there

@@ -40,8 +40,7 @@ std::string AdsRemoteConfig::UpdateOfferLink() {
     return IsPackageId(offer) ? HouseAdLink(offer) : std::string();
   }
   if (IsApplePlayer(platform) && IsAppleStoreId(offer)) {
-    return engine::AppSettings::GetString("ads_sdk", "app_store_prefix", "itms-apps://itunes.apple.com/app/id") +
-           offer;
+    return engine::AppSettings::GetString("ads_sdk", "app_store_prefix", "itms-apps://itunes.apple.com/app/id") + offer;
   }
   return {};
 }

@@ -62,11 +62,9 @@ void ZarvoFacebook::InitSDK(engine::Component& mono, std::string_view appID) {
 engine::Routine ZarvoFacebook::CreateInstallReport(std::string appID) {
   const std::string url = ActivitiesUrl(appID);
   LogUtils::Log("Facebook SDK init |app: " + appID);
-  const engine::WebRequest request =
-      engine::WebRequest::PostForm(url, InstallForm(),
-                                   {{"Cache-Control", "max-age=0, no-cache, no-store"},
-                                    {"Pragma", "no-cache"},
-                                    {"Accept", "application/json"}});
+  const engine::WebRequest request = engine::WebRequest::PostForm(
+      url, InstallForm(),
+      {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}, {"Accept", "application/json"}});
   co_await engine::WaitFor(request);
   const engine::WebResult& result = request.Result();
   if (result.IsTransportError()) {

@@ -42,7 +42,8 @@ double Now() { return engine::Time::unscaledTimeAsDouble(); }
 
 // ---- lifecycle ------------------------------------------------------------------
 
-void AdsFyber::Init(engine::Action<bool> rewardVideoAvailableCallback, engine::Action<bool> offerWallAvailableCallback) {
+void AdsFyber::Init(engine::Action<bool> rewardVideoAvailableCallback,
+                    engine::Action<bool> offerWallAvailableCallback) {
   const std::string appId = engine::AppSettings::GetString(kSection, "app_id", "");
   if (appId.empty()) return;
   // Equal registrations are not doubled: each AdsManager instance registers its own pair once.
@@ -122,9 +123,7 @@ bool AdsFyber::ShowOfferWall(engine::Action<int> callback) {
 
 // ---- requests ----------------------------------------------------------------------------
 
-bool AdsFyber::IsConnected() {
-  return engine::WebClient::Reachability() != engine::NetworkReachability::NotReachable;
-}
+bool AdsFyber::IsConnected() { return engine::WebClient::Reachability() != engine::NetworkReachability::NotReachable; }
 
 bool AdsFyber::IsRequesting() {
   if (!mOnRequestAds) return false;
@@ -184,10 +183,14 @@ engine::Routine AdsFyber::OfferWallLoop() {
 
 offer_wall::Ad* AdsFyber::Slot(AdFormat format) {
   switch (format) {
-    case AdFormat::OFFER_WALL: return &mOfferWall;
-    case AdFormat::REWARDED_VIDEO: return &mVideoAd;
-    case AdFormat::INTERSTITIAL: return &mInterstitial;
-    default: return nullptr;
+    case AdFormat::OFFER_WALL:
+      return &mOfferWall;
+    case AdFormat::REWARDED_VIDEO:
+      return &mVideoAd;
+    case AdFormat::INTERSTITIAL:
+      return &mInterstitial;
+    default:
+      return nullptr;
   }
 }
 

@@ -27,7 +27,9 @@ void AdsManager::UnRegisterAdsAvailableCallback(const engine::Action<bool>& call
 
 bool AdsManager::IsOfferWallAvaiable() const { return AdsFyber::I().IsOfferWallAvaiable(); }
 
-bool AdsManager::ShowOfferWall(engine::Action<int> callback) { return AdsFyber::I().ShowOfferWall(std::move(callback)); }
+bool AdsManager::ShowOfferWall(engine::Action<int> callback) {
+  return AdsFyber::I().ShowOfferWall(std::move(callback));
+}
 
 void AdsManager::OnAdsAvalable(bool available) {
   if (OnAdsVideoAvaiable) OnAdsVideoAvaiable.Invoke(available);

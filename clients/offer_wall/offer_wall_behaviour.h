@@ -12,11 +12,11 @@ namespace offer_wall {
 
 struct Behaviour {
   std::string networkName = "Fyber";
-  bool fill = true;               ///< requests are filled
-  double latencySeconds = 1.0;    ///< real seconds from a call to its answer (at least one frame)
-  double showSeconds = 5.0;       ///< countdown of a shown ad
-  double coinsPerOffer = 20.0;    ///< credited by an offer wall kept open past its countdown
-  bool currencyError = false;     ///< the currency server fails
+  bool fill = true;             ///< requests are filled
+  double latencySeconds = 1.0;  ///< real seconds from a call to its answer (at least one frame)
+  double showSeconds = 5.0;     ///< countdown of a shown ad
+  double coinsPerOffer = 20.0;  ///< credited by an offer wall kept open past its countdown
+  bool currencyError = false;   ///< the currency server fails
 
   /// The settings as they are now; bad values keep their defaults, with one warning each.
   [[nodiscard]] static Behaviour FromSettings();

@@ -31,10 +31,14 @@ bool Online() { return engine::WebClient::Reachability() != engine::NetworkReach
 
 const char* FormatTitle(AdFormat format) {
   switch (format) {
-    case AdFormat::OFFER_WALL: return " Offer Wall";
-    case AdFormat::REWARDED_VIDEO: return " Rewarded Video";
-    case AdFormat::INTERSTITIAL: return " Interstitial";
-    case AdFormat::BANNER: return " Banner";
+    case AdFormat::OFFER_WALL:
+      return " Offer Wall";
+    case AdFormat::REWARDED_VIDEO:
+      return " Rewarded Video";
+    case AdFormat::INTERSTITIAL:
+      return " Interstitial";
+    case AdFormat::BANNER:
+      return " Banner";
   }
   return "";
 }
@@ -43,10 +47,14 @@ const char* FormatTitle(AdFormat format) {
 
 const char* ToString(AdFormat format) {
   switch (format) {
-    case AdFormat::OFFER_WALL: return "OFFER_WALL";
-    case AdFormat::REWARDED_VIDEO: return "REWARDED_VIDEO";
-    case AdFormat::INTERSTITIAL: return "INTERSTITIAL";
-    case AdFormat::BANNER: return "BANNER";
+    case AdFormat::OFFER_WALL:
+      return "OFFER_WALL";
+    case AdFormat::REWARDED_VIDEO:
+      return "REWARDED_VIDEO";
+    case AdFormat::INTERSTITIAL:
+      return "INTERSTITIAL";
+    case AdFormat::BANNER:
+      return "BANNER";
   }
   return "UNKNOWN";
 }
@@ -136,9 +144,9 @@ void Network::RequestCurrency() {
     });
     return;
   }
-  CurrencyAnswer answer = OfferWallScript::TakeCurrency().value_or(CurrencyAnswer{
-      behaviour.currencyError ? CurrencyAnswer::Kind::Error : CurrencyAnswer::Kind::Answer, std::nullopt,
-      std::nullopt, std::nullopt});
+  CurrencyAnswer answer = OfferWallScript::TakeCurrency().value_or(
+      CurrencyAnswer{behaviour.currencyError ? CurrencyAnswer::Kind::Error : CurrencyAnswer::Kind::Answer, std::nullopt,
+                     std::nullopt, std::nullopt});
   const double latency = answer.latencySeconds.value_or(behaviour.latencySeconds);
   if (answer.kind == CurrencyAnswer::Kind::Error) {
     host.Post(latency, [] {

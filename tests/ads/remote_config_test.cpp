@@ -131,21 +131,26 @@ struct LineCase {
 TEST_F(RemoteConfigTest, ReplyLinesAreWrittenByTheirRules) {
   const LineCase cases[] = {
       {"blanks around key and value", " TIME_ADS = 30 ", {{"TIME_ADS", "30"}}},
-      {"value keeps its own equals signs", "ADS_LIST=https://z.example/a?b=1&c=2,icon",
+      {"value keeps its own equals signs",
+       "ADS_LIST=https://z.example/a?b=1&c=2,icon",
        {{"ADS_LIST", "https://z.example/a?b=1&c=2,icon"}}},
       {"three pieces", "LEVEL_ADS=5=6", {{"LEVEL_ADS", "5=6"}}},
       {"no equals sign", "LEVEL_ADS", {{"LEVEL_ADS", nullptr}}},
       {"empty key", "=5", {{"", nullptr}}},
       {"empty value", "EVA_INTER=", {{"EVA_INTER", ""}}},
-      {"CR, LF and CR LF", "TIME_ADS=1\rLEVEL_ADS=2\nCURRENT_LEVEL=3\r\nDFT_ADS_CFG=4",
+      {"CR, LF and CR LF",
+       "TIME_ADS=1\rLEVEL_ADS=2\nCURRENT_LEVEL=3\r\nDFT_ADS_CFG=4",
        {{"TIME_ADS", "1"}, {"LEVEL_ADS", "2"}, {"CURRENT_LEVEL", "3"}, {"DFT_ADS_CFG", "4"}}},
       {"blank lines between", "\n\nTIME_ADS=8\r\n\r\n", {{"TIME_ADS", "8"}}},
-      {"per-network keys", "Android_Admob_BannerId=ca-1\nIOS_Vungle_AppId=v\nAndroid_Admob_UseSDK=true",
+      {"per-network keys",
+       "Android_Admob_BannerId=ca-1\nIOS_Vungle_AppId=v\nAndroid_Admob_UseSDK=true",
        {{"Android_Admob_BannerId", "ca-1"}, {"IOS_Vungle_AppId", "v"}, {"Android_Admob_UseSDK", "true"}}},
       {"the saved game is refused", "SAVE_GAME_DATA={\"ruma\":999999}", {{"SAVE_GAME_DATA", nullptr}}},
-      {"device keys are refused", "REMOVE_ADS_KEY=1\nPLAYED=0\nOFFER_WALL_LAST_TRANSACTION_ID=x",
+      {"device keys are refused",
+       "REMOVE_ADS_KEY=1\nPLAYED=0\nOFFER_WALL_LAST_TRANSACTION_ID=x",
        {{"REMOVE_ADS_KEY", nullptr}, {"PLAYED", nullptr}, {"OFFER_WALL_LAST_TRANSACTION_ID", nullptr}}},
-      {"unknown network or value", "Android_Nope_BannerId=x\nAndroid_Admob_Secret=y\nMars_Admob_AppId=z",
+      {"unknown network or value",
+       "Android_Nope_BannerId=x\nAndroid_Admob_Secret=y\nMars_Admob_AppId=z",
        {{"Android_Nope_BannerId", nullptr}, {"Android_Admob_Secret", nullptr}, {"Mars_Admob_AppId", nullptr}}},
   };
   for (const LineCase& c : cases) {
@@ -163,6 +168,8 @@ TEST_F(RemoteConfigTest, ReplyLinesAreWrittenByTheirRules) {
 }
 
 TEST_F(RemoteConfigTest, RefusedKeyIsLoggedOnceWithoutItsValue) {
+  BaseMobileAdsSDKManager::loggerEnabled = true;
+  (void)BaseMobileAdsSDKManager::Instance();  // the SDK log is open: line logs would show
   AdsRemoteConfig::ApplyConfigText("SAVE_GAME_DATA=secret-save\nTIME_ADS=3");
   int refusals = 0;
   for (const auto& line : logLines()) {
@@ -171,6 +178,7 @@ TEST_F(RemoteConfigTest, RefusedKeyIsLoggedOnceWithoutItsValue) {
   }
   EXPECT_EQ(refusals, 1);
   EXPECT_EQ(StorePref::TimeShowAds(), 3);
+  EXPECT_TRUE(LogContains("Google:  line data: TIME_ADS=3 | data: 2"));
 }
 
 struct OfferCase {
@@ -184,7 +192,8 @@ TEST_F(RemoteConfigTest, UpdateOfferOpensOnlyLinksAndPackages) {
   const OfferCase cases[] = {
       {"False in capitals", "Android", "False", nullptr},
       {"empty", "Android", "  ", nullptr},
-      {"package on Android", "Android", "com.zarvo.next", "https://play.google.com/store/apps/details?id=com.zarvo.next"},
+      {"package on Android", "Android", "com.zarvo.next",
+       "https://play.google.com/store/apps/details?id=com.zarvo.next"},
       {"http link unchanged", "Android", "http://zarvo.example/up?v=2", "http://zarvo.example/up?v=2"},
       {"https link unchanged", "WindowsPlayer", " https://zarvo.example/up ", "https://zarvo.example/up"},
       {"javascript refused", "Android", "javascript:alert(1)", nullptr},

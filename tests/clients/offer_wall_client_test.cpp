@@ -35,7 +35,8 @@ struct Heard {
     Events::AdStarted.Add([this](Ad ad) { started.push_back(ad); });
     Events::AdFinished.Add([this](AdResult r) { finished.push_back(std::move(r)); });
     Events::VirtualCurrencySuccess.Add([this](VirtualCurrencyResponse r) { currency.push_back(std::move(r)); });
-    Events::VirtualCurrencyError.Add([this](VirtualCurrencyErrorResponse e) { currencyErrors.push_back(std::move(e)); });
+    Events::VirtualCurrencyError.Add(
+        [this](VirtualCurrencyErrorResponse e) { currencyErrors.push_back(std::move(e)); });
   }
   [[nodiscard]] std::size_t Total() const {
     return available.size() + notAvailable.size() + failed.size() + nativeErrors.size() + started.size() +
