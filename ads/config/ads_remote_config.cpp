@@ -50,6 +50,11 @@ std::string AdsRemoteConfig::ConfigUrl() {
   return engine::AppSettings::GetString("ads_sdk", "config_url", "https://mobileads.zarvo.example/config");
 }
 
+engine::Routine AdsRemoteConfig::FetchConfig(BaseMobileAdsSDKManager& manager, std::string url,
+                                             std::function<void(bool)> callback) {
+  return FetchConfigRoutine(manager, std::move(url), std::move(callback));
+}
+
 std::string AdsRemoteConfig::BuildStatsQuery() {
   return "p=" + std::to_string(StorePref::Played()) + "&i=" + ZarvoUtils::PackageName() +
          "&t=" + std::to_string(MobileAdsConst::Platform()) + "&v=" + ZarvoUtils::Version() +

@@ -38,6 +38,9 @@ class AdsRemoteConfig {
   /// The configuration address setting "ads_sdk.config_url" (HTTPS by default).
   [[nodiscard]] static std::string ConfigUrl();
 
+  /// A new fetch of `url` for the manager to run (FetchConfigRoutine).
+  [[nodiscard]] static engine::Routine FetchConfig(BaseMobileAdsSDKManager& manager, std::string url,
+                                                   std::function<void(bool)> callback);
   /// One fetch of `url` (the statistics query is appended); `callback` gets whether a good reply arrived.
   [[nodiscard]] static engine::Routine FetchConfigRoutine(BaseMobileAdsSDKManager& manager, std::string url,
                                                           std::function<void(bool)> callback);

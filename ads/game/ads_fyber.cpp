@@ -65,6 +65,9 @@ void AdsFyber::Init(engine::Action<bool> rewardVideoAvailableCallback,
   if (AutoRequestAds && !loop_.IsRunning()) {
     loop_ = AdsManager::I().StartCoroutine(RewardedVideoLoop(), "RewardedVideoLoop");
   }
+  if (!interstitialLoop_.IsRunning()) {
+    interstitialLoop_ = AdsManager::I().StartCoroutine(InterstitialLoop(), "InterstitialLoop");
+  }
 }
 
 void AdsFyber::Unregister(const engine::Action<bool>& rewardVideoAvailableCallback,
@@ -176,6 +179,14 @@ engine::Routine AdsFyber::OfferWallLoop() {
     } else {
       co_await engine::WaitForSecondsRealtime(25.0f);
     }
+  }
+}
+
+engine::Routine AdsFyber::InterstitialLoop() {
+  co_await engine::WaitForSecondsRealtime(10.0f);
+  for (;;) {
+    const bool idle = !IsConnected() || IsRequesting() || mInterstitial;
+    co_await engine::WaitForSecondsRealtime(idle ? 45.0f : 20.0f);
   }
 }
 

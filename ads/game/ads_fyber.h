@@ -7,6 +7,11 @@
 // forever, when connected, no request in flight and no video held: request one
 // and wait 10 s, else wait 25 s. A request unanswered after
 // "ads_fyber.request_timeout_seconds" (60) no longer counts as in flight.
+// Interstitial loop (real time, started alongside): wait 10 s, then forever 45 s
+// (offline, a request in flight or an interstitial held) or 20 s; it requests
+// nothing: this network's interstitials are not used. The offer-wall loop has
+// the rewarded-video loop's shape and is not started: offer walls are asked
+// for only by ShowOfferWall.
 //
 // Offer-wall payout: the closed wall asks for the virtual currency; an answer
 // under a transaction id other than the stored "OFFER_WALL_LAST_TRANSACTION_ID"
@@ -76,6 +81,7 @@ class AdsFyber : public fighter::Singleton<AdsFyber> {
  private:
   engine::Routine RewardedVideoLoop();
   engine::Routine OfferWallLoop();
+  engine::Routine InterstitialLoop();
   void MarkRequesting();
   void SlotChanged();
   [[nodiscard]] offer_wall::Ad* Slot(offer_wall::AdFormat format);
@@ -84,4 +90,5 @@ class AdsFyber : public fighter::Singleton<AdsFyber> {
   int subscribers_ = 0;
   double requestStartedAt_ = 0.0;
   engine::RoutineHandle loop_;
+  engine::RoutineHandle interstitialLoop_;
 };

@@ -106,6 +106,8 @@ TEST_F(AdsFyberTest, OnlineLoopRequestsAfterTenSecondsAndAgainOnlyWithoutAVideo)
   RunFor(60.0);
   EXPECT_EQ(Requests(AdFormat::REWARDED_VIDEO), 2u);  // a video is held
   EXPECT_TRUE(AdsFyber::I().mVideoAd);
+  EXPECT_EQ(Requests(AdFormat::INTERSTITIAL), 0u);  // nothing here asks for those
+  EXPECT_EQ(Requests(AdFormat::OFFER_WALL), 0u);
 }
 
 TEST_F(AdsFyberTest, AvailabilityReachesEveryRegisteredView) {
