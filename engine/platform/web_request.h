@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,9 @@ class WebRequest {
   friend class WebClient;
 };
 
+/// Whether the device can reach the network, as the platform reports it.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 /// The engine's web client: owns every transfer in flight. At most
 /// MaxTransfers() run at once; requests beyond wait, in the order they were
 /// sent, and start as running ones end.
@@ -124,6 +128,12 @@ class WebClient {
   /// The bound on transfers running at once; at least 1. Lowering it stops no running transfer.
   static void SetMaxTransfers(std::size_t count);
   [[nodiscard]] static std::size_t MaxTransfers();
+
+  /// The device's connection: the desktop counts as on its local network unless the setting
+  /// "web.offline" is true or a test forced a value.
+  [[nodiscard]] static NetworkReachability Reachability();
+  /// Forces Reachability() (tests); none goes back to the platform's answer.
+  static void ForceReachability(std::optional<NetworkReachability> forced);
 
  private:
   friend class WebRequest;
