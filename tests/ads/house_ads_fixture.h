@@ -68,7 +68,6 @@ class HouseAdsTest : public AdsManagerTest {
     BaseMobileAdsSDKManager::loggerEnabled = true;
     LogUtils::SetLoggerGate(&BaseMobileAdsSDKManager::IsEnableLogger);
   }
-  ~HouseAdsTest() override { engine::AppSettings::LoadDefault(); }
 
   static testsupport::Reply Picture(std::string body, std::string type) {
     testsupport::Reply reply;

@@ -31,15 +31,13 @@ class RemoteConfigTest : public AdsManagerTest {
     SetAdsSetting("qx_server", server.Url(""));
     engine::UrlOpener::ClearRequests();
   }
-  ~RemoteConfigTest() override {
-    engine::AppSettings::LoadDefault();
-    engine::UrlOpener::ClearRequests();
-  }
+  ~RemoteConfigTest() override { engine::UrlOpener::ClearRequests(); }
 
-  static void SetAdsSetting(const std::string& key, nlohmann::json value) {
+  /// Changes one ads setting for this engine and every restart of it.
+  void SetAdsSetting(const std::string& key, nlohmann::json value) {
     nlohmann::json all = engine::AppSettings::All();
     all["ads_sdk"][key] = std::move(value);
-    engine::AppSettings::Set(all);
+    UseSettings(all);
   }
 
   /// Steps frames (sleeping a little between them) until `condition` holds; false after `seconds`.

@@ -31,14 +31,8 @@ struct View {
 
 class AdsFyberTest : public testsupport::HeadlessEngineTest {
  protected:
-  AdsFyberTest() {
-    engine::AppSettings::LoadDefault();
-    Reset();
-  }
-  ~AdsFyberTest() override {
-    Reset();
-    engine::AppSettings::LoadDefault();
-  }
+  AdsFyberTest() { Reset(); }
+  ~AdsFyberTest() override { Reset(); }
   static void Reset() {
     Network::Reset();
     AdsFyber::I().Reset();
