@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/game/ads_test.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -53,7 +54,9 @@ int main(int argc, char** argv) {
   engine::InstallPlatformServices(engine);
   if (!options.headless) engine::audio::UseSdlBackend();  // headless runs never open a device
   fighter::RegisterGameContent();
-  engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
+  // The ads SDK's test scene stands in for the boot when the settings ask for it.
+  const bool adsTest = engine::AppSettings::GetBool("ads_test", "open_at_start", false);
+  engine::SceneManager::LoadScene(adsTest ? AdsTest::kAdsTestSceneIndex : fighter::SceneIndex::BootScene);
   const int status = fighter::CheckMainMenuReached(options, fighter::RunFrameLoop(options, engine));
   engine.Shutdown();
   engine::audio::ShutdownAudio();
