@@ -94,8 +94,8 @@ void AdsTest::RegisterScene() {
     for (const Entry& e : entries) {
       const float x = (row % 2 == 0) ? -210.0f : 210.0f;
       const float y = 150.0f - 90.0f * static_cast<float>(row / 2);
-      auto button = engine::ui::CreateButton(e.name, &canvas->transform(), {0.5f, 0.5f}, {380.0f, 70.0f}, {x, y},
-                                             e.caption);
+      auto button =
+          engine::ui::CreateButton(e.name, &canvas->transform(), {0.5f, 0.5f}, {380.0f, 70.0f}, {x, y}, e.caption);
       button->onClick.Add([raw, action = e.action] { (raw->*action)(); });
       if (std::string(e.name) == "ShowInter") raw->interButton = button;
       if (std::string(e.name) == "ShowReward") raw->rewardButton = button;

@@ -40,7 +40,9 @@ void MobileAdsSDKManager::InitSDK(AdsEventHandler callback, bool logger) {
   BaseMobileAdsSDKManager::InitSDK(std::nullopt, Wrap(std::move(callback)), logger);
 }
 
-void MobileAdsSDKManager::InitSDK(bool logger) { BaseMobileAdsSDKManager::InitSDK(std::nullopt, SharedWrapper(), logger); }
+void MobileAdsSDKManager::InitSDK(bool logger) {
+  BaseMobileAdsSDKManager::InitSDK(std::nullopt, SharedWrapper(), logger);
+}
 
 void MobileAdsSDKManager::InitDone() {
   BaseMobileAdsSDKManager& manager = Instance();

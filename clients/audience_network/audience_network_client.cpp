@@ -59,9 +59,10 @@ bool AdView::Show(AdPosition position) {
   if (!strip_) {
     std::weak_ptr<FanAd> weak = weak_from_this();
     strip_ = clients::BannerStrip::Create("Facebook", "Audience Network", position == AdPosition::TOP, [this, weak] {
-      if (weak.lock()) Deliver<AdView>(0, [](AdView& view) {
-        if (view.AdViewDidClick) view.AdViewDidClick();
-      });
+      if (weak.lock())
+        Deliver<AdView>(0, [](AdView& view) {
+          if (view.AdViewDidClick) view.AdViewDidClick();
+        });
     });
     Deliver<AdView>(0, [](AdView& view) {
       if (view.AdViewWillLogImpression) view.AdViewWillLogImpression();

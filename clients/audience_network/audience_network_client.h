@@ -118,7 +118,6 @@ class InterstitialAd : public FanAd {
   void LoadAd();
   /// Shows the loaded ad once; false (nothing shown) when it is not valid or cannot play.
   bool Show();
-
 };
 
 class RewardedVideoAd : public FanAd {
@@ -138,7 +137,6 @@ class RewardedVideoAd : public FanAd {
 
   void LoadAd();
   bool Show();
-
 };
 
 }  // namespace fan

@@ -40,8 +40,8 @@ class AdOverlay : public engine::Component {
  public:
   /// Shows the overlay. `outcome` comes from NetworkScript::NextShow; `scripted` says whether a
   /// test scripted it (then it ends as scripted), else `autoClose` decides whether it ends itself.
-  static engine::Ref<AdOverlay> Open(const OverlaySpec& spec, const ShowOutcome& outcome, bool scripted,
-                                     bool autoClose, std::function<void(OverlayEnd)> onEnd);
+  static engine::Ref<AdOverlay> Open(const OverlaySpec& spec, const ShowOutcome& outcome, bool scripted, bool autoClose,
+                                     std::function<void(OverlayEnd)> onEnd);
 
   /// The close button.
   void Close();

@@ -28,8 +28,8 @@ ClientHub& ClientHub::Current() {
 void ClientHub::Post(double delaySeconds, std::function<void()> event) {
   if (!event) return;
   ClientHub& hub = Current();
-  hub.queue_.push_back({engine::Time::unscaledTimeAsDouble() + std::max(delaySeconds, 0.0),
-                        engine::Time::frameCount(), hub.nextOrder_++, std::move(event)});
+  hub.queue_.push_back({engine::Time::unscaledTimeAsDouble() + std::max(delaySeconds, 0.0), engine::Time::frameCount(),
+                        hub.nextOrder_++, std::move(event)});
 }
 
 std::size_t ClientHub::PendingEvents() { return Hub() ? Hub()->queue_.size() : 0; }
@@ -43,9 +43,8 @@ void ClientHub::Update() {
     due.push_back(std::move(queued));
     return true;
   });
-  std::sort(due.begin(), due.end(), [](const Queued& a, const Queued& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Queued& a, const Queued& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   // A delivered event may post more, or end this engine's objects: each runs from our own copy.
   for (auto& queued : due) queued.run();
 }

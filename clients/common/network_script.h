@@ -30,8 +30,8 @@ namespace clients {
 /// How one load request ends.
 struct LoadOutcome {
   bool filled = true;
-  std::string message;   ///< the failure text; the settings' "no_fill_message" when empty
-  double seconds = -1;   ///< answer delay; the settings' "load_seconds" when negative
+  std::string message;  ///< the failure text; the settings' "no_fill_message" when empty
+  double seconds = -1;  ///< answer delay; the settings' "load_seconds" when negative
 };
 
 enum class ShowEnd {

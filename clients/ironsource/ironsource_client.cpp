@@ -56,7 +56,9 @@ void IronSource::LoadRewarded() {
 
 void IronSource::loadInterstitial() {
   if (!Started(IronSourceAdUnits::INTERSTITIAL)) {
-    Later(0, [] { IronSourceEvents::onInterstitialAdLoadFailedEvent(IronSourceError(kInitError, "Interstitial - init not called")); });
+    Later(0, [] {
+      IronSourceEvents::onInterstitialAdLoadFailedEvent(IronSourceError(kInitError, "Interstitial - init not called"));
+    });
     return;
   }
   clients::AnswerLoad(Script(), [](const clients::LoadOutcome& outcome) {
@@ -88,7 +90,9 @@ void IronSource::showInterstitial() {
 
 void IronSource::showRewardedVideo() {
   if (!rewardedAvailable_ || showing_) {
-    Later(0, [] { IronSourceEvents::onRewardedVideoAdShowFailedEvent(IronSourceError(kNoFill, "Rewarded Video - no ads to show")); });
+    Later(0, [] {
+      IronSourceEvents::onRewardedVideoAdShowFailedEvent(IronSourceError(kNoFill, "Rewarded Video - no ads to show"));
+    });
     return;
   }
   rewardedAvailable_ = false;
@@ -114,7 +118,8 @@ void IronSource::showRewardedVideo() {
 
 void IronSource::loadBanner(IronSourceBannerSize /*size*/, IronSourceBannerPosition position) {
   if (!Started(IronSourceAdUnits::BANNER)) {
-    Later(0, [] { IronSourceEvents::onBannerAdLoadFailedEvent(IronSourceError(kInitError, "Banner - init not called")); });
+    Later(0,
+          [] { IronSourceEvents::onBannerAdLoadFailedEvent(IronSourceError(kInitError, "Banner - init not called")); });
     return;
   }
   const int id = ++bannerId_;

@@ -20,7 +20,13 @@ enum class ShowResult { Failed = 0, Skipped = 1, Finished = 2 };
 
 /// Position codes of the banner.
 enum class BannerPosition : int {
-  TOP_LEFT = 0, TOP_CENTER = 1, TOP_RIGHT = 2, BOTTOM_LEFT = 3, BOTTOM_CENTER = 4, BOTTOM_RIGHT = 5, CENTER = 6,
+  TOP_LEFT = 0,
+  TOP_CENTER = 1,
+  TOP_RIGHT = 2,
+  BOTTOM_LEFT = 3,
+  BOTTOM_CENTER = 4,
+  BOTTOM_RIGHT = 5,
+  CENTER = 6,
 };
 
 class IPlexaAdsListener {

@@ -23,9 +23,8 @@ clients::NetworkScript& Script() { return clients::NetworkScript::For(Vungle::kN
 
 bool Listed(const char* key, const std::string& placement) {
   const auto& list = Script().settings().value(key, nlohmann::json::array());
-  return list.is_array() && std::any_of(list.begin(), list.end(), [&](const nlohmann::json& p) {
-           return p.is_string() && p == placement;
-         });
+  return list.is_array() && std::any_of(list.begin(), list.end(),
+                                        [&](const nlohmann::json& p) { return p.is_string() && p == placement; });
 }
 
 void Log(const std::string& message) {
@@ -95,9 +94,7 @@ void Vungle::playAd(const PlayOptions& options, const std::string& placementId) 
     return;
   }
   clients::PlayReports reports;
-  reports.ended = [placementId](const clients::OverlayEnd& end) {
-    Finish(placementId, {end.clicked, end.completed});
-  };
+  reports.ended = [placementId](const clients::OverlayEnd& end) { Finish(placementId, {end.clicked, end.completed}); };
   reports.failed = [placementId](const std::string& message) {
     Log("Ad playback failed for " + placementId + ": " + message);
     Finish(placementId, {false, false});

@@ -26,8 +26,8 @@ class AdapterTest : public AdsManagerTest {
   ~AdapterTest() override { engine::AppSettings::Set(saved_); }
 
   static nlohmann::json TestClients() {
-    nlohmann::json common = {{"load_seconds", 0.1}, {"ad_seconds", 1.0}, {"video_seconds", 2.0},
-                             {"auto_close", "never"}};
+    nlohmann::json common = {
+        {"load_seconds", 0.1}, {"ad_seconds", 1.0}, {"video_seconds", 2.0}, {"auto_close", "never"}};
     nlohmann::json clients;
     for (const char* network : {"admob", "audience_network", "adcolony", "ironsource", "vungle", "plexa"}) {
       clients[network] = common;

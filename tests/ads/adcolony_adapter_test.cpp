@@ -48,7 +48,8 @@ TEST_F(AdcolonyAdapter, ConfiguresThenLoadsEveryKindWithTheBannerHidden) {
 }
 
 TEST_F(AdcolonyAdapter, SharedZoneFillsBothKindsAndOneFailureRetriesBoth) {
-  Script("adcolony").QueueLoads({{true, "", 0.1}, {false, "", 0.1}});  // the banner, then the shared zone's first request
+  Script("adcolony")
+      .QueueLoads({{true, "", 0.1}, {false, "", 0.1}});  // the banner, then the shared zone's first request
   auto adapter = Make({"ban", "same", "same", "app"});
   EXPECT_EQ(CountLog(" Interstitial Failed->Retry 1"), 1);
   EXPECT_EQ(CountLog(" Rewarded Video Failed->Retry 1"), 1);
@@ -123,8 +124,9 @@ TEST_F(AdcolonyAdapter, RewardForAForeignZoneCallsNoCallback) {
   ASSERT_TRUE(adapter->ShowReward(shown.Callback(), shown.Reward()));
   adcolony::Ads::OnRewardGranted("other", true, "gems", 3);
   EXPECT_EQ(shown.rewardCalls, 0);
-  EXPECT_TRUE(LogContains("MobileAdsSDK.AdcolonyAdsManager OnRewardGranted called\n\t for not set zoneId: other\n\tsuccess: "
-                          "True\n\tname: gems\n\tamount: 3"));
+  EXPECT_TRUE(
+      LogContains("MobileAdsSDK.AdcolonyAdsManager OnRewardGranted called\n\t for not set zoneId: other\n\tsuccess: "
+                  "True\n\tname: gems\n\tamount: 3"));
   RunFrames(2);
   ASSERT_TRUE(UiQuery::Tap("AdColonyClose"));
   RunFrames(2);

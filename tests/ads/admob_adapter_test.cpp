@@ -27,9 +27,12 @@ TEST_F(AdmobAdapter, BlankOrDisabledIdSwitchesOnlyThatKindOff) {
     std::string log;
   };
   const Case cases[] = {
-      {0, "", "AdmobBaner is blank."},          {0, "disable", "AdmobBaner is blank."},
-      {1, "  ", "AdmobInter Interstitial is blank."}, {1, "disable", "AdmobInter Interstitial is blank."},
-      {2, "", "AdmobReward REWARD_ID is blank."}, {2, "disable", "AdmobReward REWARD_ID is blank."},
+      {0, "", "AdmobBaner is blank."},
+      {0, "disable", "AdmobBaner is blank."},
+      {1, "  ", "AdmobInter Interstitial is blank."},
+      {1, "disable", "AdmobInter Interstitial is blank."},
+      {2, "", "AdmobReward REWARD_ID is blank."},
+      {2, "disable", "AdmobReward REWARD_ID is blank."},
   };
   for (const Case& c : cases) {
     std::vector<std::string> ids = {"ban", "int", "rew"};
@@ -151,8 +154,11 @@ TEST_F(AdmobAdapter, BannerPositionCodes) {
     int code;
     bool warned;
   };
-  const Case cases[] = {{"0", admob::kTop, false}, {"1", admob::kBottom, false}, {"7", admob::kBottom, true},
-                        {"-1", admob::kBottom, true}, {"top", admob::kBottom, false}};
+  const Case cases[] = {{"0", admob::kTop, false},
+                        {"1", admob::kBottom, false},
+                        {"7", admob::kBottom, true},
+                        {"-1", admob::kBottom, true},
+                        {"top", admob::kBottom, false}};
   for (const Case& c : cases) {
     Fresh();
     engine::PlayerPrefs::SetString(StorePref::BANNER_POSITION, c.stored);
@@ -201,7 +207,8 @@ TEST_F(AdmobAdapter, WithoutAnApplicationIdEveryLoadFailsWithTheNetworksMessage)
   EXPECT_FALSE(adapter->BannerLoaded());
   EXPECT_FALSE(adapter->InterLoaded());
   EXPECT_FALSE(adapter->RewardLoaded());
-  EXPECT_TRUE(LogContains("AdmobBaner Handle Baner FailedToReceiveAd event received with message: Missing application ID"));
+  EXPECT_TRUE(
+      LogContains("AdmobBaner Handle Baner FailedToReceiveAd event received with message: Missing application ID"));
 }
 
 }  // namespace

@@ -34,9 +34,12 @@ TEST_F(FacebookAdapter, BlankOrDisabledIdSwitchesOnlyThatKindOff) {
     std::string log;
   };
   const Case cases[] = {
-      {0, "", "FacebookBaner is blank."},          {0, "disable", "FacebookBaner is blank."},
-      {1, "", "FacebookInter is blank."},          {1, "disable", "FacebookInter is blank."},
-      {2, "", "FacebookReward REWARD_ID is blank."}, {2, "disable", "FacebookReward REWARD_ID is blank."},
+      {0, "", "FacebookBaner is blank."},
+      {0, "disable", "FacebookBaner is blank."},
+      {1, "", "FacebookInter is blank."},
+      {1, "disable", "FacebookInter is blank."},
+      {2, "", "FacebookReward REWARD_ID is blank."},
+      {2, "disable", "FacebookReward REWARD_ID is blank."},
   };
   for (const Case& c : cases) {
     Fresh();
@@ -75,8 +78,8 @@ TEST_F(FacebookAdapter, BannerPositionCodes) {
     fan::AdPosition position;
     bool top;
   };
-  const Case cases[] = {{"0", fan::AdPosition::TOP, true}, {"1", fan::AdPosition::BOTTOM, false},
-                        {"5", fan::AdPosition::BOTTOM, false}};
+  const Case cases[] = {
+      {"0", fan::AdPosition::TOP, true}, {"1", fan::AdPosition::BOTTOM, false}, {"5", fan::AdPosition::BOTTOM, false}};
   for (const Case& c : cases) {
     Fresh();
     engine::PlayerPrefs::SetString(StorePref::BANNER_POSITION, c.stored);
@@ -116,10 +119,9 @@ TEST_F(FacebookAdapter, RewardIsTrueOnlyAfterACompletedVideo) {
     ASSERT_TRUE(adapter->RewardLoaded()) << c.name;
     std::vector<std::string> order;
     Script("audience_network").QueueShow({c.end, 0.5});
-    ASSERT_TRUE(adapter->ShowReward([&](bool ok) { order.push_back(std::string("close ") + (ok ? "true" : "false")); },
-                                    [&](bool ok, std::string, float) {
-                                      order.push_back(std::string("reward ") + (ok ? "true" : "false"));
-                                    }));
+    ASSERT_TRUE(adapter->ShowReward(
+        [&](bool ok) { order.push_back(std::string("close ") + (ok ? "true" : "false")); },
+        [&](bool ok, std::string, float) { order.push_back(std::string("reward ") + (ok ? "true" : "false")); }));
     EXPECT_FALSE(adapter->RewardLoaded());
     RunFor(3.0);
     EXPECT_EQ(order, c.expected) << c.name;

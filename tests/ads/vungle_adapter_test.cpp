@@ -59,17 +59,17 @@ TEST_F(VungleAdapter, RewardThenCloseForCompletedAndEarlyClosedVideos) {
     ShowEnd end;
     std::vector<std::string> expected;
   };
-  const Case cases[] = {{ShowEnd::Watch, {"reward true", "close true"}}, {ShowEnd::CloseEarly, {"reward false", "close true"}}};
+  const Case cases[] = {{ShowEnd::Watch, {"reward true", "close true"}},
+                        {ShowEnd::CloseEarly, {"reward false", "close true"}}};
   for (const Case& c : cases) {
     Fresh();
     Configure();
     auto adapter = Make();
     std::vector<std::string> order;
     Script("vungle").QueueShow({c.end, 0.5});
-    ASSERT_TRUE(adapter->ShowReward([&](bool ok) { order.push_back(std::string("close ") + (ok ? "true" : "false")); },
-                                    [&](bool ok, std::string, float) {
-                                      order.push_back(std::string("reward ") + (ok ? "true" : "false"));
-                                    }));
+    ASSERT_TRUE(adapter->ShowReward(
+        [&](bool ok) { order.push_back(std::string("close ") + (ok ? "true" : "false")); },
+        [&](bool ok, std::string, float) { order.push_back(std::string("reward ") + (ok ? "true" : "false")); }));
     EXPECT_FALSE(adapter->RewardLoaded()) << "cleared when the play starts";
     EXPECT_EQ(std::get<std::string>(Vungle::lastPlayOptions().at("continueText")), "Keep Watching");
     RunFor(3.0);
@@ -124,7 +124,8 @@ TEST_F(VungleAdapter, NetworkMessagesAreLoggedAsErrorsAndPlaysBeforeInitAreRefus
   auto adapter = Make({"ban", "int", "rew", "app"});
   Vungle::playAd("nowhere");
   Settle();
-  EXPECT_TRUE(LogContains("[error] Google: VungleAdsManager SDK message: playAd refused: placement nowhere is not playable"));
+  EXPECT_TRUE(
+      LogContains("[error] Google: VungleAdsManager SDK message: playAd refused: placement nowhere is not playable"));
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ TEST_F(Mediation, WeightedModePicksByTheDrawAgainstCumulativeWeights) {
     int draw;
     const char* expected;
   };
-  const Case cases[] = {{0, "Admob"},  {1, "Ironsource"}, {2, "Ironsource"}, {3, "Facebook"},
-                        {9, "Plexa"},  {10, "AdColony"},  {15, "Vungle"},    {20, "Vungle"}};
+  const Case cases[] = {{0, "Admob"}, {1, "Ironsource"}, {2, "Ironsource"}, {3, "Facebook"},
+                        {9, "Plexa"}, {10, "AdColony"},  {15, "Vungle"},    {20, "Vungle"}};
   for (const Case& c : cases) {
     Fresh();
     auto& manager = Start("PercentMediation");

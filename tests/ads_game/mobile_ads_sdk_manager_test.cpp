@@ -46,8 +46,8 @@ TEST_F(InitDone, TheOverloadWithoutACallbackStillBuildsEveryAdapterInListOrder) 
   const auto& adapters = manager.AdsManagerList();
   ASSERT_EQ(adapters.size(), 6u);
   // The shipped weights order the list: AdMob 1, ironSource 2, Audience Network 3, Plexa 4, AdColony 5, Vungle 6.
-  const AdvertiserType order[] = {AdvertiserType::Admob,  AdvertiserType::Ironsource, AdvertiserType::Facebook,
-                                  AdvertiserType::Plexa,  AdvertiserType::AdColony,   AdvertiserType::Vungle};
+  const AdvertiserType order[] = {AdvertiserType::Admob, AdvertiserType::Ironsource, AdvertiserType::Facebook,
+                                  AdvertiserType::Plexa, AdvertiserType::AdColony,   AdvertiserType::Vungle};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(adapters[i]->IsAdsType(), order[i]) << i;
   EXPECT_TRUE(LogContains("AdsSDK 0 add AdmobAds"));
   EXPECT_TRUE(LogContains("AdsSDK 5 add VungleAds"));

@@ -97,7 +97,8 @@ TEST_F(StandIns, OverlayCountsDownAndAnEarlyCloseIsNotCompleted) {
     std::optional<OverlayEnd> end;
     AdOverlay::Open({"Net", "Net Ads", true, 2.0}, {}, false, false, [&](const OverlayEnd& e) { end = e; });
     RunFrames(c.framesBeforeClose);
-    EXPECT_EQ(UiQuery::TextOf("NetCountdown"), c.completed ? "Reward earned - close the ad" : "Reward in 2 s") << c.name;
+    EXPECT_EQ(UiQuery::TextOf("NetCountdown"), c.completed ? "Reward earned - close the ad" : "Reward in 2 s")
+        << c.name;
     ASSERT_TRUE(UiQuery::Tap("NetClose"));
     ASSERT_TRUE(end) << c.name;
     EXPECT_EQ(end->completed, c.completed) << c.name;

@@ -27,14 +27,14 @@ AdcolonyAdsManager::AdcolonyAdsManager(const AdvertiserSettings& settings)
     LogUtils::LogError("AdcolonyAdsManager gameId is blank.");
     return;
   }
-  LogUtils::Log("AdcolonyAdsManager SDK gameId: " + appId + " - " + interstitialZoneId + " - " + bannerZoneId +
-                " - " + rewardedZoneId);
+  LogUtils::Log("AdcolonyAdsManager SDK gameId: " + appId + " - " + interstitialZoneId + " - " + bannerZoneId + " - " +
+                rewardedZoneId);
   // Every handler is in place before the network can answer anything.
   Subscribe(true);
   Ads::Configure(appId, nullptr, {bannerZoneId, interstitialZoneId, rewardedZoneId});
   const bool top = CheckedBanerPosition("AdcolonyAdsManager") == 0;
-  Ads::RequestAdView(bannerZoneId, adcolony::AdSize::Banner, top ? adcolony::AdPosition::Top : adcolony::AdPosition::Bottom,
-                     nullptr);
+  Ads::RequestAdView(bannerZoneId, adcolony::AdSize::Banner,
+                     top ? adcolony::AdPosition::Top : adcolony::AdPosition::Bottom, nullptr);
 }
 
 AdcolonyAdsManager::~AdcolonyAdsManager() { Subscribe(false); }
@@ -60,8 +60,7 @@ void AdcolonyAdsManager::Subscribe(bool on) {
   apply(Ads::OnRequestInterstitialFailedWithZone,
         engine::Action<std::string>::Bind(this, &Self::OnRequestInterstitialFailed));
   apply(Ads::OnClosed, engine::Action<Ad>::Bind(this, &Self::OnClosed));
-  apply(Ads::OnRewardGranted,
-        engine::Action<std::string, bool, std::string, int>::Bind(this, &Self::OnRewardGranted));
+  apply(Ads::OnRewardGranted, engine::Action<std::string, bool, std::string, int>::Bind(this, &Self::OnRewardGranted));
 }
 
 bool AdcolonyAdsManager::InterLoaded() {

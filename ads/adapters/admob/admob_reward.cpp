@@ -9,10 +9,12 @@ using Self = AdmobReward;
 AdmobReward::~AdmobReward() {
   if (rewardBasedVideo == nullptr) return;
   // The shared object outlives us: take our handlers off it.
-  rewardBasedVideo->OnAdRewarded -= engine::Action<admob::Reward>::Bind(this, &Self::HandleRewardBasedVideoOnAdRewarded);
+  rewardBasedVideo->OnAdRewarded -=
+      engine::Action<admob::Reward>::Bind(this, &Self::HandleRewardBasedVideoOnAdRewarded);
   rewardBasedVideo->OnAdLoaded -= engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoLoaded);
   rewardBasedVideo->OnAdClosed -= engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoClosed);
-  rewardBasedVideo->OnAdFailedToLoad -= engine::Action<std::string>::Bind(this, &Self::HandleRewardBasedVideoFailedToLoad);
+  rewardBasedVideo->OnAdFailedToLoad -=
+      engine::Action<std::string>::Bind(this, &Self::HandleRewardBasedVideoFailedToLoad);
 }
 
 void AdmobReward::CreateAndLoad(const std::string& id) {
@@ -23,10 +25,12 @@ void AdmobReward::CreateAndLoad(const std::string& id) {
     return;
   }
   rewardBasedVideo = &admob::RewardBasedVideoAd::Instance();
-  rewardBasedVideo->OnAdRewarded += engine::Action<admob::Reward>::Bind(this, &Self::HandleRewardBasedVideoOnAdRewarded);
+  rewardBasedVideo->OnAdRewarded +=
+      engine::Action<admob::Reward>::Bind(this, &Self::HandleRewardBasedVideoOnAdRewarded);
   rewardBasedVideo->OnAdLoaded += engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoLoaded);
   rewardBasedVideo->OnAdClosed += engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoClosed);
-  rewardBasedVideo->OnAdFailedToLoad += engine::Action<std::string>::Bind(this, &Self::HandleRewardBasedVideoFailedToLoad);
+  rewardBasedVideo->OnAdFailedToLoad +=
+      engine::Action<std::string>::Bind(this, &Self::HandleRewardBasedVideoFailedToLoad);
   RequestRewardBasedVideo();
 }
 

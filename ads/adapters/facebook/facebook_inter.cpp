@@ -29,8 +29,8 @@ void FacebookInter::RequestInterstitial() {
     isLoaded = true;
     didClose = false;
     currentRetry = 0;
-    LogUtils::LogWarning(std::string("Facebook Interstitial Ad loaded and is ") + (ad->IsValid() ? "valid" : "invalid") +
-                         ". Click show to present!");
+    LogUtils::LogWarning(std::string("Facebook Interstitial Ad loaded and is ") +
+                         (ad->IsValid() ? "valid" : "invalid") + ". Click show to present!");
   };
   interstitial->InterstitialAdDidFailWithError = [this, ad](const std::string& error) {
     if (ad != interstitial.get()) return;

@@ -39,7 +39,9 @@ void FacebookReward::RequestRewardBasedVideo() {
                        " event received with message: " + error);
     RequestRewardBasedVideo();
   };
-  rewardedVideoAd->RewardedVideoAdWillLogImpression = [] { LogUtils::Log("FacebookRewardVideo ad logged impression."); };
+  rewardedVideoAd->RewardedVideoAdWillLogImpression = [] {
+    LogUtils::Log("FacebookRewardVideo ad logged impression.");
+  };
   rewardedVideoAd->RewardedVideoAdDidClick = [] { LogUtils::Log("FacebookRewardVideo ad clicked."); };
   rewardedVideoAd->RewardedVideoAdDidFail = [this, ad] {
     if (ad == shown_.get()) validated_ = false;

@@ -16,8 +16,8 @@ IronsourceAdsManager::IronsourceAdsManager(const AdvertiserSettings& settings) :
   }
   LogUtils::Log("IronsourceAdsManager SDK gameId: " + key);
   started_ = true;
-  IronSource::Agent().init(key, {IronSourceAdUnits::REWARDED_VIDEO, IronSourceAdUnits::INTERSTITIAL,
-                                 IronSourceAdUnits::BANNER});
+  IronSource::Agent().init(
+      key, {IronSourceAdUnits::REWARDED_VIDEO, IronSourceAdUnits::INTERSTITIAL, IronSourceAdUnits::BANNER});
   Subscribe(true);
   const bool top = CheckedBanerPosition("IronsourceAdsManager") == 0;
   IronSource::Agent().loadBanner(IronSourceBannerSize::SMART,

@@ -75,7 +75,9 @@ void PlexaAdsManager::OnPlexaAdsReady(const std::string& placementId) {
   LogUtils::LogWarning("OnPlexaAdsReady: " + placementId);
 }
 
-void PlexaAdsManager::OnPlexaAdsDidError(const std::string& message) { LogUtils::Log("OnPlexaAdsDidError: " + message); }
+void PlexaAdsManager::OnPlexaAdsDidError(const std::string& message) {
+  LogUtils::Log("OnPlexaAdsDidError: " + message);
+}
 
 void PlexaAdsManager::OnPlexaAdsDidStart(const std::string& placementId) {
   LogUtils::Log("=========OnPlexaAdsDidStart: " + placementId);
