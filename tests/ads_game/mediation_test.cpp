@@ -80,7 +80,7 @@ TEST_F(Mediation, WeightedModeSkipsNetworksWithNothingLoaded) {
 }
 
 // A thousand interstitial and rewarded requests across all six stand-ins, with random fill,
-// load failures and early closes: every caller hears back exactly once, and no video pays twice.
+// load failures, ads that cannot play and early closes: every caller hears back exactly once, and no video pays twice.
 TEST_F(Mediation, AThousandScriptedRequestsEachEndExactlyOnce) {
   for (const char* network : kNetworks) SetClient(network, "fill_rate", 0.7);
   for (const char* network : kNetworks) SetClient(network, "auto_close", "always");
@@ -99,6 +99,8 @@ TEST_F(Mediation, AThousandScriptedRequestsEachEndExactlyOnce) {
   for (std::size_t i = 0; i < requests.size(); ++i) {
     Request& request = requests[i];
     request.rewarded = rng() % 2 == 0;
+    // Now and then a network cannot play its next ad (the script waits for that network's next show).
+    if (rng() % 10 == 0) Script(kNetworks[rng() % 6]).QueueShow({clients::ShowEnd::FailToShow});
     auto callback = AdsEventHandler([&request](bool) { ++request.calls; });
     auto reward = RewardEventHandler([&request](bool, std::string, float) { ++request.rewards; });
     if (request.rewarded) {
