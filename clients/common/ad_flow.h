@@ -26,7 +26,7 @@ struct PlayReports {
   std::function<void(const std::string&)> failed;  ///< it could not play ("show_fail_message")
 };
 
-/// Shows a full-screen ad of `spec` (seconds from "ad_seconds" or "video_seconds" when 0).
-void PlayAd(NetworkScript& script, OverlaySpec spec, PlayReports reports);
+/// Shows a full-screen ad of `params` (seconds from "ad_seconds" or "video_seconds" when 0).
+void PlayAd(NetworkScript& script, OverlayParams params, PlayReports reports);
 
 }  // namespace clients

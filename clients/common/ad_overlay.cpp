@@ -27,13 +27,13 @@ engine::Ref<engine::GameObject> ClientAdsCanvas() {
   return canvas;
 }
 
-engine::Ref<AdOverlay> AdOverlay::Open(const OverlaySpec& spec, const ShowOutcome& outcome, bool scripted,
+engine::Ref<AdOverlay> AdOverlay::Open(const OverlayParams& params, const ShowOutcome& outcome, bool scripted,
                                        bool autoClose, std::function<void(OverlayEnd)> onEnd) {
   auto canvas = ClientAdsCanvas();
-  auto root = engine::ui::CreateStretched(spec.key + "Overlay", &canvas->transform());
+  auto root = engine::ui::CreateStretched(params.key + "Overlay", &canvas->transform());
   engine::ui::AddImage(*root, {0.08f, 0.09f, 0.14f, 0.96f});
   auto overlay = root->AddComponent<AdOverlay>();
-  overlay->spec_ = spec;
+  overlay->params_ = params;
   overlay->outcome_ = outcome;
   overlay->scripted_ = scripted;
   overlay->autoClose_ = autoClose;
@@ -41,11 +41,11 @@ engine::Ref<AdOverlay> AdOverlay::Open(const OverlaySpec& spec, const ShowOutcom
   auto body = root->AddComponent<engine::Button>();
   body->onClick.Add([raw = overlay.get()] { raw->Click(); });
 
-  auto title = engine::ui::CreateRect(spec.key + "Title", &root->transform(), {0.5f, 0.62f}, {1000.0f, 160.0f});
-  engine::ui::AddText(*title, spec.title + (spec.rewarded ? "\nRewarded video" : "\nInterstitial"), 56);
-  auto countdown = engine::ui::CreateRect(spec.key + "Countdown", &root->transform(), {0.5f, 0.38f}, {900.0f, 70.0f});
+  auto title = engine::ui::CreateRect(params.key + "Title", &root->transform(), {0.5f, 0.62f}, {1000.0f, 160.0f});
+  engine::ui::AddText(*title, params.title + (params.rewarded ? "\nRewarded video" : "\nInterstitial"), 56);
+  auto countdown = engine::ui::CreateRect(params.key + "Countdown", &root->transform(), {0.5f, 0.38f}, {900.0f, 70.0f});
   overlay->countdown_ = engine::ui::AddText(*countdown, "", 32, {0.9f, 0.9f, 0.6f, 1.0f});
-  auto close = engine::ui::CreateButton(spec.key + "Close", &root->transform(), {1.0f, 1.0f}, {160.0f, 70.0f},
+  auto close = engine::ui::CreateButton(params.key + "Close", &root->transform(), {1.0f, 1.0f}, {160.0f, 70.0f},
                                         {-100.0f, -55.0f}, "Close", {0.75f, 0.2f, 0.2f, 1.0f});
   close->onClick.Add([raw = overlay.get()] { raw->Close(); });
   overlay->ShowTime();
@@ -54,11 +54,11 @@ engine::Ref<AdOverlay> AdOverlay::Open(const OverlaySpec& spec, const ShowOutcom
 
 void AdOverlay::ShowTime() {
   if (!countdown_) return;
-  const int left = static_cast<int>(std::ceil(std::max(spec_.seconds - elapsed_, 0.0) - 1e-9));
+  const int left = static_cast<int>(std::ceil(std::max(params_.seconds - elapsed_, 0.0) - 1e-9));
   if (left > 0) {
-    countdown_->text = (spec_.rewarded ? "Reward in " : "Ad ends in ") + std::to_string(left) + " s";
+    countdown_->text = (params_.rewarded ? "Reward in " : "Ad ends in ") + std::to_string(left) + " s";
   } else {
-    countdown_->text = spec_.rewarded ? "Reward earned - close the ad" : "Ad over - close the ad";
+    countdown_->text = params_.rewarded ? "Reward earned - close the ad" : "Ad over - close the ad";
   }
 }
 
@@ -68,7 +68,7 @@ void AdOverlay::Update() {
   if (outcome_.clicked) clicked_ = true;
   ShowTime();
   if (scripted_) {
-    if (outcome_.end == ShowEnd::CloseEarly && elapsed_ + 1e-9 >= std::min(outcome_.after, spec_.seconds)) {
+    if (outcome_.end == ShowEnd::CloseEarly && elapsed_ + 1e-9 >= std::min(outcome_.after, params_.seconds)) {
       // The scripted player leaves before the end even when `after` reaches it.
       End();
       return;

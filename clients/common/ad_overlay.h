@@ -24,7 +24,7 @@ class Text;
 
 namespace clients {
 
-struct OverlaySpec {
+struct OverlayParams {
   std::string key;        ///< object-name prefix, e.g. "Admob"
   std::string title;      ///< the network's name as shown, e.g. "AdMob"
   bool rewarded = false;  ///< a rewarded video (its countdown promises the reward)
@@ -40,15 +40,15 @@ class AdOverlay : public engine::Component {
  public:
   /// Shows the overlay. `outcome` comes from NetworkScript::NextShow; `scripted` says whether a
   /// test scripted it (then it ends as scripted), else `autoClose` decides whether it ends itself.
-  static engine::Ref<AdOverlay> Open(const OverlaySpec& spec, const ShowOutcome& outcome, bool scripted, bool autoClose,
-                                     std::function<void(OverlayEnd)> onEnd);
+  static engine::Ref<AdOverlay> Open(const OverlayParams& params, const ShowOutcome& outcome, bool scripted,
+                                     bool autoClose, std::function<void(OverlayEnd)> onEnd);
 
   /// The close button.
   void Close();
   /// A tap on the ad.
   void Click() { clicked_ = true; }
   [[nodiscard]] double elapsed() const { return elapsed_; }
-  [[nodiscard]] bool completed() const { return elapsed_ + 1e-9 >= spec_.seconds; }
+  [[nodiscard]] bool completed() const { return elapsed_ + 1e-9 >= params_.seconds; }
 
  protected:
   void Update() override;
@@ -56,7 +56,7 @@ class AdOverlay : public engine::Component {
  private:
   void End();
   void ShowTime();
-  OverlaySpec spec_;
+  OverlayParams params_;
   ShowOutcome outcome_;
   bool scripted_ = false;
   bool autoClose_ = false;
