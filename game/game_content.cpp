@@ -1,5 +1,6 @@
 #include "game/game_content.h"
 
+#include "ads/game/ads_test.h"
 #include "game/scenes/game_scenes.h"
 
 namespace fighter {
@@ -9,6 +10,7 @@ void RegisterGameContent() {
   RegisterEmptyScene();
   RegisterMainScene();
   RegisterBattleScene();
+  AdsTest::RegisterScene();
 }
 
 }  // namespace fighter

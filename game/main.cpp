@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/game/ads_test.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -51,8 +52,11 @@ int main(int argc, char** argv) {
   settings.audio = options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Device;  // headless never opens a device
 
   const std::unique_ptr<engine::Engine> engine = fighter::MakeGameEngine(std::move(settings));
-  engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
-  int status = fighter::CheckMainMenuReached(options, fighter::RunFrameLoop(options, *engine));
+  // The ads SDK's test scene stands in for the boot when the settings ask for it.
+  const bool adsTest = engine::AppSettings::GetBool("ads_test", "open_at_start", false);
+  engine::SceneManager::LoadScene(adsTest ? AdsTest::kAdsTestSceneIndex : fighter::SceneIndex::BootScene);
+  int status = fighter::RunFrameLoop(options, *engine);
+  if (!adsTest) status = fighter::CheckMainMenuReached(options, status);
   engine->Shutdown();  // makes the final preference write
   // A headless run whose last save could not be written has lost data: say so in the status.
   if (status == fighter::kRunOk && options.headless && fighter::LastSaveFailed()) status = fighter::kRunFailed;

@@ -1,0 +1,203 @@
+#include "ads/adapters/adcolony/adcolony_ads_manager.h"
+
+#include "ads/adapters/common/banner_position.h"
+#include "ads/utils/ads_text.h"
+#include "ads/utils/log_utils.h"
+
+using Self = AdcolonyAdsManager;
+using adcolony::Ads;
+
+namespace {
+
+constexpr const char* kPrefix = "MobileAdsSDK.AdcolonyAdsManager";
+
+std::string Prefixed(const std::string& literal) { return kPrefix + literal; }
+
+}  // namespace
+
+AdcolonyAdsManager::AdcolonyAdsManager(const AdvertiserSettings& settings)
+    : setting(settings),
+      weight(settings.weight),
+      appId(settings.Data(InfoAdsType::AppId)),
+      interstitialZoneId(settings.Data(InfoAdsType::InterId)),
+      rewardedZoneId(settings.Data(InfoAdsType::RewardId)) {
+  maxRetryCount = 3;
+  const std::string bannerZoneId = settings.Data(InfoAdsType::BannerId);
+  if (IsBlankId(appId)) {
+    LogUtils::LogError("AdcolonyAdsManager gameId is blank.");
+    return;
+  }
+  LogUtils::Log("AdcolonyAdsManager SDK gameId: " + appId + " - " + interstitialZoneId + " - " + bannerZoneId + " - " +
+                rewardedZoneId);
+  // Every handler is in place before the network can answer anything.
+  Subscribe(true);
+  Ads::Configure(appId, nullptr, {bannerZoneId, interstitialZoneId, rewardedZoneId});
+  const bool top = CheckedBanerPosition("AdcolonyAdsManager") == 0;
+  Ads::RequestAdView(bannerZoneId, adcolony::AdSize::Banner,
+                     top ? adcolony::AdPosition::Top : adcolony::AdPosition::Bottom, nullptr);
+}
+
+AdcolonyAdsManager::~AdcolonyAdsManager() { Subscribe(false); }
+
+void AdcolonyAdsManager::Subscribe(bool on) {
+  if (on == subscribed_) return;
+  subscribed_ = on;
+  auto apply = [on](auto& event, auto action) {
+    if (on) {
+      event += action;
+    } else {
+      event -= action;
+    }
+  };
+  using Ad = std::shared_ptr<adcolony::InterstitialAd>;
+  using View = std::shared_ptr<adcolony::AdColonyAdView>;
+  apply(Ads::OnAdViewLoaded, engine::Action<View>::Bind(this, &Self::OnAdViewLoaded));
+  apply(Ads::OnAdViewClosed, engine::Action<View>::Bind(this, &Self::OnAdViewClosed));
+  apply(Ads::OnAdViewFailedToLoad, engine::Action<View>::Bind(this, &Self::OnAdViewFailedToLoad));
+  apply(Ads::OnConfigurationCompleted,
+        engine::Action<std::vector<adcolony::Zone>>::Bind(this, &Self::OnConfigurationCompleted));
+  apply(Ads::OnRequestInterstitial, engine::Action<Ad>::Bind(this, &Self::OnRequestInterstitial));
+  apply(Ads::OnRequestInterstitialFailedWithZone,
+        engine::Action<std::string>::Bind(this, &Self::OnRequestInterstitialFailed));
+  apply(Ads::OnClosed, engine::Action<Ad>::Bind(this, &Self::OnClosed));
+  apply(Ads::OnRewardGranted, engine::Action<std::string, bool, std::string, int>::Bind(this, &Self::OnRewardGranted));
+}
+
+bool AdcolonyAdsManager::InterLoaded() {
+  return interstitialAd && interstitialAd->ZoneId == interstitialZoneId && !interstitialAd->Expired();
+}
+
+bool AdcolonyAdsManager::RewardLoaded() {
+  return rewardedAd && rewardedAd->ZoneId == rewardedZoneId && !rewardedAd->Expired();
+}
+
+bool AdcolonyAdsManager::ShowBanner() {
+  if (!adView) {
+    LogUtils::LogError("AdcolonyAdsManager banner not loaded.... ");
+    return false;
+  }
+  adView->ShowAdView();
+  return true;
+}
+
+void AdcolonyAdsManager::HideBanner() {
+  if (adView) adView->HideAdView();
+}
+
+bool AdcolonyAdsManager::ShowInter(AdsEventHandler callback) {
+  if (!InterLoaded()) {
+    LogUtils::LogError("AdcolonyAdsManager inter not loaded. ");
+    engine::SafeInvoke(callback, false);
+    return false;
+  }
+  adsEventHandler = std::move(callback);
+  Ads::ShowAd(interstitialAd);
+  return true;
+}
+
+bool AdcolonyAdsManager::ShowReward(AdsEventHandler callback, RewardEventHandler rewardCallback) {
+  if (!RewardLoaded()) {
+    LogUtils::LogError("AdcolonyAdsManager reward not loaded. ");
+    RefuseReward(callback, rewardCallback);
+    return false;
+  }
+  adsEventHandler = std::move(callback);
+  rewardEventHandler = std::move(rewardCallback);
+  Ads::ShowAd(rewardedAd);
+  return true;
+}
+
+void AdcolonyAdsManager::RequestInterstitial() {
+  LogUtils::LogWarning(Prefixed(" Request Interstitial"));
+  const adcolony::AdOptions options{false, false};
+  Ads::RequestInterstitialAd(interstitialZoneId, &options);
+}
+
+void AdcolonyAdsManager::RequestRewarded() {
+  LogUtils::LogWarning(Prefixed(" Request Rewarded"));
+  const adcolony::AdOptions options{false, false};
+  Ads::RequestInterstitialAd(rewardedZoneId, &options);
+}
+
+void AdcolonyAdsManager::OnConfigurationCompleted(std::vector<adcolony::Zone> zones) {
+  LogUtils::Log(Prefixed(" OnConfigurationCompleted called"));
+  if (zones.empty()) {
+    LogUtils::Log(Prefixed(" Configure Failed"));
+    return;
+  }
+  LogUtils::Log(Prefixed(" Configure Succeeded."));
+  RequestInterstitial();
+  RequestRewarded();
+}
+
+void AdcolonyAdsManager::OnRequestInterstitial(std::shared_ptr<adcolony::InterstitialAd> ad) {
+  LogUtils::Log(Prefixed(" OnRequestInterstitial called id: " + ad->ZoneId));
+  if (ad->ZoneId == interstitialZoneId) {
+    currentRetryInterstitial = 0;
+    interstitialAd = ad;
+  }
+  if (ad->ZoneId == rewardedZoneId) {
+    currentRetryRewardedVideo = 0;
+    rewardedAd = ad;
+  }
+}
+
+void AdcolonyAdsManager::OnRequestInterstitialFailed(std::string zoneId) {
+  LogUtils::LogError(Prefixed(" Load Ad Faild zoneID " + zoneId));
+  if (zoneId == interstitialZoneId && currentRetryInterstitial < maxRetryCount) {
+    currentRetryInterstitial += 1;
+    LogUtils::Log(Prefixed(" Interstitial Failed->Retry " + std::to_string(currentRetryInterstitial)));
+    RequestInterstitial();
+  }
+  if (zoneId == rewardedZoneId && currentRetryRewardedVideo < maxRetryCount) {
+    currentRetryRewardedVideo += 1;
+    LogUtils::Log(Prefixed(" Rewarded Video Failed->Retry " + std::to_string(currentRetryRewardedVideo)));
+    RequestRewarded();
+  }
+}
+
+void AdcolonyAdsManager::OnClosed(std::shared_ptr<adcolony::InterstitialAd> ad) {
+  LogUtils::Log(Prefixed(std::string(" OnClosed called, expired: ") + ads_text::BoolText(ad->Expired())));
+  auto callback = std::exchange(adsEventHandler, nullptr);
+  engine::SafeInvoke(callback, true);
+  if (ad->ZoneId == interstitialZoneId) {
+    interstitialAd = ad;
+    if (ad->Expired()) {
+      interstitialAd = nullptr;
+      RequestInterstitial();
+    }
+  }
+  if (ad->ZoneId == rewardedZoneId) {
+    rewardedAd = ad;
+    if (ad->Expired()) {
+      rewardedAd = nullptr;
+      RequestRewarded();
+    }
+  }
+}
+
+void AdcolonyAdsManager::OnRewardGranted(std::string zoneId, bool success, std::string name, int amount) {
+  const std::string rest = std::string("\n\tsuccess: ") + ads_text::BoolText(success) + "\n\tname: " + name +
+                           "\n\tamount: " + std::to_string(amount);
+  if (zoneId != rewardedZoneId) {
+    LogUtils::LogWarning(Prefixed(" OnRewardGranted called\n\t for not set zoneId: " + zoneId + rest));
+    return;
+  }
+  LogUtils::LogWarning(Prefixed(" OnRewardGranted called\n\tzoneId: " + zoneId + rest));
+  auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
+  engine::SafeInvoke(rewardCallback, success, name, static_cast<float>(amount));
+}
+
+void AdcolonyAdsManager::OnAdViewLoaded(std::shared_ptr<adcolony::AdColonyAdView> view) {
+  adView = view;
+  LogUtils::LogWarning("AdColony OnAdViewLoaded called");
+  adView->HideAdView();
+}
+
+void AdcolonyAdsManager::OnAdViewClosed(std::shared_ptr<adcolony::AdColonyAdView> /*view*/) {
+  LogUtils::Log("AdColony OnAdViewClosed called");
+}
+
+void AdcolonyAdsManager::OnAdViewFailedToLoad(std::shared_ptr<adcolony::AdColonyAdView> /*view*/) {
+  LogUtils::LogError("AdColony Banner ad failed to load");
+}

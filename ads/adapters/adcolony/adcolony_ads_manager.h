@@ -1,0 +1,60 @@
+#pragma once
+// The AdColony adapter. AdColony addresses ads by zone: the adapter subscribes
+// to the network's static events, configures it with the app id and three
+// zones, requests the banner view at once and the interstitial and rewarded
+// ads (both interstitial ads, of two zones) once the configuration completes.
+// Ad kinds are told apart by zone; failed requests retry up to a fixed 3.
+
+#include <memory>
+#include <string>
+
+#include "ads/settings/advertiser_settings.h"
+#include "ads/settings/i_ads_manager.h"
+#include "clients/adcolony/adcolony_client.h"
+
+class AdcolonyAdsManager : public IAdsManager {
+ public:
+  explicit AdcolonyAdsManager(const AdvertiserSettings& settings);
+  ~AdcolonyAdsManager() override;
+  AdcolonyAdsManager(const AdcolonyAdsManager&) = delete;
+  AdcolonyAdsManager& operator=(const AdcolonyAdsManager&) = delete;
+
+  bool BannerLoaded() override { return adView != nullptr; }
+  bool InterLoaded() override;
+  bool RewardLoaded() override;
+  bool ShowBanner() override;
+  void HideBanner() override;
+  bool ShowInter(AdsEventHandler callback) override;
+  bool ShowReward(AdsEventHandler callback, RewardEventHandler rewardCallback) override;
+  AdvertiserType IsAdsType() override { return AdvertiserType::AdColony; }
+  int Weight() override { return weight; }
+
+  void RequestInterstitial();
+  void RequestRewarded();
+  void OnConfigurationCompleted(std::vector<adcolony::Zone> zones);
+  void OnRequestInterstitial(std::shared_ptr<adcolony::InterstitialAd> ad);
+  void OnRequestInterstitialFailed(std::string zoneId);
+  void OnClosed(std::shared_ptr<adcolony::InterstitialAd> ad);
+  void OnRewardGranted(std::string zoneId, bool success, std::string name, int amount);
+  void OnAdViewLoaded(std::shared_ptr<adcolony::AdColonyAdView> view);
+  void OnAdViewClosed(std::shared_ptr<adcolony::AdColonyAdView> view);
+  void OnAdViewFailedToLoad(std::shared_ptr<adcolony::AdColonyAdView> view);
+
+  AdvertiserSettings setting;
+  int weight = 0;
+  std::shared_ptr<adcolony::InterstitialAd> interstitialAd;
+  std::shared_ptr<adcolony::InterstitialAd> rewardedAd;
+  std::shared_ptr<adcolony::AdColonyAdView> adView;
+  std::string appId;
+  std::string interstitialZoneId;
+  std::string rewardedZoneId;
+  AdsEventHandler adsEventHandler;
+  RewardEventHandler rewardEventHandler;
+  int maxRetryCount = 3;
+  int currentRetryRewardedVideo = 0;
+  int currentRetryInterstitial = 0;
+
+ private:
+  void Subscribe(bool on);
+  bool subscribed_ = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The Vungle adapter: three placements (banner, interstitial, rewarded) on the
+// network's static entry point. Readiness comes only from playable reports;
+// a placement's flag goes down when it starts playing and on a report of
+// false, so the manager is never offered an ad that is not there. A finish
+// answers the held callbacks only when it is the placement that was shown.
+
+#include <string>
+
+#include "ads/settings/advertiser_settings.h"
+#include "ads/settings/i_ads_manager.h"
+#include "clients/vungle/vungle_client.h"
+
+class VungleAdsManager : public IAdsManager {
+ public:
+  explicit VungleAdsManager(const AdvertiserSettings& settings);
+  ~VungleAdsManager() override;
+  VungleAdsManager(const VungleAdsManager&) = delete;
+  VungleAdsManager& operator=(const VungleAdsManager&) = delete;
+
+  bool BannerLoaded() override { return banerReady; }
+  bool InterLoaded() override { return interReady; }
+  bool RewardLoaded() override { return rewardReady; }
+  bool ShowBanner() override;
+  void HideBanner() override;
+  bool ShowInter(AdsEventHandler callback) override;
+  bool ShowReward(AdsEventHandler callback, RewardEventHandler rewardCallback) override;
+  AdvertiserType IsAdsType() override { return AdvertiserType::Vungle; }
+  int Weight() override { return weight; }
+
+  void OnInitialized();
+  void OnLog(std::string message);
+  void OnAdStarted(std::string placement);
+  void OnPlayableChanged(std::string placement, bool playable);
+  void OnAdFinished(std::string placement, AdFinishedEventArgs args);
+
+  std::string INTER_ID;
+  std::string BANNER_ID;
+  std::string REWARD_ID;
+  AdsEventHandler adsEventHandler;
+  RewardEventHandler rewardEventHandler;
+  bool banerReady = false;
+  bool interReady = false;
+  bool rewardReady = false;
+  int weight = 0;
+
+ private:
+  void Subscribe(bool on);
+  bool subscribed_ = false;
+  bool banerShowing_ = false;
+  std::string shownPlacement_;  // the full-screen placement whose callbacks are held
+};

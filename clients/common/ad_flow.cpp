@@ -1,0 +1,30 @@
+#include "clients/common/ad_flow.h"
+
+#include "clients/common/client_hub.h"
+
+namespace clients {
+
+void AnswerLoad(NetworkScript& script, std::function<void(const LoadOutcome&)> report) {
+  LoadOutcome outcome = script.NextLoad();
+  const double delay = outcome.seconds;
+  ClientHub::Post(delay, [report = std::move(report), outcome = std::move(outcome)] { report(outcome); });
+}
+
+void PlayAd(NetworkScript& script, OverlayParams params, PlayReports reports) {
+  const ShowOutcome outcome = script.NextShow();
+  if (outcome.end == ShowEnd::FailToShow) {
+    const std::string message = script.Text("show_fail_message", "Ad could not be played");
+    if (reports.failed) ClientHub::Post(0, [failed = reports.failed, message] { failed(message); });
+    return;
+  }
+  if (params.seconds <= 0) {
+    params.seconds = params.rewarded ? script.Number("video_seconds", 5.0) : script.Number("ad_seconds", 3.0);
+  }
+  if (reports.opened) ClientHub::Post(0, reports.opened);
+  AdOverlay::Open(params, outcome, script.lastShowScripted(), script.AutoClose(),
+                  [ended = reports.ended](const OverlayEnd& end) {
+                    if (ended) ClientHub::Post(0, [ended, end] { ended(end); });
+                  });
+}
+
+}  // namespace clients
