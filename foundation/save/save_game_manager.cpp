@@ -188,7 +188,9 @@ void SaveGameManager::LoadSet(std::string_view fileName, const Registry& registr
     entries = ParseSaveSet(bytes, error).value_or(SaveSetEntries{});
   }
   const Registry owners = registry;  // a block's SetData may register or drop others
-  for (const auto& [name, block] : owners) {
+  for (const auto& owner : owners) {
+    const auto& name = owner.first;  // not a structured binding: lambdas below capture it
+    const auto& block = owner.second;
     const Registry& live = &registry == &mMandatory ? mMandatory : mOptional;
     const bool stillRegistered = std::any_of(live.begin(), live.end(), [&](const auto& e) { return e.second == block; });
     if (!stillRegistered) continue;
