@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -35,7 +34,7 @@ namespace ui = engine::ui;
 void WritePicture(const std::filesystem::path& folder, const std::string& name, int w, int h) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < h; ++y) {
-    auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
     for (int x = 0; x < w; ++x) {
       row[x * 4] = static_cast<Uint8>(x * 255 / w);
       row[x * 4 + 1] = static_cast<Uint8>(y * 255 / h);

@@ -96,7 +96,7 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
   if (offsetHours > 14 || offsetMinutes > 59) return std::nullopt;
   const auto wall = DateTime::FromParts(year, month, day, hour, minute, second, fraction, DateTimeKind::Utc, &valid);
   if (!valid) return std::nullopt;
-  const std::int64_t offsetSeconds = std::int64_t{sign} * (offsetHours * 3600 + offsetMinutes * 60);
+  const std::int64_t offsetSeconds = sign * (offsetHours * 3600 + offsetMinutes * 60);
   return DateTime(wall.ticks() - offsetSeconds * DateTime::kTicksPerSecond, DateTimeKind::Utc).ToLocalTime();
 }
 

@@ -101,7 +101,7 @@ TEST_F(RenderScreenshot, HasTheSurfaceSizeAndIsNotOneFlatColour) {
   EXPECT_EQ(picture->h, 720);
   std::set<Uint32> colours;
   for (int y = 0; y < picture->h; y += 7) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
     for (int x = 0; x < picture->w; x += 7) colours.insert(row[x]);
   }
   SDL_FreeSurface(picture);

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -74,7 +73,7 @@ class SoftwareRenderTest : public testsupport::HeadlessEngineTest {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     for (int y = 0; y < h; ++y) {
-      auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+      auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
       for (int x = 0; x < w; ++x) {
         const SDL_Color c = paint(x, y);
         row[x * 4] = c.r;
