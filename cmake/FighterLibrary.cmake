@@ -18,7 +18,12 @@
 # alone (ads RECURSE does not take ads/game/ once ads/game/CMakeLists.txt
 # exists). New headers are picked up at the next build (CONFIGURE_DEPENDS).
 # scripts/check-layers checks the coarse direction (engine <- clients <-
-# analytics, ads <- game) on the source text, without a build.
+# analytics, ads <- game) on the source text, without a build; a new top-level
+# folder needs its line there.
+#
+# Test programs (fighter_test) see what they link plus every header under
+# tests/. A compiler message naming build/include/<target>/x.h means the
+# source's x.h: the tree holds links, never copies.
 
 set(FIGHTER_HEADER_ROOT ${CMAKE_BINARY_DIR}/include)
 
