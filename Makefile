@@ -1,15 +1,22 @@
 # The two commands of a fresh machine: `make run` and `make test`.
+# Checks: `make format` (rewrite), `make format-check`, `make layers`, `make tidy`,
+# `make clang` (clang build + tests), `make sanitize` (ASan + UBSan tests).
 BUILD_DIR ?= build
+CLANG_BUILD_DIR ?= build-clang
+SANITIZE_BUILD_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Tidy reads the compile commands of this build folder (configured, not built).
+TIDY_BUILD_DIR ?= $(BUILD_DIR)
 
-.PHONY: run test build configure deps bench sanitize clean
+.PHONY: run test build configure deps bench sanitize clang clang-build format format-check layers tidy clean
 
 deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -24,11 +31,37 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
 
-# Address and undefined-behaviour sanitizers over the whole test suite.
+# Address and undefined-behaviour sanitizers over the whole test suite; any
+# undefined behaviour fails the test that trips it.
 sanitize: deps
-	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFIGHTER_SANITIZE=ON -DFIGHTER_BENCH=OFF >/dev/null
-	@cmake --build build-sanitize -j $(JOBS)
-	@ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFIGHTER_SANITIZE=ON -DFIGHTER_BENCH=OFF \
+	  $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	@ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The same tree built by clang, with its own warnings, then its tests.
+clang-build: deps
+	@cmake -S . -B $(CLANG_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(CLANG_BUILD_DIR) -j $(JOBS)
+
+clang: clang-build
+	@ctest --test-dir $(CLANG_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+format: deps
+	@bash scripts/format
+
+format-check: deps
+	@bash scripts/format --check
+
+layers:
+	@bash scripts/check-layers
+
+# clang-tidy over every project source, in parallel; needs only a configured
+# build folder (compile_commands.json and the header trees).
+tidy: deps
+	@cmake -S . -B $(TIDY_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
+	@bash scripts/tidy $(TIDY_BUILD_DIR) $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize
+	rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR) $(SANITIZE_BUILD_DIR)

@@ -21,7 +21,7 @@ AnalyticsEnvironment FixedEnvironment() {
 
 void BM_BuildAndEncodeEventHit(benchmark::State& state) {
   std::size_t bytes = 0;
-  AnalyticsClient client(FixedEnvironment(), [&bytes](AnalyticData hit, bool) { bytes += hit.Encode().size(); });
+  AnalyticsClient client(FixedEnvironment(), [&bytes](const AnalyticData& hit, bool) { bytes += hit.Encode().size(); });
   client.Initialize("UA-12345-6", "", false, true, false);
   client.SetDimension(1, "arcade");
   client.SetDimension(2, "hard mode");

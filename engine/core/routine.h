@@ -148,7 +148,7 @@ struct WaitWhile {
 };
 
 /// Awaiting a started routine waits until it ends.
-inline auto operator co_await(RoutineHandle routine) {
+inline auto operator co_await(const RoutineHandle& routine) {
   return WaitUntil([routine] { return routine.IsDone(); });
 }
 

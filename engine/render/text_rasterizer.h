@@ -10,7 +10,8 @@
 #include "engine/render/render_device.h"
 
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
+struct _TTF_Font;
+using TTF_Font = _TTF_Font;  // as SDL_ttf.h declares it
 
 namespace engine::render {
 

@@ -174,7 +174,9 @@ LineAlign LineAlignOf(TextAnchor anchor) {
 // 0 = start, 0.5 = middle, 1 = end of the rectangle for the anchor's column and row.
 Vector2 AnchorFractions(TextAnchor anchor) {
   const int index = static_cast<int>(anchor);
-  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+  const int column = index % 3;
+  const int row = index / 3;
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 void DrawText(RenderDevice& device, const Text& text, const UiDrawItem& item, const Rect& rect) {

@@ -42,7 +42,8 @@ Tween UiTweens::AnchorPos(RectTransform& rect, Vector2 to, float duration) {
   return Tweens::Custom(
       handle,
       [handle, to]() -> std::function<void(float)> {
-        const Vector2 from = handle ? handle->anchoredPosition : to;
+        const RectTransform* start = handle.get();
+        const Vector2 from = start != nullptr ? start->anchoredPosition : to;
         return [handle, from, to](float k) {
           if (RectTransform* r = handle.get()) r->anchoredPosition = from + (to - from) * k;
         };

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/core/event.h"
-#include "menus/views/view_index.h"
+#include "foundation/boot/view_index.h"
 
 namespace fighter {
 

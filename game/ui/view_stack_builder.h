@@ -4,7 +4,7 @@
 // "DialogManager" pools with their templates, the view manager on the views'
 // canvas and the dialog manager on a canvas above it.
 
-#include "menus/views/view_index.h"
+#include "foundation/boot/view_index.h"
 
 namespace fighter {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "menus/views/view_index.h"
+#include "foundation/boot/view_index.h"
 #include "menus/views/view_params.h"
 
 namespace fighter {

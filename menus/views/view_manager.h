@@ -24,7 +24,7 @@
 #include "engine/pool/spawn_pool.h"
 #include "foundation/framework/singleton_mono.h"
 #include "menus/views/view.h"
-#include "menus/views/view_index.h"
+#include "foundation/boot/view_index.h"
 #include "menus/views/view_params.h"
 
 namespace fighter {

@@ -95,11 +95,11 @@ TEST_F(Routines, AwaitingAnotherRoutineWaitsForItsEnd) {
   std::vector<std::string> log;
   auto inner = [&]() -> engine::Routine {
     co_await engine::WaitForSeconds(0.1f);
-    log.push_back("inner");
+    log.emplace_back("inner");
   };
   auto outer = [&]() -> engine::Routine {
     co_await host->StartCoroutine(inner());
-    log.push_back("outer");
+    log.emplace_back("outer");
   };
   host->StartCoroutine(outer());
   RunFrames(10);

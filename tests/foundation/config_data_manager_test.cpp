@@ -137,7 +137,7 @@ TEST_F(ConfigDataManagerLoad, ShippedTablesLoadWithoutAnyReport) {
     if (r.price_type == CurrencyType::COMMING_SOON) comingSoonSeen = true;
     EXPECT_TRUE(!comingSoonSeen || r.price_type == CurrencyType::COMMING_SOON) << r.name << " after a coming-soon row";
     const auto levels = r.GetLevelData();
-    EXPECT_TRUE(levels.size() >= 1 && levels.size() <= 3) << r.name;
+    EXPECT_TRUE(!levels.empty() && levels.size() <= 3) << r.name;
     EXPECT_FALSE(r.skin_name.empty() || r.image.empty()) << r.name;
   }
   EXPECT_EQ(kinds.size(), 6u);  // every way of getting a fighter

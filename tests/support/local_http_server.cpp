@@ -102,7 +102,7 @@ void LocalHttpServer::MakeServer() {
     Delay(reply.delaySeconds);
     res.status = reply.status;
     for (const auto& [name, value] : reply.headers) res.set_header(name, value);
-    res.set_content(reply.body, reply.contentType.c_str());
+    res.set_content(reply.body, reply.contentType);
   };
   server_->Get(".*", handler);
   server_->Post(".*", handler);

@@ -1,4 +1,4 @@
-#include "menus/views/view_index.h"
+#include "foundation/boot/view_index.h"
 
 namespace fighter {
 
