@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
-"""Writes data/Skeletons/humanoid.json: the small example figure (about 40
-parts) that the animation tests and benchmarks use. Run from the repository
-root; the output is committed."""
+"""Writes data/Skeletons/humanoid.json: the one figure (about 40 parts) every
+fighter shares. It holds the small example animations and skins the engine's
+tests and benchmarks use ("idle", "walk", "attack"; "red", "blue"), every
+animation the fighters play (make_humanoid_skeleton_moves.py) and a skin per
+fighter and power level (make_humanoid_skeleton_skins.py). Run from the
+repository root; the output is committed."""
 
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import make_humanoid_skeleton_moves as moves  # noqa: E402
+import make_humanoid_skeleton_skins as fighter_skins  # noqa: E402
 
 # Every bone keeps rotation 0 in the setup pose, so a child's offset reads in
 # figure space: limbs hang along -y from their joint, the trunk rises along +y.
@@ -61,7 +69,7 @@ PARTS = [
     ("foot_back", "foot_back", poly((-8, 2), (16, 2), (18, -6), (-8, -6))),
     ("pants", "torso", poly((-17, 8), (17, 8), (20, -12), (-20, -12))),
     ("belt", "torso", rect(0, 9, 34, 7)),
-    ("abdomen", "torso", limb(30, 32, -32)),
+    ("abdomen", "torso", limb(30, 32, -44)),  # reaches under the chest: no gap when it bends
     ("chest", "chest", poly((-16, 0), (16, 0), (22, 40), (-22, 40))),
     ("chest_shade", "chest", poly((4, 0), (16, 0), (22, 40), (10, 40))),
     ("emblem", "chest", ellipse(-4, 26, 12, 12, 10)),
@@ -204,7 +212,8 @@ def main():
         bones.append(bone)
     slots, attachments = [], {}
     for slot, bone, attachment in PARTS:
-        slots.append({"name": slot, "bone": bone, "attachment": slot})
+        # The hand's flash shows only while a blow lands: the animations put it on.
+        slots.append({"name": slot, "bone": bone, "attachment": "" if slot == "spark" else slot})
         attachments[slot] = {slot: attachment}
     skins = {}
     for skin, palette in PALETTES.items():
@@ -216,10 +225,13 @@ def main():
         "hair_front": {"hair_front": poly((-20, 28), (-10, 48), (12, 48), (22, 36), (4, 42))},
         "hair_spike_2": {"hair_spike_2": poly((-10, 46), (6, 46), (-22, 62))},
     }
-    out = {"bones": bones, "slots": slots, "skins": skins, "animations": ANIMATIONS}
+    skins.update(fighter_skins.skin_entries(SLOT_ROLE))
+    animations = dict(ANIMATIONS)
+    animations.update(moves.animations())
+    out = {"bones": bones, "slots": slots, "skins": skins, "animations": animations}
     path = pathlib.Path("data/Skeletons/humanoid.json")
     path.write_text(json.dumps(out, indent=1) + "\n")
-    print(f"{path}: {len(bones)} bones, {len(slots)} slots, {len(ANIMATIONS)} animations")
+    print(f"{path}: {len(bones)} bones, {len(slots)} slots, {len(skins)} skins, {len(animations)} animations")
 
 
 if __name__ == "__main__":
