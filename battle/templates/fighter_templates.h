@@ -58,11 +58,11 @@ struct FighterTemplateSettings {
   std::string skin = "default";
 };
 
-/// World units. About a head's width apart from the stage's 2-unit contact threshold.
-inline constexpr engine::Vector2 kBodySize{44.0f, 112.0f};
-inline constexpr engine::Vector2 kHurtboxSize{40.0f, 108.0f};
+/// World units: the humanoid skeleton stands about 125 tall at kFighterWorldScale, hair included.
+inline constexpr engine::Vector2 kBodySize{44.0f, 120.0f};
+inline constexpr engine::Vector2 kHurtboxSize{40.0f, 118.0f};
 inline constexpr engine::Vector2 kAttackSize{44.0f, 40.0f};
-inline constexpr engine::Vector2 kAttackOffset{34.0f, 14.0f};  ///< in front of the chest, in BODY space
+inline constexpr engine::Vector2 kAttackOffset{34.0f, 18.0f};  ///< where a jab's fist ends, in BODY space
 /// The "SPRITE" scale the controllers give it, and world units per skeleton unit.
 inline constexpr float kSpriteScale = 15.0f;
 inline constexpr float kFighterWorldScale = 0.5f;
