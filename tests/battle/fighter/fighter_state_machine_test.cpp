@@ -61,12 +61,17 @@ TEST(FighterChangeState, Contract) {
   }
 }
 
-TEST(FighterChangeState, StartsInTheNullStateThatDoesNothing) {
+TEST(FighterChangeState, StartsInAndResetsToTheNullState) {
+  Log log;
+  LoggingState idle(StateID::IdleStateID, "Idle", log);
   ScriptedFighter fighter;
   EXPECT_EQ(fighter.stateID(), StateID::NullStateID);
   fighter.RunStateCycle();
+  fighter.ChangeState(idle);
+  EXPECT_EQ(fighter.stateID(), StateID::IdleStateID);
+  fighter.ResetToNullState();  // a rebuilt fighter: no exit of the old state
   EXPECT_EQ(fighter.stateID(), StateID::NullStateID);
-  EXPECT_TRUE(fighter.currentState->CanEnterState());
+  EXPECT_EQ(log, (Log{"Idle.enter"}));
 }
 
 // Frame by frame: a state entered in CheckNextState runs its ExcuseState from the next frame on.
