@@ -131,7 +131,6 @@ TEST_F(FighterEffectSpamTest, EitherHideRemovesEveryAuraAndOnlyShowAuraFadesTheC
 TEST_F(FighterEffectSpamTest, AurasStandAtTheSpriteInTheColourAndScaleAskedEveryTime) {
   auto spam = Fighter("P1", {100.0f, 20.0f, 0.0f});
   spam->effectScaleSize = {2.0f, 1.5f, 1.0f};
-  spam->body()->localRotationZ = 0.0f;
   spam->Init();
   spam->body()->localRotationZ = 15.0f;
   // Twice: a pooled aura comes back with the last spawn's scale, which must not compound.
@@ -166,7 +165,9 @@ TEST_F(FighterEffectSpamTest, EachPowerUpLeavesOneMoreSuperAuraOnTheBody) {
     EXPECT_EQ(found, count);
     spam->body()->localPosition.x += 30.0f;  // they follow the body
     for (engine::GameObject* child : spam->body()->children()) {
-      if (child->name() == "Aura_Super") EXPECT_NEAR(child->transform().position().x, 80.0f, 1e-3f);
+      if (child->name() == "Aura_Super") {
+        EXPECT_NEAR(child->transform().position().x, 80.0f, 1e-3f);
+      }
     }
   }
 }
@@ -214,9 +215,15 @@ TEST_F(FighterEffectSpamTest, OneShotEffectsLandWhereAsked) {
   for (engine::GameObject* child : pool->transform().children()) {
     if (!child->activeSelf()) continue;
     const engine::Vector3 at = child->transform().position();
-    if (child->name() == "Block_Spark") EXPECT_EQ(at, (engine::Vector3{5.0f, 6.0f, 0.0f}));
-    if (child->name() == "Dust_Jump") EXPECT_EQ(at, (engine::Vector3{-40.0f, 7.0f, 0.0f}));
-    if (child->name() == "Smoke_Move") EXPECT_EQ(at, (engine::Vector3{-28.0f, 10.0f, 0.0f}));
+    if (child->name() == "Block_Spark") {
+      EXPECT_EQ(at, (engine::Vector3{5.0f, 6.0f, 0.0f}));
+    }
+    if (child->name() == "Dust_Jump") {
+      EXPECT_EQ(at, (engine::Vector3{-40.0f, 7.0f, 0.0f}));
+    }
+    if (child->name() == "Smoke_Move") {
+      EXPECT_EQ(at, (engine::Vector3{-28.0f, 10.0f, 0.0f}));
+    }
   }
   EXPECT_TRUE(SoundOf("P1", 2)->isPlaying()) << "the jump sound plays";
 }
