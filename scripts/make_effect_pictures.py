@@ -60,31 +60,36 @@ def sheet(columns, rows, cell_w, cell_h, frame_pixel):
 
 
 def burst(core, rim, ray_count, seed, frames):
-    """A hit spark: a white-hot core and sharp rays that shoot out and fade over the frames."""
+    """A hit spark: a white-hot core, sharp rays shooting out and a warm haze, fading over the frames."""
     rng = random.Random(seed)
-    rays = [(rng.uniform(0, 2 * math.pi), rng.uniform(0.55, 1.0), rng.uniform(0.05, 0.11)) for _ in range(ray_count)]
+    rays = [(2 * math.pi * (i + rng.uniform(-0.3, 0.3)) / ray_count, rng.uniform(0.6, 1.0), rng.uniform(0.10, 0.17))
+            for i in range(ray_count)]
 
     def frame_pixel(f, u, v):
         t = f / (frames - 1)
         r = math.hypot(u, v)
         angle = math.atan2(v, u)
-        reach = 0.35 + 0.65 * math.sqrt(t)
-        fade = 1.0 - t * 0.85
-        core_a = smooth(0.45 * (1 - t) + 0.05, 0.0, r) * (1 - t) ** 1.5
-        ray_a = 0.0
+        reach = 0.45 + 0.55 * math.sqrt(t)
+        fade = 1.0 - t ** 2.2
+        core_radius = 0.42 * (1 - 0.45 * t)
+        core_a = smooth(core_radius, core_radius * 0.3, r) * (1 - t ** 3)
+        ray_a, ray_heat = 0.0, 0.0
         for a0, length, width in rays:
             d = abs((angle - a0 + math.pi) % (2 * math.pi) - math.pi)
             tip = length * reach
-            inner = tip * 0.45 * t
+            inner = tip * 0.5 * t
             if inner < r < tip:
                 along = (r - inner) / max(1e-3, tip - inner)
-                taper = width * (1 - along) / max(r, 0.05)
+                taper = width * (1 - along) ** 0.7 / max(r, 0.08)
                 if d < taper:
-                    ray_a = max(ray_a, (1 - d / taper) * (1 - along * 0.6) * fade)
-        ring = max(0.0, 1 - abs(r - reach * 0.8) / 0.06) * 0.6 * fade * t
-        a = max(core_a, ray_a, ring)
-        heat = max(core_a, ray_a * (1 - r))
-        color = mix(rim, core, min(1.0, heat * 1.6))
+                    a = (1 - d / taper) ** 0.5 * fade
+                    if a > ray_a:
+                        ray_a, ray_heat = a, (1 - along) * (1 - d / taper)
+        haze = smooth(reach * 0.95, 0.0, r) * 0.4 * fade
+        ring = max(0.0, 1 - abs(r - reach * 0.85) / 0.05) * 0.7 * fade * smooth(0.0, 0.3, t)
+        a = max(core_a, ray_a, haze, ring)
+        heat = max(core_a, ray_heat * ray_a)
+        color = mix(rim, core, min(1.0, heat * 1.4))
         return color[0], color[1], color[2], 255 * min(1.0, a)
 
     return sheet(4, 2, 96, 96, frame_pixel)
@@ -132,13 +137,13 @@ def aura_flame(frames, seed):
     def frame_pixel(f, u, v):
         t = f / frames * 2 * math.pi
         y = (v + 1) / 2  # 0 at the feet, 1 at the top
-        lick = sum(math.sin(u * (3 + i) * 2.1 + y * (5 + i) - t * (1 + i % 3) + phases[i]) for i in range(6)) / 6
+        lick = sum(math.sin(abs(u) * (3 + i) * 2.1 + y * (5 + i) - t * (1 + i % 3) + phases[i]) for i in range(6)) / 6
         width = 0.92 - 0.55 * y ** 1.6 + lick * 0.12
         edge = smooth(width, width - 0.35, abs(u))
         top = smooth(1.0, 0.65 + lick * 0.15, y)
         bottom = smooth(-0.05, 0.12, y)
         hollow = 1 - 0.55 * smooth(0.45, 0.1, abs(u)) * smooth(0.0, 0.3, y) * smooth(0.9, 0.55, y)
-        a = edge * top * bottom * hollow * (0.75 + 0.25 * lick)
+        a = 1.3 * edge * top * bottom * hollow * (0.8 + 0.2 * lick)
         return 255, 255, 255, 255 * max(0.0, min(1.0, a))
 
     return sheet(4, 1, 128, 192, frame_pixel)
@@ -276,8 +281,8 @@ def beam_end(x, y, w=160, h=224):
     core = smooth(0.55, 0.25, ball)
     angle = math.atan2(v, u)
     rays = max(0.0, math.cos(angle * 9)) ** 8 * smooth(1.0, 0.4, ball) * 0.7
-    band_c, band_a = beam_band(v * 1.4)
-    band_a *= smooth(0.0, -0.8, u) if u < 0 else 0.0
+    band_c, band_a = beam_band(v * 2.1)
+    band_a *= smooth(0.0, -0.6, u) if u < 0 else 0.0
     a = max(halo, core, rays, band_a)
     c = mix(mix(BEAM_EDGE, BEAM_MID, halo), (255, 255, 255), max(core, rays * 0.5))
     if band_a > halo:
@@ -302,8 +307,8 @@ def charge_ball(frames):
 
 
 def main():
-    write_png("spark_hit", *burst((255, 255, 240), (255, 170, 40), 11, 7, 8))
-    write_png("spark_block", *burst((240, 250, 255), (90, 170, 255), 8, 19, 8))
+    write_png("spark_hit", *burst((255, 255, 235), (255, 140, 20), 10, 7, 8))
+    write_png("spark_block", *burst((240, 250, 255), (60, 150, 255), 8, 19, 8))
     write_png("shock_ring", *shock_ring(4))
     write_png("glow", 128, 128, lambda x, y: soft_glow((x + 0.5) / 64 - 1, 1 - (y + 0.5) / 64))
     write_png("ki_ball", 96, 96, lambda x, y: ki_ball((x + 0.5) / 48 - 1, 1 - (y + 0.5) / 48))
@@ -314,7 +319,7 @@ def main():
     write_png("pillar", *pillar(4))
     write_png("lightning", *lightning(4, 23))
     write_png("beam_start", 64, 160, beam_start)
-    write_png("beam_mid", 32, 160, beam_mid)
+    write_png("beam_mid", 128, 160, beam_mid)
     write_png("beam_end", 160, 224, beam_end)
     write_png("charge_ball", *charge_ball(4))
 

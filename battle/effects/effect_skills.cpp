@@ -20,6 +20,7 @@ constexpr float kEndPixels = 160.0f;
 constexpr float kStartWidth = kStartPixels / kBeamPixelsPerUnit;
 constexpr float kMidWidth = kMidPixels / kBeamPixelsPerUnit;
 constexpr float kEndWidth = kEndPixels / kBeamPixelsPerUnit;
+constexpr float kHeadScale = 1.5f;
 
 engine::Ref<engine::SpriteRenderer> BeamPart(engine::GameObject& part, std::string_view picture, int pixelHeight,
                                              engine::Vector2 pivot) {
@@ -61,8 +62,9 @@ engine::Ref<engine::GameObject> BuildBeamBody(engine::Transform* parent) {
   // The band flows away from the hands.
   mid->AddComponent<ScrollTexture>()->scrollSpeed = -2.5f;
   auto end = effect_parts::Child(std::string(kBeamEndPart), *root);
-  // The head's right edge is the beam's tip; it is wider than the band.
+  // The head's right edge is the beam's tip; drawn larger, it stands out above and below the band.
   BeamPart(*end, "beam_end", 224, {1.0f, 0.5f})->sortingOrder = effect_parts::kSkill + 1;
+  end->transform().localScale = {kHeadScale, kHeadScale, 1.0f};
   SetBeamLength(*root, kStartWidth + kEndWidth);
   return root;
 }
