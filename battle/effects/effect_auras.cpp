@@ -17,7 +17,8 @@ Look Flame(float height, engine::Color color, int order) {
   return {"aura_flame", 192, height, color, order, kFromFeet, 4, 1};
 }
 
-// A soft light behind the whole body, so the aura reads as a glow and not only as flames.
+// A soft light behind the chest, so the aura reads as a glow and not only as flames. Kept small:
+// the software renderer pays for every blended pixel.
 void BodyGlow(engine::GameObject& root, float height, engine::Color color) {
   auto glow = effect_parts::Child("Glow", root, {0.0f, 0.48f * H, 0.0f});
   effect_parts::AddSprite(*glow, {"glow", 128, height, color, effect_parts::kBehindBody - 1});
@@ -30,7 +31,7 @@ engine::Ref<engine::GameObject> AuraCharge(engine::Transform* parent) {
   auto root = effect_parts::Root("Aura_Charge", parent);
   effect_parts::AddSprite(*root, Flame(1.55f * H, {1, 1, 1, 1}, effect_parts::kBehindBody));
   effect_parts::AddFrames(*root, 12.0f, true);
-  BodyGlow(*root, 1.3f * H, {1.0f, 1.0f, 1.0f, 0.3f});
+  BodyGlow(*root, 0.8f * H, {1.0f, 1.0f, 1.0f, 0.35f});
   return root;
 }
 
@@ -50,7 +51,7 @@ engine::Ref<engine::GameObject> AuraChargeGround2(engine::Transform* parent) {
 
 engine::Ref<engine::GameObject> AuraTransform(engine::Transform* parent) {
   auto root = effect_parts::Root("Aura_Transform", parent);
-  effect_parts::AddSprite(*root, {"pillar", 256, 2.4f * H, {1, 1, 1, 1}, effect_parts::kBehindBody - 2,
+  effect_parts::AddSprite(*root, {"pillar", 256, 2.0f * H, {1, 1, 1, 1}, effect_parts::kBehindBody - 2,
                                   {0.5f, 0.03f}, 4, 1});
   effect_parts::AddFrames(*root, 14.0f, true);
   auto ring = effect_parts::Child("Ring", *root, {0.0f, 2.0f, 0.0f});
@@ -73,7 +74,6 @@ engine::Ref<engine::GameObject> BeamAura(engine::Transform* parent) {
   auto root = effect_parts::Root("Beam_Aura", parent);
   effect_parts::AddSprite(*root, Flame(1.45f * H, {0.55f, 0.85f, 1.0f, 0.85f}, effect_parts::kBehindBody));
   effect_parts::AddFrames(*root, 14.0f, true);
-  BodyGlow(*root, 1.2f * H, {0.6f, 0.9f, 1.0f, 0.3f});
   return root;
 }
 

@@ -45,7 +45,7 @@ engine::Ref<engine::GameObject> BuildKiBlastBody(engine::Transform* parent, bool
   const engine::Color halo = counter ? engine::Color{1.0f, 0.5f, 0.2f, 0.55f} : engine::Color{0.4f, 0.8f, 1.0f, 0.55f};
   effect_parts::AddSprite(*root, {"ki_ball", 96, 0.42f * H, core, effect_parts::kSkill});
   auto glow = effect_parts::Child("Glow", *root);
-  effect_parts::AddSprite(*glow, {"glow", 128, 0.8f * H, halo, effect_parts::kSkill - 1});
+  effect_parts::AddSprite(*glow, {"glow", 128, 0.55f * H, halo, effect_parts::kSkill - 1});
   return root;
 }
 
