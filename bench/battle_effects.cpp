@@ -39,8 +39,8 @@ class ThirtyEffects {
     et::RegisterEffectTemplates();
     scene_ = effects_test::BuildShowcase();
     const std::pair<std::string_view, int> extra[] = {
-        {et::kKiBlast, 4},   {et::kHitSparkSmall, 4}, {et::kBlockSpark, 3},    {et::kDustMove, 3},
-        {et::kSmokeMove, 3}, {et::kDustJump, 2},      {et::kKiBlastFlash, 2},  {et::kCounterBurst, 1},
+        {et::kKiBlast, 4},       {et::kHitSparkSmall, 4}, {et::kBlockSpark, 3},   {et::kDustMove, 3},
+        {et::kSmokeMove, 3},     {et::kDustJump, 2},      {et::kKiBlastFlash, 2}, {et::kCounterBurst, 1},
         {et::kAuraTransform, 1}, {et::kBeamAura, 1},
     };
     float x = -200.0f;

@@ -43,21 +43,27 @@ engine::Ref<engine::GameObject> AuraChargeGround1(engine::Transform* parent) {
 
 engine::Ref<engine::GameObject> AuraChargeGround2(engine::Transform* parent) {
   auto root = effect_parts::Root("Aura_ChargeGround_2", parent);
-  effect_parts::AddSprite(*root, {"rising_streaks", 128, 1.0f * H, {1.0f, 0.98f, 0.85f, 0.85f},
-                                  effect_parts::kBehindBody + 1, {0.5f, 0.0f}, 4, 1});
+  effect_parts::AddSprite(*root, {"rising_streaks",
+                                  128,
+                                  1.0f * H,
+                                  {1.0f, 0.98f, 0.85f, 0.85f},
+                                  effect_parts::kBehindBody + 1,
+                                  {0.5f, 0.0f},
+                                  4,
+                                  1});
   effect_parts::AddFrames(*root, 10.0f, true);
   return root;
 }
 
 engine::Ref<engine::GameObject> AuraTransform(engine::Transform* parent) {
   auto root = effect_parts::Root("Aura_Transform", parent);
-  effect_parts::AddSprite(*root, {"pillar", 256, 2.0f * H, {1, 1, 1, 1}, effect_parts::kBehindBody - 2,
-                                  {0.5f, 0.03f}, 4, 1});
+  effect_parts::AddSprite(*root,
+                          {"pillar", 256, 2.0f * H, {1, 1, 1, 1}, effect_parts::kBehindBody - 2, {0.5f, 0.03f}, 4, 1});
   effect_parts::AddFrames(*root, 14.0f, true);
   auto ring = effect_parts::Child("Ring", *root, {0.0f, 2.0f, 0.0f});
   ring->transform().localScale = {1.0f, 0.25f, 1.0f};
-  effect_parts::AddSprite(*ring, {"shock_ring", 128, 1.4f * H, {1, 1, 1, 0.9f}, effect_parts::kAtFeet,
-                                  {0.5f, 0.5f}, 4, 1});
+  effect_parts::AddSprite(*ring,
+                          {"shock_ring", 128, 1.4f * H, {1, 1, 1, 0.9f}, effect_parts::kAtFeet, {0.5f, 0.5f}, 4, 1});
   effect_parts::AddFrames(*ring, 8.0f, true);
   return root;
 }
@@ -79,8 +85,8 @@ engine::Ref<engine::GameObject> BeamAura(engine::Transform* parent) {
 
 engine::Ref<engine::GameObject> BeamCharge(engine::Transform* parent) {
   auto root = effect_parts::Root("Beam_Charge", parent);
-  effect_parts::AddSprite(*root, {"charge_ball", 96, 0.5f * H, {1, 1, 1, 1}, effect_parts::kSkill + 1,
-                                  {0.5f, 0.5f}, 4, 1});
+  effect_parts::AddSprite(*root,
+                          {"charge_ball", 96, 0.5f * H, {1, 1, 1, 1}, effect_parts::kSkill + 1, {0.5f, 0.5f}, 4, 1});
   effect_parts::AddFrames(*root, 12.0f, true);
   return root;
 }

@@ -40,7 +40,9 @@ engine::Ref<engine::FlipBook> AddFrames(engine::GameObject& object, float fps, b
   return book;
 }
 
-void RemoveAfter(engine::GameObject& object, float seconds) { object.AddComponent<AutoDestroyFX>()->lifeTime = seconds; }
+void RemoveAfter(engine::GameObject& object, float seconds) {
+  object.AddComponent<AutoDestroyFX>()->lifeTime = seconds;
+}
 
 void Drift(engine::GameObject& object, engine::Vector3 velocity) {
   auto move = object.AddComponent<AutoMoveFX>();

@@ -59,9 +59,9 @@ void FighterEffectSpam::Init() {
     return;
   }
   AddPoolPrefab(ghostPrefab, 10, 10);
-  for (const FighterEffectItem* item : {&auraPrefab, &tranformAuraPrefab, &chargeKiGround1Prefab,
-                                        &chargeKiGround2Prefab, &jumpFXPrefab, &smokeFXPrefab, &moveFXPrefab,
-                                        &groundSmash, &blockFxPrefab}) {
+  for (const FighterEffectItem* item :
+       {&auraPrefab, &tranformAuraPrefab, &chargeKiGround1Prefab, &chargeKiGround2Prefab, &jumpFXPrefab, &smokeFXPrefab,
+        &moveFXPrefab, &groundSmash, &blockFxPrefab}) {
     AddPoolPrefab(item->prefab, 1, 1);
   }
 }

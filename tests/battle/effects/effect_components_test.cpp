@@ -113,8 +113,7 @@ TEST_F(EffectComponentsTest, RotateSpinsAboutTheUprightAxis) {
     RunFrames(step.frames);
     EXPECT_NEAR(rotate->angle.y, step.y, 1e-2f) << step.y;
     EXPECT_FLOAT_EQ(object->transform().localRotationZ, 30.0f) << step.y;
-    EXPECT_NEAR(object->transform().localScale.x, 2.0f * std::cos(step.y * std::numbers::pi_v<float> / 180.0f),
-                1e-3f)
+    EXPECT_NEAR(object->transform().localScale.x, 2.0f * std::cos(step.y * std::numbers::pi_v<float> / 180.0f), 1e-3f)
         << step.y;
   }
 }

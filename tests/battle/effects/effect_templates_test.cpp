@@ -17,9 +17,9 @@ using effects_test::EffectTest;
 namespace et = fighter::effect_templates;
 
 // Templates that stay until their spawner or state despawns them; every other one removes itself.
-const std::set<std::string_view> kKept = {et::kKiBlast,    et::kCounterKi,          et::kBeam,
-                                          et::kBeamCharge, et::kBeamAura,           et::kGhost,
-                                          et::kAuraCharge, et::kAuraChargeGround1, et::kAuraChargeGround2,
+const std::set<std::string_view> kKept = {et::kKiBlast,       et::kCounterKi,         et::kBeam,
+                                          et::kBeamCharge,    et::kBeamAura,          et::kGhost,
+                                          et::kAuraCharge,    et::kAuraChargeGround1, et::kAuraChargeGround2,
                                           et::kAuraTransform, et::kAuraSuper};
 
 class EffectTemplatesTest : public EffectTest {};
