@@ -1,6 +1,7 @@
 #include "game/game_content.h"
 
 #include "ads/game/ads_test.h"
+#include "battle/effects/effect_templates.h"
 #include "game/scenes/game_scenes.h"
 
 namespace fighter {
@@ -11,6 +12,7 @@ void RegisterGameContent() {
   RegisterMainScene();
   RegisterBattleScene();
   AdsTest::RegisterScene();
+  effect_templates::RegisterEffectTemplates();
 }
 
 }  // namespace fighter
