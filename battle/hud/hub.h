@@ -9,13 +9,14 @@
 
 #include <string>
 
+#include "battle/fighter/fighter_panel.h"
 #include "engine/core/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace fighter {
 
-class Hub : public engine::Component {
+class Hub : public engine::Component, public FighterPanel {
  public:
   engine::Ref<engine::Image> IMG_AVATAR;
   engine::Ref<engine::Image> IMG_HP;
@@ -30,9 +31,9 @@ class Hub : public engine::Component {
   /// No effect.
   void SetMaxHp(float maxHp);
   /// `hp_`: HP over maximum HP.
-  void SetHp(float hp_);
+  void SetHp(float hp_) override;
   /// Shows "<integer part>%".
-  void SetKi(float ki_);
+  void SetKi(float ki_) override;
 
   [[nodiscard]] float lastTime() const { return mLastTime; }
 
