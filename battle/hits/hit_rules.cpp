@@ -14,7 +14,7 @@
 namespace fighter {
 
 void FighterControl::hitOpponent(engine::Vector3 position) {
-  FighterControl* op = _oppenent;
+  FighterControl* op = oppenent();
   if (op == nullptr) return;
   // The strong attack passes through an opponent in mid-combo.
   if (IsIn(superMoveState) && op->IsInCombo()) return;
@@ -29,9 +29,9 @@ void FighterControl::hitOpponent(engine::Vector3 position) {
     if (landed) {
       if (!hit->hitFx.empty()) parts_->SpawnPrefab(hit->hitFx, position + GetOpDirection() * 10.0f, {1.0f, 0.0f, 0.0f});
       parts_->PlaySound(hit->hitSound);
-      if (IsInCombo()) currentState->ReloadState(AtkReloadParam(true, false));
+      if (IsInCombo()) ReloadWith<AtkReloadParam>(currentState, true, false);
     } else {
-      currentState->ReloadState(AtkReloadParam(false, true));
+      ReloadWith<AtkReloadParam>(currentState, false, true);
       if (IsInCombo()) {
         parts_->SpawnBlockFX(position);
         parts_->PlaySound(SoundIndex::HIT_3);
@@ -86,7 +86,7 @@ void FighterControl::ApplyHit(const HitData& hit, engine::Vector3 position, bool
   // A COUNTER hit is never countered: two armed counters would answer each other for ever.
   if (guardable && IsIn(counterState) && canCounterAtk && hit.canCounter && hit.index != HitDataIndexName::COUNTER) {
     const HitData* answer = FindHitChecked(HitDataIndexName::COUNTER, "the counter's answer");
-    if (answer != nullptr && _oppenent != nullptr) _oppenent->OnGetHit(*answer, {});
+    if (FighterControl* op = oppenent(); answer != nullptr && op != nullptr) op->OnGetHit(*answer, {});
     counterState->ReloadState(nullptr);
     if (!hard && answer != nullptr && !answer->hitFx.empty()) {
       parts_->SpawnPrefab(answer->hitFx, position + GetOpDirection(), {1.0f, 0.0f, 0.0f});

@@ -5,7 +5,7 @@
 
 namespace fighter {
 
-PlayerControl::PlayerControl(FighterParts& parts) : FighterControl(parts, 2), decider_(*this, inputCtr) {
+PlayerControl::PlayerControl(FighterParts* parts) : FighterControl(parts, 2), decider_(*this, inputCtr) {
   alertsOpponent = true;
 }
 

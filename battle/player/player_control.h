@@ -3,8 +3,8 @@
 // battle manager through the PlayerFighter component (player_fighter.h),
 // which gives it the scene's parts; tests build it on a recording double.
 //
-//   PlayerControl player(parts);
-//   player.match = rules;  player.SetOpponent(&npc);  player.hub = &panel;
+//   auto player = root->AddComponent<PlayerControl>(&parts);   // or no parts: its own components
+//   player.match = rules;  player._oppenent = npc;  player.hub = panel;
 //   player.InitFighter(levels);        // states built, level 0 loaded, NullState current
 //   player.StartFight();               // Idle; the opponent hears IdleStateID
 //   each frame: player.Tick();         // input, ExcuseState, CheckNextState (nothing while paused)
@@ -24,11 +24,11 @@ namespace fighter {
 
 class PlayerControl : public FighterControl {
  public:
-  explicit PlayerControl(FighterParts& parts);
+  /// Without parts the fighter drives its own components (scene_fighter_parts.h).
+  explicit PlayerControl(FighterParts* parts = nullptr);
   ~PlayerControl() override;
 
   InputManager inputCtr;
-  FighterPanel* hub = nullptr;  ///< the HUD's p1 panel; may be none
 
   // ---- BaseCharacter overrides
   void InitFighter(std::vector<CharacterInfo> lvPowerInfo) override;
@@ -51,7 +51,6 @@ class PlayerControl : public FighterControl {
  protected:
   [[nodiscard]] float PowerUpHpFactor() const override { return match.BoostHp ? 1.5f : 1.0f; }
   void OnHitFeedback(const HitData& hit) override;
-  FighterPanel* panel() override { return hub; }
 
  private:
   PlayerDecider decider_;

@@ -14,6 +14,7 @@
 
 #include "battle/data/hit_data.h"
 #include "battle/skills/base_skill.h"
+#include "engine/core/math.h"
 
 namespace fighter {
 

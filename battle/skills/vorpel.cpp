@@ -79,7 +79,7 @@ void Vorpel::Grow() {
   textureScale.x = a;  // the middle repeats its texture instead of stretching
   oppSpeed = 0.0f;     // the opposing push counts for one frame
   if (currentDistance < startSprWidth + endSprWidth) {
-    owner->currentState->ReloadState(SuperSkillReloadParam(true, true, true));
+    ReloadWith<SuperSkillReloadParam>(owner->currentState, true, true, true);
   }
 }
 
@@ -107,7 +107,7 @@ void Vorpel::HitTest() {
           if (beam->CanHitOppenent() && CanHitOppenent()) {
             canHitOp = true;
             beam->OppenentPushSpeed(currentSpeed);
-            self->currentState->ReloadState(SuperSkillReloadParam(false, true, false));
+            ReloadWith<SuperSkillReloadParam>(self->currentState, false, true, false);
             return;
           }
         } else if (canHitOp) {
@@ -139,7 +139,7 @@ void Vorpel::HitTest() {
     if (hitData != nullptr && !hitData->hitFx.empty()) self->parts().SpawnPrefab(hitData->hitFx, point, Axis());
   }
   // Told last: ending the owner's ultimate returns this beam to the pool.
-  if (ended) self->currentState->ReloadState(SuperSkillReloadParam(true, false, false));
+  if (ended) ReloadWith<SuperSkillReloadParam>(self->currentState, true, false, false);
 }
 
 bool Vorpel::CanHitOppenent() {

@@ -7,14 +7,25 @@
 #include "battle/states/attack_states.h"
 #include "battle/states/hit_states.h"
 #include "battle/states/movement_states.h"
+#include "battle/states/scene_fighter_parts.h"
 #include "engine/core/log.h"
 
 namespace fighter {
 
-FighterControl::FighterControl(FighterParts& parts, int trailSortingOrder)
-    : parts_(&parts), trailSortingOrder_(trailSortingOrder) {}
+FighterControl::FighterControl(FighterParts* parts, int trailSortingOrder)
+    : parts_(parts), trailSortingOrder_(trailSortingOrder) {}
 
 FighterControl::~FighterControl() = default;
+
+void FighterControl::Awake() {
+  BaseCharacter::Awake();
+  if (parts_ == nullptr) {
+    ownedParts_ = MakeSceneParts(*this);
+    parts_ = ownedParts_.get();
+  }
+}
+
+FighterControl* FighterControl::oppenent() const { return dynamic_cast<FighterControl*>(_oppenent.get()); }
 
 void FighterControl::BuildStates(StateDecider& decider) {
   auto make = [this]<class State>(State* state) {
@@ -47,9 +58,9 @@ bool FighterControl::IsInCombo() const {
 // ---- facing
 
 void FighterControl::UpdateFacingEnemy() {
-  if (_oppenent == nullptr) return;
+  if (oppenent() == nullptr) return;
   const engine::Vector3 me = parts_->Position();
-  const engine::Vector3 op = _oppenent->parts().Position();
+  const engine::Vector3 op = oppenent()->parts().Position();
   isFacingRight = op.x > me.x;
   engine::Vector3 right{1.0f, 0.0f, 0.0f};
   if (!parts_->isGrounded()) {
@@ -60,9 +71,9 @@ void FighterControl::UpdateFacingEnemy() {
 }
 
 void FighterControl::ForceFacingEnemy() {
-  if (_oppenent == nullptr) return;
+  if (oppenent() == nullptr) return;
   const engine::Vector3 me = parts_->Position();
-  const engine::Vector3 op = _oppenent->parts().Position();
+  const engine::Vector3 op = oppenent()->parts().Position();
   const bool right = op.x > me.x;
   engine::Vector3 aim = right ? Normalized(op - me) : Normalized(me - op);
   if (aim == engine::Vector3{}) aim = {1.0f, 0.0f, 0.0f};
@@ -80,8 +91,8 @@ engine::Vector3 FighterControl::GetAtkDirection() const {
 }
 
 engine::Vector3 FighterControl::GetOpDirection() const {
-  if (_oppenent == nullptr) return {};
-  return Normalized(_oppenent->parts().Position() - parts_->Position());
+  if (oppenent() == nullptr) return {};
+  return Normalized(oppenent()->parts().Position() - parts_->Position());
 }
 
 // ---- power levels

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/fighter/fighter_core.h"
+#include "battle/fighter/base_character.h"
 #include "battle/states/fighter_parts.h"
 #include "battle/states/state_decider.h"
 #include "engine/physics/layer_mask.h"
@@ -47,18 +47,24 @@ struct MatchRules {
   int currentHP = 0;  ///< survival carry; below 1 means none
 };
 
-class FighterControl : public FighterCore {
+/// Re-triggers `state` with a parameter of kind Param made from `args`.
+template <class Param, class... Args>
+void ReloadWith(BasicState* state, Args... args) {
+  const Param param(args...);
+  state->ReloadState(&param);
+}
+
+class FighterControl : public BaseCharacter {
  public:
+  /// `parts` may be null: the fighter then makes scene parts over its components when it awakes.
   /// Sorting order of the trail when a hit state ends: 2 for the player, 1 for the computer.
-  FighterControl(FighterParts& parts, int trailSortingOrder);
+  FighterControl(FighterParts* parts, int trailSortingOrder);
   ~FighterControl() override;
 
   // ---- parts
   [[nodiscard]] FighterParts& parts() const { return *parts_; }
-  /// The other fighter; set once both exist. May be none in tests of one side.
-  void SetOpponent(FighterControl* other) { _oppenent = other; }
-  [[nodiscard]] FighterControl* oppenent() const { return _oppenent; }
-  engine::LayerMask opMask;  ///< layers of the opponent's hurtboxes (skills add them to their targets)
+  /// The other fighter (BaseCharacter::_oppenent) as a FighterControl, or nullptr.
+  [[nodiscard]] FighterControl* oppenent() const;
   MatchRules match;
   /// hitOpponent logs a missing hit by its index's name (the computer's side does).
   bool logsMissingHits = false;
@@ -128,15 +134,14 @@ class FighterControl : public FighterCore {
   [[nodiscard]] virtual float PowerUpHpFactor() const { return 1.0f; }
   /// After a hit's reaction: camera shake and (player) a light haptic.
   virtual void OnHitFeedback(const HitData& hit);
-  FighterCore* opponent() override { return _oppenent; }
-
-  FighterControl* _oppenent = nullptr;
+  void Awake() override;
 
  private:
   /// The three-step victim rule shared by the hit types.
   void ApplyHit(const HitData& hit, engine::Vector3 position, bool guardable, bool hard);
 
   FighterParts* parts_;
+  std::unique_ptr<FighterParts> ownedParts_;  // scene parts made in Awake
   int trailSortingOrder_;
   std::vector<std::unique_ptr<BasicState>> owned_;
 };
