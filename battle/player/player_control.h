@@ -49,6 +49,7 @@ class PlayerControl : public FighterControl {
   void Step() { RunStateCycle(); }
 
  protected:
+  void Update() override { Tick(); }
   [[nodiscard]] float PowerUpHpFactor() const override { return match.BoostHp ? 1.5f : 1.0f; }
   void OnHitFeedback(const HitData& hit) override;
 
