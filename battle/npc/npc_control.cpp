@@ -151,9 +151,10 @@ void NpcControl::Tick() {
   if (!aiControl || currentState == nullptr) return;
   aiControl->brain.AdvancePending(parts().deltaTime());
   OnCycleStart();
+  // The state this cycle steps: one entered in its own CheckNextState is new to the next cycle.
+  lastCycleState_ = currentState;
   RunStateCycle();
   aiControl->ResetAlertData();
-  lastCycleState_ = currentState;
 }
 
 void NpcControl::OnGetDame(int dame) {
