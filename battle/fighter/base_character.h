@@ -8,6 +8,7 @@
 //     BODY          bodyTrans: its x scale sign and right vector give the facing; the body box
 //       (empty)     tmpTrans, made by the controller: body-space offsets to world positions
 //
+// A subclass that overrides Awake calls BaseCharacter::Awake first.
 // Parts are weak handles: a destroyed part reads as none and is skipped.
 // The HUD panel is any component implementing FighterPanel.
 

@@ -70,7 +70,8 @@ void FighterCore::ChangeState(BasicState& nextState) {
   if (FighterCore* other = opponent()) other->AlertAI(nextState.ID());
 }
 
-void FighterCore::RunStateCycle() {
+// Not const: the states change this fighter through their owner.
+void FighterCore::RunStateCycle() {  // NOLINT(readability-make-member-function-const)
   currentState->ExcuseState();
   currentState->CheckNextState();
 }

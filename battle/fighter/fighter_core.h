@@ -107,6 +107,8 @@ class FighterCore : public HitDataIndexSetter {
   /// Dead: nothing. Else the current state's ExitState, switch, the new state's EnterState,
   /// then (alertsOpponent) the opponent's AlertAI with its id.
   void ChangeState(BasicState& nextState);
+  /// currentState = this fighter's NullState (InitFighter does it once the states are built).
+  void ResetToNullState() { currentState = &nullState_; }
   /// One frame of the state machine: the current state's ExcuseState, then (the state then current) CheckNextState.
   void RunStateCycle();
 

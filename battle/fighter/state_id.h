@@ -11,7 +11,7 @@ enum class StateID : int {
   MoveStateID = 2,
   BlockStateID = 3,
   ChargeEnergyStateID = 4,
-  DashStateID = 5,  ///< the teleport
+  DashStateID = 5,      ///< the teleport
   AtkComboStateID = 6,  ///< every combo step
   SuperMoveStateID = 7,
   NormalMoveStateID = 8,

@@ -4,6 +4,7 @@
 
 #include "battle/fighter/fighter_math.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -18,7 +19,12 @@ class PhysicsLungeProbe final : public LungeProbe {
   PhysicsLungeProbe(engine::LayerMask mask, const engine::BoxCollider2D* own) : mask_(mask), own_(own) {}
   std::optional<float> DistanceToEnemy(engine::Vector2 origin, engine::Vector2 direction, float length) override {
     engine::PhysicsWorld* world = engine::PhysicsWorld::Find();
-    if (world == nullptr) return std::nullopt;
+    if (world == nullptr) {
+      static bool told = false;  // once per run: every lunge would say it
+      if (!told) engine::Log::Warning("FighterMoveController2D: no physics world, lunges do not stop at the opponent");
+      told = true;
+      return std::nullopt;
+    }
     const auto hit = world->RayCast(origin, direction, length, {.mask = mask_, .ignore = own_});
     if (!hit) return std::nullopt;
     return hit.distance;

@@ -8,6 +8,11 @@
 //     BODY      a BoxCollider2D: its size (times BODY's scale) is the body box
 //       SHADOW  the ground shadow, never flipped with the body
 //
+// The controller is added to the root before the mover, so its state cycle
+// runs first in a frame and reads the flags of the previous frame's end.
+// Lunges need the engine's physics world (PhysicsWorld::Find()); without
+// one they are not stopped (logged once).
+//
 // When it is created it finds the stage (the MapInfo of the object tagged
 // "MAP"), the BODY collider and the SHADOW; a stage loaded later is found on
 // the next step. Without a stage nothing is clamped and nothing touches.
@@ -25,7 +30,7 @@ class FighterMoveController2D : public engine::Component, public FighterMover {
  public:
   // ---- parts (colliderSize, collisionState and velocity are the FighterMover's)
   engine::Ref<MapInfo> mapInfo;
-  engine::LayerMask EnemyMask;  ///< the opponent's body layers, for lunges; set on the template
+  engine::LayerMask EnemyMask;                         ///< the opponent's body layers, for lunges; set on the template
   engine::Ref<engine::BoxCollider2D> bodyBoxCollider;  ///< on "BODY"
   engine::Ref<engine::GameObject> shadowObj;           ///< "SHADOW" under "BODY"; may be none
   engine::Ref<engine::GameObject> _mTrans;             ///< this root object

@@ -128,6 +128,11 @@ class FighterControl : public BaseCharacter {
   void OnResume() override;
 
  protected:
+  /// Finds the parts on the fighter's object: names it `namePrefix` + the fighter's name, takes
+  /// "BODY" and makes its empty child, the sound bank (initialised with the level's sounds), the
+  /// animator and the mover; "SPRITE" gets scale 15 and "BODY" unit scale with its mirroring.
+  /// Parts missing from the object (a test on recorded parts) stay none.
+  void MakeFighter(std::string_view namePrefix);
   /// Builds every state in the order of the fighter's state list, driven by `decider`.
   void BuildStates(StateDecider& decider);
   /// HP factor of the level-up rule (the player's HP boost: 1.5).

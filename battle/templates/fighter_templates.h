@@ -4,7 +4,7 @@
 //
 //   PLAYER | AI         <controller>, <effects>, AudioHandle, SkeletonAnimator, FighterMoveController2D,
 //                       <ghost>        (layer: the side's body layer)
-//     BODY              BoxCollider2D, the body box (kBodySize, centred on the root)
+//     BODY              BoxCollider2D, the body box (kBodySize, centred on the root); the first child
 //       SPRITE          SkeletonAnimation "Skeletons/humanoid", feet at the body's bottom, scale 15
 //       SHADOW          an ellipse at the feet, shown while grounded
 //       HURTBOX         BoxCollider2D trigger on the side's hurtbox layer, <hurtbox>

@@ -19,10 +19,10 @@ struct HpCase {
   const char* name;
   int maxHP;
   std::vector<int> writes;
-  int hp;                          ///< after the writes
+  int hp;  ///< after the writes
   bool dead;
   int battleEnds;
-  std::optional<float> lastBar;    ///< the panel's last SetHp; none when never told
+  std::optional<float> lastBar;  ///< the panel's last SetHp; none when never told
 };
 
 class FighterHp : public ::testing::TestWithParam<HpCase> {};
@@ -68,7 +68,8 @@ struct RebornCase {
 };
 
 TEST(FighterReborn, HalfTheMaximumAndTheBarFollows) {
-  for (const RebornCase c : {RebornCase{201, 100, 100.0f / 201.0f}, RebornCase{100, 50, 0.5f}, RebornCase{3, 1, 1.0f / 3.0f}}) {
+  for (const RebornCase c :
+       {RebornCase{201, 100, 100.0f / 201.0f}, RebornCase{100, 50, 0.5f}, RebornCase{3, 1, 1.0f / 3.0f}}) {
     RecordingPanel panel;
     ScriptedFighter fighter;
     fighter.hub = &panel;

@@ -26,11 +26,21 @@ struct ChangeCase {
 
 TEST(FighterChangeState, Contract) {
   const ChangeCase cases[] = {
-      {"alive: exit, switch, enter, alert", false, true, false, {"Idle.exit", "Move.enter"}, StateID::MoveStateID,
+      {"alive: exit, switch, enter, alert",
+       false,
+       true,
+       false,
+       {"Idle.exit", "Move.enter"},
+       StateID::MoveStateID,
        {StateID::MoveStateID}},
       {"the computer's side alerts nobody", false, false, false, {"Idle.exit", "Move.enter"}, StateID::MoveStateID, {}},
-      {"re-entering the current state runs exit and enter", false, true, true, {"Idle.exit", "Idle.enter"},
-       StateID::IdleStateID, {StateID::IdleStateID}},
+      {"re-entering the current state runs exit and enter",
+       false,
+       true,
+       true,
+       {"Idle.exit", "Idle.enter"},
+       StateID::IdleStateID,
+       {StateID::IdleStateID}},
       {"dead: nothing happens and nobody is alerted", true, true, false, {}, StateID::IdleStateID, {}},
       {"dead, to the current state: nothing either", true, true, true, {}, StateID::IdleStateID, {}},
   };
@@ -51,12 +61,17 @@ TEST(FighterChangeState, Contract) {
   }
 }
 
-TEST(FighterChangeState, StartsInTheNullStateThatDoesNothing) {
+TEST(FighterChangeState, StartsInAndResetsToTheNullState) {
+  Log log;
+  LoggingState idle(StateID::IdleStateID, "Idle", log);
   ScriptedFighter fighter;
   EXPECT_EQ(fighter.stateID(), StateID::NullStateID);
   fighter.RunStateCycle();
+  fighter.ChangeState(idle);
+  EXPECT_EQ(fighter.stateID(), StateID::IdleStateID);
+  fighter.ResetToNullState();  // a rebuilt fighter: no exit of the old state
   EXPECT_EQ(fighter.stateID(), StateID::NullStateID);
-  EXPECT_TRUE(fighter.currentState->CanEnterState());
+  EXPECT_EQ(log, (Log{"Idle.enter"}));
 }
 
 // Frame by frame: a state entered in CheckNextState runs its ExcuseState from the next frame on.

@@ -43,7 +43,7 @@ TEST_F(FighterTemplates, PartsLayersAndMasksOfEachSide) {
     EXPECT_EQ(root->name(), side.name);
     engine::Transform* body = root->transform().Find("BODY");
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->parent(), &root->transform());
+    EXPECT_EQ(&root->transform().GetChild(0), body) << "BODY is the root's first child (the effect spawner takes it)";
     for (const char* part : {"SPRITE", "SHADOW", "HURTBOX", "ATK_COLLIDER"}) {
       engine::Transform* child = root->transform().Find(part);
       ASSERT_NE(child, nullptr) << part;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include "battle/mover/fighter_move_controller_2d.h"
 #include "battle/templates/fighter_templates.h"
-#include <memory>
 
 #include "engine/core/random.h"
 #include "engine/core/transform.h"

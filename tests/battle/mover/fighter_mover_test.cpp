@@ -91,8 +91,11 @@ TEST(FighterMoverContacts, BecameGroundedForExactlyOneFrame) {
     float y;
     bool grounded, became, was;
   };
-  const Frame frames[] = {{120, false, false, false}, {51, true, true, false},  {51, true, false, true},
-                          {80, false, false, true},   {50, true, true, false}};
+  const Frame frames[] = {{120, false, false, false},
+                          {51, true, true, false},
+                          {51, true, false, true},
+                          {80, false, false, true},
+                          {50, true, true, false}};
   int i = 0;
   for (const Frame f : frames) {
     mover.RefreshContacts({0, f.y});

@@ -157,9 +157,19 @@ TEST_F(PlayerMovement, ChargeAtTheLastLevelWithFullKiLeavesOnRelease) {
   EXPECT_EQ(d.playerParts.Count("ActiveSuperAuraFX"), 1);
   d.Frame();  // released during the transform's 1 s wait: stays
   EXPECT_TRUE(d.In(d.p().chargeEnergyState)) << "the transform's wait holds the fighter";
-  // back to Idle after the wait, then charge again at full KI of the last level
+  // back to Idle after the wait; a new charge left by a counter before its wait ran out
   d.Frames(40);
   ASSERT_TRUE(d.In(d.p().idleState));
+  d.p().SetKI(60.0f);
+  d.Frame(charge);
+  InputManager counter = charge;
+  counter.blockPress = true;
+  d.Frame(counter);
+  ASSERT_TRUE(d.In(d.p().counterState));
+  ASSERT_GT(d.p().chargeEnergyState->waitTime, 0.0f);
+  d.Frames(30);
+  ASSERT_TRUE(d.In(d.p().idleState));
+  // then charge again at full KI of the last level
   d.p().SetKI(150.0f);
   d.Frame(charge);
   ASSERT_TRUE(d.In(d.p().chargeEnergyState));
