@@ -113,9 +113,10 @@ void NpcControl::InitFighter(std::vector<CharacterInfo> lvPowerInfo) {
   } else {
     aiControl->InitData(trainingMode);
   }
-  gameObject().SetName("NPC_" + currentPowerData().fighterName);
+  MakeFighter("NPC_");
   BuildStates(decider_);
   LoadLevelPower();
+  ResetToNullState();
   lastCycleState_ = currentState;
 }
 
