@@ -201,8 +201,10 @@ class ArenaStrikes {
   int done_ = 0;
 };
 
-/// The fixed player: charges when low and far, walks in, then mashes attack.
-inline fighter::InputManager ScriptedPlayerInput(const fighter::PlayerControl& p, const fighter::FighterControl& n) {
+/// The fixed player: charges when low and far, walks in, then attacks in bursts of
+/// 2/3 s with 2/3 s rests (a human's rhythm, which leaves the AI room to act).
+inline fighter::InputManager ScriptedPlayerInput(const fighter::PlayerControl& p, const fighter::FighterControl& n,
+                                                int frame) {
   fighter::InputManager in;
   const engine::Vector3 a = p.parts().Position();
   const engine::Vector3 b = n.parts().Position();
@@ -215,7 +217,7 @@ inline fighter::InputManager ScriptedPlayerInput(const fighter::PlayerControl& p
     in.moveX = dx > 5.0f ? 1.0f : (dx < -5.0f ? -1.0f : 0.0f);
     in.moveY = dy > 5.0f ? 1.0f : (dy < -5.0f ? -1.0f : 0.0f);
   } else {
-    in.attack = true;
+    in.attack = frame % 40 < 20;
   }
   return in;
 }
@@ -251,7 +253,7 @@ class AIFight {
 
   /// One frame: the player's scripted step, the computer's cycle, then the arena's hits.
   void Frame() {
-    player->inputCtr = ScriptedPlayerInput(*player, *npc);
+    player->inputCtr = ScriptedPlayerInput(*player, *npc, frames_);
     player->Step();
     npc->Tick();
     playerStrikes_.Step(*player, *npc);
