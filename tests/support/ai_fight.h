@@ -252,7 +252,8 @@ class AIFight {
   AIFight& operator=(const AIFight&) = delete;
 
   /// One frame: the player's scripted step, the computer's cycle, then the arena's hits.
-  void Frame() {
+  /// Kept out of line so a profiler can count one frame.
+  [[gnu::noinline]] void Frame() {
     player->inputCtr = ScriptedPlayerInput(*player, *npc, frames_);
     player->Step();
     npc->Tick();
