@@ -95,7 +95,8 @@ void PlayerDecider::Next(CounterState& state) {
 
 void PlayerDecider::Next(UltimateMoveState& state) {
   // Locked in a clash, the beam's events end the state.
-  if (!state.hitUltimateMove && state._runStateTime > state.stateData->endTime) fighter_.ChangeState(*fighter_.idleState);
+  if (!state.hitUltimateMove && state._runStateTime > state.stateData->endTime)
+    fighter_.ChangeState(*fighter_.idleState);
 }
 
 void PlayerDecider::Next(HitNormalState& state) {

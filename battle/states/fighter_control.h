@@ -96,7 +96,9 @@ class FighterControl : public BaseCharacter {
   [[nodiscard]] engine::Vector3 GetAtkDirection() const;
   /// Unit vector from this fighter to the opponent (zero when none or on top of it).
   [[nodiscard]] engine::Vector3 GetOpDirection() const;
-  [[nodiscard]] engine::Vector3 CalculatorSpawnPosition(engine::Vector3 offset) { return parts_->CalculatorSpawnPosition(offset); }
+  [[nodiscard]] engine::Vector3 CalculatorSpawnPosition(engine::Vector3 offset) {
+    return parts_->CalculatorSpawnPosition(offset);
+  }
   void ChangeAnimationController(std::string_view skin) { parts_->ChangeSkin(skin); }
   void RecoveryKI() { SetKI(KI() + 5.0f); }
 
