@@ -107,4 +107,6 @@ void PlayerDecider::Next(HitHardState& state) {
   if (state._runStateTime > state.hitData.stunTime) fighter_.ChangeState(*fighter_.idleState);
 }
 
+void PlayerDecider::OnWinStateEntered() { fighter_.parts().RecordWin(fighter_.HP()); }
+
 }  // namespace fighter

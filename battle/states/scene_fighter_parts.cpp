@@ -201,6 +201,9 @@ class SceneParts final : public FighterParts {
     GameManager::I().isWin = true;
     GameManager::I().currentHP = hp;
   }
+  void RecordLoss() override {
+    if (GameManager::IsInstanceValid()) GameManager::I().isWin = false;
+  }
   void TrackEvent(std::string_view eventName) override { GoogleAnalytics::LogEvent(eventName); }
 
  private:

@@ -145,6 +145,7 @@ class RecordingParts : public fighter::FighterParts {
   void StartShowDeadOne() override { calls.emplace_back("StartShowDeadOne"); }
   void EndBattle(bool win) override { calls.emplace_back(win ? "EndBattle:win" : "EndBattle:lose"); }
   void RecordWin(int hp) override { calls.push_back("RecordWin:" + std::to_string(hp)); }
+  void RecordLoss() override { calls.emplace_back("RecordLoss"); }
   void TrackEvent(std::string_view name) override { events.emplace_back(name); }
 
  private:
