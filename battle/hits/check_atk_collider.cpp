@@ -22,7 +22,8 @@ void CheckAtkCollider::Update() {
   const engine::Vector2 size{collider->size.x * std::abs(scale.x), collider->size.y * std::abs(scale.y)};
   // The template sets the fighter's opMask after the parts are on: use it when none is given here.
   const engine::LayerMask mask = opMask == engine::LayerMask::Nothing() ? parent->opMask : opMask;
-  const auto hits = physics->OverlapBox({centre.x, centre.y}, size, t.rotationZ(), {.mask = mask, .ignore = collider.get()});
+  const auto hits =
+      physics->OverlapBox({centre.x, centre.y}, size, t.rotationZ(), {.mask = mask, .ignore = collider.get()});
   if (hits.empty()) return;
   isChecked = true;
   parent->hitOpponent({hits.front().point.x, hits.front().point.y, 0.0f});

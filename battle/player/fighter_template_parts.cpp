@@ -22,9 +22,7 @@ FighterTemplateParts ControlledTemplateParts(std::function<void(engine::GameObje
   FighterTemplateParts parts;
   parts.controller = std::move(addController);
   parts.hurtbox = [](engine::GameObject& box) { box.AddComponent<HitboxArea>()->parent = ControllerAbove(box); };
-  parts.attack = [](engine::GameObject& box) {
-    box.AddComponent<CheckAtkCollider>()->parent = ControllerAbove(box);
-  };
+  parts.attack = [](engine::GameObject& box) { box.AddComponent<CheckAtkCollider>()->parent = ControllerAbove(box); };
   return parts;
 }
 

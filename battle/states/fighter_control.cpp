@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "battle/animation/skeleton_animator.h"
 #include "battle/fighter/fighter_math.h"
+#include "battle/mover/fighter_move_controller_2d.h"
 #include "battle/states/attack_states.h"
 #include "battle/states/hit_states.h"
 #include "battle/states/movement_states.h"
 #include "battle/states/scene_fighter_parts.h"
-#include "battle/animation/skeleton_animator.h"
-#include "battle/mover/fighter_move_controller_2d.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"

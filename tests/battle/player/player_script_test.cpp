@@ -63,17 +63,18 @@ TEST_F(PlayerScript, KeyboardScriptPassesThroughEveryState) {
   // Frames are counted from here; each script line is "frame action name [value]".
   const auto start = static_cast<int>(engine::Time::frameCount());
   const std::pair<int, const char*> script[] = {
-      {5, "axis Horizontal 1"},   {12, "axis Horizontal 0"},                          // Move, Idle
-      {20, "press J"},            {21, "release J"},  {27, "press J"}, {28, "release J"},  // combo steps
-      {34, "press J"},            {35, "release J"},  {41, "press J"}, {42, "release J"},
-      {70, "press L"},            {71, "release L"},                                  // KI blast
-      {95, "press K"},            {110, "release K"},                                 // Block
-      {115, "press I"},           {118, "press K"},   {119, "release K"}, {119, "release I"},  // Counter
-      {140, "press I"},           {230, "release I"},                                 // charge to full
-      {235, "press I"},           {290, "press J"},   {291, "release J"}, {291, "release I"},  // transform, SuperMove
-      {320, "press U"},           {321, "release U"},                                 // teleport
-      {350, "press I"},           {353, "press L"},   {354, "release L"}, {354, "release I"},  // ultimate
-      {360, "press Space"},       {361, "release Space"},
+      {5, "axis Horizontal 1"}, {12, "axis Horizontal 0"},                                         // Move, Idle
+      {20, "press J"},          {21, "release J"},         {27, "press J"},    {28, "release J"},  // combo steps
+      {34, "press J"},          {35, "release J"},         {41, "press J"},    {42, "release J"},  {70, "press L"},
+      {71, "release L"},                                                                            // KI blast
+      {95, "press K"},          {110, "release K"},                                                 // Block
+      {115, "press I"},         {118, "press K"},          {119, "release K"}, {119, "release I"},  // Counter
+      {140, "press I"},         {230, "release I"},                                                 // charge to full
+      {235, "press I"},         {290, "press J"},          {291, "release J"}, {291, "release I"},  // transform,
+                                                                                                    // SuperMove
+      {320, "press U"},         {321, "release U"},                                                 // teleport
+      {350, "press I"},         {353, "press L"},          {354, "release L"}, {354, "release I"},  // ultimate
+      {360, "press Space"},     {361, "release Space"},
   };
   std::ostringstream text;
   for (const auto& [frame, line] : script) text << start + frame << ' ' << line << '\n';
@@ -85,22 +86,29 @@ TEST_F(PlayerScript, KeyboardScriptPassesThroughEveryState) {
   // its blows reach the player twice, and at the end it has one hit point left.
   const std::map<int, std::function<void()>> scaffold = {
       {318, [&] { npc->canBeDashAtk = true; }},
-      {345, [&] { npc->canBeDashAtk = false; player->SetKI(100.0f); }},
-      {460, [&] {
+      {345,
+       [&] {
+         npc->canBeDashAtk = false;
+         player->SetKI(100.0f);
+       }},
+      {460,
+       [&] {
          npc->SetHitDataIndex(fighter::HitDataIndexName::ATK_COMBO_1);
          npc->hitOpponent(player->transform().position());
        }},
-      {480, [&] {
+      {480,
+       [&] {
          npc->SetHitDataIndex(fighter::HitDataIndexName::SUPER_ATK_1);
          npc->hitOpponent(player->transform().position());
        }},
-      {540, [&] {
+      {540,
+       [&] {
          npc->SetHP(1);
          playerRoot->transform().SetPosition({npc->transform().position().x - 40.0f, standing, 0.0f});
-         engine::InputService::Current().SetScript(
-             engine::ParseInputScript(std::to_string(start + 542) + " press J\n" + std::to_string(start + 543) +
-                                      " release J\n")
-                 .events);
+         engine::InputService::Current().SetScript(engine::ParseInputScript(std::to_string(start + 542) + " press J\n" +
+                                                                            std::to_string(start + 543) +
+                                                                            " release J\n")
+                                                       .events);
        }},
   };
   int npcDamagedByMelee = 0;

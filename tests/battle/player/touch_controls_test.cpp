@@ -50,8 +50,8 @@ TEST_F(TouchControlLayout, EachButtonTapIsAPressOfItsName) {
                         {"SCREEN_TAB", 640, 200, &fighter::InputManager::screenTab}};
   for (const Case& c : cases) {
     auto probe = engine::GameObject::Create("Probe")->AddComponent<SnapshotProbe>();
-    Script(std::to_string(engine::Time::frameCount() + 2) + " tap " + std::to_string(c.x) + " " +
-           std::to_string(c.y) + "\n");
+    Script(std::to_string(engine::Time::frameCount() + 2) + " tap " + std::to_string(c.x) + " " + std::to_string(c.y) +
+           "\n");
     RunFrames(3);
     EXPECT_TRUE(probe->seen.*c.field) << c.name;
     engine::GameObject::Destroy(&probe->gameObject());

@@ -127,7 +127,6 @@ class StandInOpponent final : public fighter::FighterControl {
   }
 
  public:
-
  private:
   struct Decider final : fighter::StateDecider {
     explicit Decider(StandInOpponent& f) : f_(f) {}
