@@ -85,13 +85,6 @@ int BoostedDamage(int dame, bool boostPower) {
 NpcControl::NpcControl(FighterParts* parts)
     : FighterControl(&npcParts_, 1), npcParts_(parts), decider_(*this), body_(std::make_unique<NpcAIBody>(*this)) {
   logsMissingHits = true;
-  npcParts_.recordLoss = [this] {
-    if (hooks.recordLoss) {
-      hooks.recordLoss();
-    } else if (GameManager::IsInstanceValid()) {
-      GameManager::I().isWin = false;
-    }
-  };
 }
 
 NpcControl::~NpcControl() = default;
@@ -167,12 +160,8 @@ void NpcControl::OnGetHit(const HitData& hit, engine::Vector3 position) {
   const BasicState* before = currentState;
   FighterControl::OnGetHit(hit, position);
   if (!aiControl) return;
-  if (before == blockState && IsIn(blockState) && hit.hitType != HitType::Broken) {
-    aiControl->BlockStateThinking();
-    return;
-  }
-  const bool inHitState = IsIn(hitNormalState) || IsIn(hitHardState);
-  if (inHitState && currentState != before) aiControl->ForceStopTask();
+  // The shared Block re-trigger only turns to the opponent; this side then thinks.
+  if (before == blockState && IsIn(blockState) && hit.hitType != HitType::Broken) aiControl->BlockStateThinking();
 }
 
 void NpcControl::OnDead() {
@@ -283,6 +272,12 @@ void NpcDecider::Next(HitHardState& state) {
 }
 
 engine::Vector2 NpcDecider::MoveDirection() { return npc_.moveDirection; }
+
+void NpcDecider::OnHitStateEntered() {
+  if (npc_.aiControl) npc_.aiControl->ForceStopTask();
+}
+
+void NpcDecider::OnWinStateEntered() { npc_.parts().RecordLoss(); }
 
 bool NpcDecider::PushPressed() {
   float& timer = npc_._pushUltimateMoveSpd;

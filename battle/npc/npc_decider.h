@@ -29,6 +29,10 @@ class NpcDecider final : public StateDecider {
 
   [[nodiscard]] engine::Vector2 MoveDirection() override;
   [[nodiscard]] bool PushPressed() override;
+  /// The task dropped and a pending delayed change cancelled.
+  void OnHitStateEntered() override;
+  /// The match's result: the player lost.
+  void OnWinStateEntered() override;
 
  private:
   NpcControl& npc_;

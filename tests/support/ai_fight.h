@@ -101,6 +101,7 @@ class ArenaParts final : public fighter::FighterParts {
   void StartShowDeadOne() override {}
   void EndBattle(bool) override { battleEnded = true; }
   void RecordWin(int) override {}
+  void RecordLoss() override {}
   void TrackEvent(std::string_view) override {}
 
  private:
@@ -237,7 +238,6 @@ class AIFight {
     player->match = rules;
     npc->match = rules;
     npc->aiRow = row;
-    npc->hooks.recordLoss = [] {};
     npc->hooks.showNewEnemy = [] {};
     player->InitFighter({level});
     npc->InitFighter({level});

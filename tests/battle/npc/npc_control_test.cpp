@@ -118,7 +118,7 @@ TEST_F(NpcControlTest, WinPoseRecordsTheLossWithoutRecordingAWin) {
   NpcDuel d;
   d.p().SetHP(0);
   EXPECT_TRUE(d.n().IsIn(d.n().winState));
-  EXPECT_EQ(d.matchCalls, std::vector<std::string>{"RecordLoss"});
+  EXPECT_EQ(d.npcParts.Count("RecordLoss"), 1);
   EXPECT_EQ(d.npcParts.Count("RecordWin:1000"), 0);
 }
 

@@ -45,7 +45,6 @@ struct NpcDuel {
     npc->match = rules;
     npc->aiRow = row;
     npc->hooks.showNewEnemy = [this] { matchCalls.emplace_back("ShowNewEnemy"); };
-    npc->hooks.recordLoss = [this] { matchCalls.emplace_back("RecordLoss"); };
     player->InitFighter({TestLevel()});
     npc->InitFighter(std::move(npcLevels));
     player->StartFight();
