@@ -4,8 +4,8 @@
 // rate and the mean fight length; the win rate must fall from EASY to HELL.
 // A measuring tool, not a test:  build/bin/bench_ai_ladder [fights]
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 

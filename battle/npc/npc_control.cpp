@@ -55,20 +55,34 @@ class NpcAIBody final : public AIBody {
  private:
   BasicState* StateOf(AIState state) const {
     switch (state) {
-      case AIState::Idle: return npc_.idleState;
-      case AIState::Move: return npc_.moveState;
-      case AIState::Block: return npc_.blockState;
-      case AIState::ChargeEnergy: return npc_.chargeEnergyState;
-      case AIState::Dash: return npc_.dashState;
-      case AIState::Combo0: return npc_.atkComboState[0];
-      case AIState::Combo1: return npc_.atkComboState[1];
-      case AIState::Combo2: return npc_.atkComboState[2];
-      case AIState::Combo3: return npc_.atkComboState[3];
-      case AIState::SuperMove: return npc_.superMoveState;
-      case AIState::NormalMove: return npc_.normalMoveState;
-      case AIState::Counter: return npc_.counterState;
-      case AIState::UltimateMove: return npc_.ultimateMoveState;
-      case AIState::Win: return npc_.winState;
+      case AIState::Idle:
+        return npc_.idleState;
+      case AIState::Move:
+        return npc_.moveState;
+      case AIState::Block:
+        return npc_.blockState;
+      case AIState::ChargeEnergy:
+        return npc_.chargeEnergyState;
+      case AIState::Dash:
+        return npc_.dashState;
+      case AIState::Combo0:
+        return npc_.atkComboState[0];
+      case AIState::Combo1:
+        return npc_.atkComboState[1];
+      case AIState::Combo2:
+        return npc_.atkComboState[2];
+      case AIState::Combo3:
+        return npc_.atkComboState[3];
+      case AIState::SuperMove:
+        return npc_.superMoveState;
+      case AIState::NormalMove:
+        return npc_.normalMoveState;
+      case AIState::Counter:
+        return npc_.counterState;
+      case AIState::UltimateMove:
+        return npc_.ultimateMoveState;
+      case AIState::Win:
+        return npc_.winState;
     }
     return nullptr;
   }

@@ -54,10 +54,10 @@ class NpcControl : public FighterControl {
   NpcMatchHooks hooks;
 
   // ---- the computer's own state data (the shared bodies do not carry it)
-  float blockTime = 0.0f;              ///< NPCBlockState: seconds left; kept between blocks
-  engine::Vector2 moveDirection;       ///< NPCMoveState: written by the AI
-  float _pushUltimateMoveSpd = 0.0f;   ///< NPCUltimateMoveState: seconds to the next clash push; kept
-  bool isAiThinking[4] = {};           ///< NPCAtkComboState: the AI was asked about this entry
+  float blockTime = 0.0f;             ///< NPCBlockState: seconds left; kept between blocks
+  engine::Vector2 moveDirection;      ///< NPCMoveState: written by the AI
+  float _pushUltimateMoveSpd = 0.0f;  ///< NPCUltimateMoveState: seconds to the next clash push; kept
+  bool isAiThinking[4] = {};          ///< NPCAtkComboState: the AI was asked about this entry
 
   // ---- BaseCharacter overrides
   void InitFighter(std::vector<CharacterInfo> lvPowerInfo) override;

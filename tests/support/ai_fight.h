@@ -129,7 +129,7 @@ class ArenaParts final : public fighter::FighterParts {
 };
 
 struct AIFightResult {
-  bool ended = false;      ///< someone died before the time limit
+  bool ended = false;  ///< someone died before the time limit
   bool playerWon = false;
   float seconds = 0.0f;
 };
@@ -158,9 +158,11 @@ class ArenaStrikes {
     }
     if (now == self.superMoveState) {
       if (!self.superMoveState->_isHitOP && reach < 60.0f) Melee(self, HitDataIndexName::SUPER_ATK_PUSH, contact, 1);
-      if (self.superMoveState->_isHitOP && t > 0.2f && reach < 90.0f) Melee(self, HitDataIndexName::SUPER_ATK_1, contact, 2);
+      if (self.superMoveState->_isHitOP && t > 0.2f && reach < 90.0f)
+        Melee(self, HitDataIndexName::SUPER_ATK_1, contact, 2);
     }
-    if (now == self.dashState && self.dashState->isAtk && reach < 60.0f) Melee(self, HitDataIndexName::DASH_ATK, contact, 1);
+    if (now == self.dashState && self.dashState->isAtk && reach < 60.0f)
+      Melee(self, HitDataIndexName::DASH_ATK, contact, 1);
     if (now == self.counterState && !self.counterState->counterActive && reach < 60.0f) {
       Melee(self, HitDataIndexName::COUNTER_ATK, contact, 1);
     }
@@ -205,7 +207,7 @@ class ArenaStrikes {
 /// The fixed player: charges when low and far, walks in, then attacks in bursts of
 /// 2/3 s with 2/3 s rests (a human's rhythm, which leaves the AI room to act).
 inline fighter::InputManager ScriptedPlayerInput(const fighter::PlayerControl& p, const fighter::FighterControl& n,
-                                                int frame) {
+                                                 int frame) {
   fighter::InputManager in;
   const engine::Vector3 a = p.parts().Position();
   const engine::Vector3 b = n.parts().Position();

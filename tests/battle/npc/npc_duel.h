@@ -65,9 +65,7 @@ struct NpcDuel {
     for (int i = 0; i < count; ++i) Frame(input);
   }
   /// A hit of the player's level on the computer's fighter.
-  void HitNpc(fighter::HitDataIndexName index) {
-    npc->OnGetHit(*player->GetHitData(index), npc->parts().Position());
-  }
+  void HitNpc(fighter::HitDataIndexName index) { npc->OnGetHit(*player->GetHitData(index), npc->parts().Position()); }
 };
 
 }  // namespace testsupport
