@@ -1,0 +1,28 @@
+#include "battle/hits/check_atk_collider.h"
+
+#include <cmath>
+
+#include "battle/states/fighter_control.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_world.h"
+
+namespace fighter {
+
+void CheckAtkCollider::Update() {
+  if (isChecked || parent == nullptr) return;
+  engine::PhysicsWorld* physics = engine::PhysicsWorld::Find();
+  const auto collider = gameObject().GetComponent<engine::BoxCollider2D>();
+  if (physics == nullptr || !collider) return;
+  const engine::Transform& t = transform();
+  const engine::Vector3 scale = t.lossyScale();
+  const engine::Vector3 centre = t.TransformPoint({collider->offset.x, collider->offset.y, 0.0f});
+  const engine::Vector2 size{collider->size.x * std::abs(scale.x), collider->size.y * std::abs(scale.y)};
+  const auto hits = physics->OverlapBox({centre.x, centre.y}, size, t.rotationZ(), {.mask = opMask, .ignore = collider.get()});
+  if (hits.empty()) return;
+  isChecked = true;
+  parent->hitOpponent({hits.front().point.x, hits.front().point.y, 0.0f});
+}
+
+}  // namespace fighter

@@ -1,0 +1,26 @@
+#pragma once
+// The fighter's melee collider ("ATK_COLLIDER"). The animator switches its
+// object on at each "Hit" event and off when an animation starts or ends;
+// while on, it casts its box against opMask each frame until it touches a
+// hurtbox, then tells its fighter's hitOpponent once. So one "Hit" event
+// deals at most one hit.
+
+#include "engine/core/component.h"
+#include "engine/physics/layer_mask.h"
+
+namespace fighter {
+
+class FighterControl;
+
+class CheckAtkCollider : public engine::Component {
+ public:
+  FighterControl* parent = nullptr;  ///< set by the fighter's component; none deals nothing
+  engine::LayerMask opMask = engine::LayerMask::Nothing();  ///< the opponent's hurtbox layers
+  bool isChecked = false;  ///< this activation's hit was dealt
+
+ protected:
+  void OnEnable() override { isChecked = false; }
+  void Update() override;
+};
+
+}  // namespace fighter

@@ -1,0 +1,149 @@
+#pragma once
+// What the player's and the computer's fighters share beyond FighterCore:
+// the parts they drive, the opponent, every state object (bodies written
+// once, battle/states/), the facing and direction helpers, loading and
+// raising power levels, and both halves of a hit (battle/hits/hit_rules.cpp).
+// PlayerControl and NpcControl add their decider, their per-frame step and
+// the rules where the sides differ (the damage rule, death, the haptics).
+//
+// Frames of a hit on this fighter (a melee blow of the opponent, frame f):
+//   f  opponent's ATK_COLLIDER touches the hurtbox: the opponent's hitOpponent (spark, sound,
+//      its own state told), then this OnGetHit: block / counter / damage and the hit state entered
+//   f+1 the hit state's first ExcuseState (knock-back), CheckNextState (stun over -> Idle)
+
+#include <memory>
+#include <vector>
+
+#include "battle/fighter/base_character.h"
+#include "battle/states/fighter_parts.h"
+#include "battle/states/state_decider.h"
+#include "engine/physics/layer_mask.h"
+#include "foundation/match/game_mode.h"
+
+namespace fighter {
+
+class IdleState;
+class MoveState;
+class AtkComboState;
+class DashState;
+class BlockState;
+class CounterState;
+class ChargeEnergyState;
+class NormalMoveState;
+class UltimateMoveState;
+class SuperMoveState;
+class HitNormalState;
+class HitHardState;
+class DeadState;
+class WinState;
+
+/// The match values a fighter reads (from GameManager and the saved difficulty in a fight).
+struct MatchRules {
+  GameMode gameMode = GameMode::ARCADE;
+  GameDifficult difficulty = GameDifficult::EASY;
+  bool BoostHp = false;
+  bool BoostKi = false;
+  bool BoostPower = false;
+  int currentHP = 0;  ///< survival carry; below 1 means none
+};
+
+/// Re-triggers `state` with a parameter of kind Param made from `args`.
+template <class Param, class... Args>
+void ReloadWith(BasicState* state, Args... args) {
+  const Param param(args...);
+  state->ReloadState(&param);
+}
+
+class FighterControl : public BaseCharacter {
+ public:
+  /// `parts` may be null: the fighter then makes scene parts over its components when it awakes.
+  /// Sorting order of the trail when a hit state ends: 2 for the player, 1 for the computer.
+  FighterControl(FighterParts* parts, int trailSortingOrder);
+  ~FighterControl() override;
+
+  // ---- parts
+  [[nodiscard]] FighterParts& parts() const { return *parts_; }
+  /// The other fighter (BaseCharacter::_oppenent) as a FighterControl, or nullptr.
+  [[nodiscard]] FighterControl* oppenent() const;
+  MatchRules match;
+  /// hitOpponent logs a missing hit by its index's name (the computer's side does).
+  bool logsMissingHits = false;
+
+  // ---- the states (built by BuildStates, owned here)
+  IdleState* idleState = nullptr;
+  MoveState* moveState = nullptr;
+  AtkComboState* atkComboState[6] = {};  ///< slots 0..3 hold the combo steps; 4 and 5 stay empty
+  DashState* dashState = nullptr;
+  BlockState* blockState = nullptr;
+  CounterState* counterState = nullptr;
+  ChargeEnergyState* chargeEnergyState = nullptr;
+  NormalMoveState* normalMoveState = nullptr;
+  UltimateMoveState* ultimateMoveState = nullptr;
+  SuperMoveState* superMoveState = nullptr;
+  HitNormalState* hitNormalState = nullptr;
+  HitHardState* hitHardState = nullptr;
+  DeadState* deadState = nullptr;
+  WinState* winState = nullptr;
+
+  // ---- facing and directions
+  /// Turns towards the opponent; tilts towards it only in the air.
+  void UpdateFacingEnemy();
+  /// Turns and always tilts towards the opponent; isFacingRight unchanged.
+  void ForceFacingEnemy();
+  /// Body right vector = world +x, scale unchanged.
+  void StopFacingEnemy();
+  /// Ground: the root's right, negated when facing left; air: unit vector to the opponent.
+  [[nodiscard]] engine::Vector3 GetAtkDirection() const;
+  /// Unit vector from this fighter to the opponent (zero when none or on top of it).
+  [[nodiscard]] engine::Vector3 GetOpDirection() const;
+  [[nodiscard]] engine::Vector3 CalculatorSpawnPosition(engine::Vector3 offset) { return parts_->CalculatorSpawnPosition(offset); }
+  void ChangeAnimationController(std::string_view skin) { parts_->ChangeSkin(skin); }
+  void RecoveryKI() { SetKI(KI() + 5.0f); }
+
+  // ---- power levels
+  /// LoadData on every state that has data, then every hit spark registered (1 preloaded, limit 10).
+  void LoadStateData();
+  /// One level up (after the charge took its KI cost); at the last level nothing changes.
+  virtual void PowerUpLevel();
+
+  // ---- hits (battle/hits/hit_rules.cpp)
+  void hitOpponent(engine::Vector3 position) override;
+  void OnGetHit(const HitData& hit, engine::Vector3 position) override;
+  /// A hit that may be missing: none is logged and changes nothing.
+  void OnGetHit(const HitData* hit, engine::Vector3 position);
+  void OnGetNormalHit(const HitData& hit, engine::Vector3 position);
+  void OnGetHardHit(const HitData& hit, engine::Vector3 position);
+  void OnGetBrokenHit(const HitData& hit, engine::Vector3 position);
+  /// The damage rule of the side.
+  virtual void OnGetDame(int dame) = 0;
+  /// Looks `index` up; logs (naming the index and `use`) when it is missing.
+  [[nodiscard]] const HitData* FindHitChecked(HitDataIndexName index, std::string_view use) const;
+
+  // ---- the per-frame step of the state machine, for both sides
+  [[nodiscard]] bool IsIn(const BasicState* state) const { return currentState == state; }
+  [[nodiscard]] bool IsInCombo() const;
+  [[nodiscard]] int trailSortingOrder() const { return trailSortingOrder_; }
+
+  void OnPause() override;
+  void OnResume() override;
+
+ protected:
+  /// Builds every state in the order of the fighter's state list, driven by `decider`.
+  void BuildStates(StateDecider& decider);
+  /// HP factor of the level-up rule (the player's HP boost: 1.5).
+  [[nodiscard]] virtual float PowerUpHpFactor() const { return 1.0f; }
+  /// After a hit's reaction: camera shake and (player) a light haptic.
+  virtual void OnHitFeedback(const HitData& hit);
+  void Awake() override;
+
+ private:
+  /// The three-step victim rule shared by the hit types.
+  void ApplyHit(const HitData& hit, engine::Vector3 position, bool guardable, bool hard);
+
+  FighterParts* parts_;
+  std::unique_ptr<FighterParts> ownedParts_;  // scene parts made in Awake
+  int trailSortingOrder_;
+  std::vector<std::unique_ptr<BasicState>> owned_;
+};
+
+}  // namespace fighter

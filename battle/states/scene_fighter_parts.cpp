@@ -1,0 +1,227 @@
+#include "battle/states/scene_fighter_parts.h"
+
+#include <cmath>
+
+#include "analytics/google_analytics.h"
+#include "battle/animation/skeleton_animator.h"
+#include "battle/fighter/base_character.h"
+#include "battle/mover/fighter_move_controller_2d.h"
+#include "battle/skills/base_skill.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/platform/haptics.h"
+#include "engine/pool/spawn_pool.h"
+#include "foundation/audio/audio_handle.h"
+#include "foundation/match/game_manager.h"
+#include "foundation/save/data_manager.h"
+
+namespace fighter {
+namespace {
+
+constexpr std::string_view kEffectPool = "InGameEffect";
+
+float AngleOf(engine::Vector3 right) { return std::atan2(right.y, right.x) * 57.29578f; }
+
+class SceneParts final : public FighterParts {
+ public:
+  explicit SceneParts(BaseCharacter& fighter) : f_(fighter), hooks_(DefaultSceneFighterHooks()) {}
+
+  // ---- body
+  engine::Vector3 Position() const override { return f_.transform().position(); }
+  void SetPosition(engine::Vector3 p) override { f_.transform().SetPosition(p); }
+  void SetBodyFacing(float scaleX, engine::Vector3 right) override {
+    if (engine::GameObject* body = f_.bodyTrans.get()) {
+      body->transform().localScale = {scaleX, 1.0f, 1.0f};
+      body->transform().SetRotationZ(AngleOf(right));
+    }
+  }
+  void SetBodyRight(engine::Vector3 right) override {
+    if (engine::GameObject* body = f_.bodyTrans.get()) body->transform().SetRotationZ(AngleOf(right));
+  }
+  float BodyScaleX() const override {
+    const engine::GameObject* body = f_.bodyTrans.get();
+    return body != nullptr ? body->transform().localScale.x : 1.0f;
+  }
+  engine::Vector3 RootRight() const override { return f_.transform().right(); }
+  engine::Vector3 CalculatorSpawnPosition(engine::Vector3 offset) override {
+    engine::GameObject* tmp = f_.tmpTrans.get();
+    if (tmp == nullptr) {
+      engine::GameObject* body = f_.bodyTrans.get();
+      if (body == nullptr) return Position() + offset;
+      auto made = engine::GameObject::Create("tmpTrans", &body->transform());
+      f_.tmpTrans = made;
+      tmp = made.get();
+    }
+    tmp->transform().localPosition = offset;
+    return tmp->transform().position();
+  }
+
+  // ---- mover
+  void move(engine::Vector2 d) override {
+    if (auto* m = f_.moveHandler.get()) m->move(d);
+  }
+  void moveATK(engine::Vector2 d) override {
+    if (auto* m = f_.moveHandler.get()) m->moveATK(d);
+  }
+  engine::Vector2 velocity() const override {
+    const auto* m = f_.moveHandler.get();
+    return m != nullptr ? m->velocity : engine::Vector2{};
+  }
+  bool isGrounded() const override { return Mover([](const FighterMover& m) { return m.isGrounded(); }); }
+  bool becameGroundedThisFrame() const override {
+    return Mover([](const FighterMover& m) { return m.becameGroundedThisFrame(); });
+  }
+  bool hitWall() const override { return Mover([](const FighterMover& m) { return m.hitWall(); }); }
+  bool hitSky() const override { return Mover([](const FighterMover& m) { return m.hitSky(); }); }
+  engine::Vector2 CalDashPosition(engine::Vector2 op) override {
+    auto* m = f_.moveHandler.get();
+    return m != nullptr ? m->CalDashPosition(op) : engine::Vector2{};
+  }
+  float deltaTime() const override { return engine::Time::deltaTime(); }
+  float time() const override { return engine::Time::time(); }
+
+  // ---- animation and sound
+  void Play(std::string_view animation) override {
+    if (auto* a = f_.animator.get()) a->Play(animation);
+  }
+  void ChangeSkin(std::string_view skin) override {
+    if (auto* a = f_.animator.get()) a->ChangeSkin(skin);
+  }
+  void PlaySound(SoundIndex sound) override {
+    if (auto* bank = f_.audioHandle.get(); bank != nullptr && sound != SoundIndex::None) bank->PlaySound(sound);
+  }
+  void PauseSound(SoundIndex sound) override {
+    if (auto* bank = f_.audioHandle.get()) bank->PauseSound(sound);
+  }
+  void ResumeSound(SoundIndex sound) override {
+    if (auto* bank = f_.audioHandle.get()) bank->ResumeSound(sound);
+  }
+  void LoadAudio(const std::vector<SoundData>& data) override {
+    if (auto* bank = f_.audioHandle.get()) bank->LoadAudio(data);
+  }
+
+  // ---- effects
+  void AddNewPrefab(std::string_view prefab, int preloadAmount, int /*limitAmount*/) override {
+    engine::Ref<engine::SpawnPool> pool = engine::SpawnPool::Find(kEffectPool);
+    if (pool && !pool->HasSubPool(prefab)) pool->AddSubPool(prefab, preloadAmount);
+  }
+  EffectId SpawnPrefab(std::string_view prefab, engine::Vector3 position, engine::Vector3 right) override {
+    engine::Ref<engine::SpawnPool> pool = engine::SpawnPool::Find(kEffectPool);
+    if (!pool || prefab.empty()) return 0;
+    engine::SpawnHandle spawn = pool->Spawn(prefab, position, AngleOf(right));
+    if (!spawn) return 0;
+    // Forget spawns that have ended, so the table stays small.
+    std::erase_if(spawned_, [](const auto& entry) { return !entry.second.IsSpawned(); });
+    const EffectId id = ++nextId_;
+    spawned_.emplace(id, spawn);
+    return id;
+  }
+  BaseSkill* SkillOf(EffectId instance) override {
+    auto it = spawned_.find(instance);
+    if (it == spawned_.end() || !it->second.IsSpawned()) return nullptr;
+    return it->second->GetComponent<BaseSkill>().get();
+  }
+  void DespawnPrefab(EffectId instance) override {
+    auto it = spawned_.find(instance);
+    if (it == spawned_.end()) return;
+    if (engine::Ref<engine::SpawnPool> pool = engine::SpawnPool::Find(kEffectPool)) pool->Despawn(it->second);
+    spawned_.erase(it);
+  }
+  void ShowAura(bool isShow, bool isOnGround, engine::Color color) override {
+    if (isShow) {
+      PlaySound(SoundIndex::KI_CHARGE_START);
+      PlaySound(SoundIndex::KI_CHARGE_LOOP);
+    } else if (auto* bank = f_.audioHandle.get()) {
+      bank->StopSoundSmooth(SoundIndex::KI_CHARGE_LOOP);
+    }
+    if (hooks_.showAura) hooks_.showAura(isShow, isOnGround, color);
+  }
+  void ShowAuraTranform(bool isShow, engine::Color color) override {
+    if (hooks_.showAuraTranform) hooks_.showAuraTranform(isShow, color);
+  }
+  void ActiveSuperAuraFX() override {
+    if (hooks_.activeSuperAura) hooks_.activeSuperAura();
+  }
+  void SpawnJumpFX() override {
+    PlaySound(SoundIndex::JUMP);
+    Dust(0, false);
+  }
+  void SpawnMoveFX(bool isFlip) override { Dust(1, isFlip); }
+  void SpawnSmokeFX() override { Dust(2, false); }
+  void SpawnGroundSmashFX() override { Dust(3, false); }
+  void SpawnBlockFX(engine::Vector3 position) override {
+    if (hooks_.spawnBlockFx) hooks_.spawnBlockFx(position);
+  }
+  void SetBodySize(engine::Vector3 /*size*/) override {}
+
+  // ---- trail
+  void RunGhostFx(engine::Color color) override {
+    if (hooks_.ghost) hooks_.ghost(true, color);
+  }
+  void StopGhostFx() override {
+    if (hooks_.ghost) hooks_.ghost(false, {});
+  }
+  void SetSprSortingOrder(int /*order*/) override {}
+
+  // ---- camera, haptics, HUD, battle, analytics
+  void ShakeShort() override {
+    if (hooks_.shake) hooks_.shake(false);
+  }
+  void ShakeNormal() override {
+    if (hooks_.shake) hooks_.shake(true);
+  }
+  bool isVibrateOn() const override {
+    return DataManager::IsInstanceValid() && DataManager::I().isVibrateOn();
+  }
+  void Vibrate(int milliseconds, int amplitude) override {
+    if (auto* h = engine::Haptics::Find()) h->Vibrate(milliseconds, amplitude);
+  }
+  void ImpactLight() override {
+    if (auto* h = engine::Haptics::Find()) h->Impact(engine::HapticImpact::Light);
+  }
+  void CancelVibrate() override {
+    if (auto* h = engine::Haptics::Find()) h->Cancel();
+  }
+  void ShowPushButton(bool show) override {
+    if (hooks_.pushButton) hooks_.pushButton(show);
+  }
+  void StartShowDeadOne() override {
+    if (hooks_.showDeadOne) hooks_.showDeadOne();
+  }
+  void EndBattle(bool isPlayerWin) override {
+    if (hooks_.endBattle) hooks_.endBattle(isPlayerWin);
+  }
+  void RecordWin(int hp) override {
+    if (!GameManager::IsInstanceValid()) return;
+    GameManager::I().isWin = true;
+    GameManager::I().currentHP = hp;
+  }
+  void TrackEvent(std::string_view eventName) override { GoogleAnalytics::LogEvent(eventName); }
+
+ private:
+  template <class Read>
+  bool Mover(Read read) const {
+    const auto* m = f_.moveHandler.get();
+    return m != nullptr && read(*m);
+  }
+  void Dust(int kind, bool flip) {
+    if (hooks_.spawnDust) hooks_.spawnDust(kind, flip);
+  }
+
+  BaseCharacter& f_;
+  SceneFighterHooks hooks_;
+  std::map<EffectId, engine::SpawnHandle> spawned_;
+  EffectId nextId_ = 0;
+};
+
+}  // namespace
+
+SceneFighterHooks& DefaultSceneFighterHooks() {
+  static SceneFighterHooks hooks;
+  return hooks;
+}
+
+std::unique_ptr<FighterParts> MakeSceneParts(BaseCharacter& fighter) { return std::make_unique<SceneParts>(fighter); }
+
+}  // namespace fighter
