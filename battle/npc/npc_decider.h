@@ -1,0 +1,37 @@
+#pragma once
+// The computer's side of every shared state's CheckNextState: each asks the
+// opponent AI (battle/ai/ai_brain.h) instead of reading input. Also the
+// stick of the Move state (the AI's moveDirection) and the clash pushes (a
+// timer of random intervals, 0 to 0.4 s plus the frame it runs out in).
+
+#include "battle/states/state_decider.h"
+
+namespace fighter {
+
+class NpcControl;
+
+class NpcDecider final : public StateDecider {
+ public:
+  explicit NpcDecider(NpcControl& fighter) : npc_(fighter) {}
+
+  void Next(IdleState& state) override;
+  void Next(MoveState& state) override;
+  void Next(BlockState& state) override;
+  void Next(ChargeEnergyState& state) override;
+  void Next(DashState& state) override;
+  void Next(AtkComboState& state) override;
+  void Next(SuperMoveState& state) override;
+  void Next(NormalMoveState& state) override;
+  void Next(CounterState& state) override;
+  void Next(UltimateMoveState& state) override;
+  void Next(HitNormalState& state) override;
+  void Next(HitHardState& state) override;
+
+  [[nodiscard]] engine::Vector2 MoveDirection() override;
+  [[nodiscard]] bool PushPressed() override;
+
+ private:
+  NpcControl& npc_;
+};
+
+}  // namespace fighter
