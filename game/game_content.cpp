@@ -1,5 +1,6 @@
 #include "game/game_content.h"
 
+#include "battle/effects/effect_templates.h"
 #include "game/scenes/game_scenes.h"
 
 namespace fighter {
@@ -9,6 +10,7 @@ void RegisterGameContent() {
   RegisterEmptyScene();
   RegisterMainScene();
   RegisterBattleScene();
+  effect_templates::RegisterEffectTemplates();
 }
 
 }  // namespace fighter

@@ -1,0 +1,95 @@
+#pragma once
+// The fight's effect templates, registered by path with engine::Resources so
+// the "InGameEffect" pool builds them by key (the path, never an object name).
+// Every path here is one fighter data may name.
+//
+//   RegisterEffectTemplates();                      // once, with the game content
+//   pool->AddSubPool(effect_templates::kHitSparkSmall, 1);
+//
+// Sizes are in world units of the battle stage, where a fighter's body stands
+// kBodyHeight tall; auras scale further by the spawner's effectScaleSize.
+// Pictures are data/Effects/Pictures/* (scripts/make_effect_pictures.py).
+//
+// What each template carries:
+//   sparks, dust, smoke, flashes   FlipBook frames and AutoDestroyFX (they remove themselves)
+//   auras, ground pieces, charge   looping FlipBook; kept until the spawner or the state despawns them
+//   KiBlast, CounterKi             tag "KI_BLAST", kSkillLayer, a box collider; flies along its right vector
+//   Beam                           tag "KI_BEAM", kSkillLayer, a box collider and the three parts
+//                                  kBeamStartPart, kBeamMidPart (tiled, ScrollTexture) and kBeamEndPart
+// The skill components (KiBlast, CounterKi, Vorpel) are added by their own code over these bodies:
+// register a builder that calls BuildKiBlastBody / BuildBeamBody and adds the skill.
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/ref.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace fighter::effect_templates {
+
+// ---- hit sparks (HitData.hitFx)
+inline constexpr std::string_view kHitSparkSmall = "Effects/HitSpark_Small";
+inline constexpr std::string_view kHitSparkBig = "Effects/HitSpark_Big";
+inline constexpr std::string_view kHitSparkKi = "Effects/HitSpark_Ki";
+inline constexpr std::string_view kHitSparkBeam = "Effects/HitSpark_Beam";
+inline constexpr std::string_view kHitSparkCounter = "Effects/HitSpark_Counter";
+// ---- skills (Projectile.prefab)
+inline constexpr std::string_view kKiBlast = "Effects/KiBlast";
+inline constexpr std::string_view kCounterKi = "Effects/CounterKi";
+inline constexpr std::string_view kBeam = "Effects/Beam";
+// ---- state particles (ParticleEffect.prefab)
+inline constexpr std::string_view kKiBlastFlash = "Effects/KiBlast_Flash";
+inline constexpr std::string_view kCounterBurst = "Effects/Counter_Burst";
+inline constexpr std::string_view kBeamCharge = "Effects/Beam_Charge";
+inline constexpr std::string_view kBeamAura = "Effects/Beam_Aura";
+// ---- the fighter template's own (FighterEffectSpam, GhostEffect)
+inline constexpr std::string_view kGhost = "Effects/Ghost";
+inline constexpr std::string_view kAuraCharge = "Effects/Aura_Charge";
+inline constexpr std::string_view kAuraChargeGround1 = "Effects/Aura_ChargeGround_1";
+inline constexpr std::string_view kAuraChargeGround2 = "Effects/Aura_ChargeGround_2";
+inline constexpr std::string_view kAuraTransform = "Effects/Aura_Transform";
+inline constexpr std::string_view kAuraSuper = "Effects/Aura_Super";
+inline constexpr std::string_view kDustJump = "Effects/Dust_Jump";
+inline constexpr std::string_view kDustMove = "Effects/Dust_Move";
+inline constexpr std::string_view kSmokeMove = "Effects/Smoke_Move";
+inline constexpr std::string_view kGroundSmash = "Effects/Ground_Smash";
+inline constexpr std::string_view kBlockSpark = "Effects/Block_Spark";
+
+inline constexpr std::array kAll = {
+    kHitSparkSmall, kHitSparkBig, kHitSparkKi,        kHitSparkBeam,      kHitSparkCounter, kKiBlast,
+    kCounterKi,     kBeam,        kKiBlastFlash,      kCounterBurst,      kBeamCharge,      kBeamAura,
+    kGhost,         kAuraCharge,  kAuraChargeGround1, kAuraChargeGround2, kAuraTransform,   kAuraSuper,
+    kDustJump,      kDustMove,    kSmokeMove,         kGroundSmash,       kBlockSpark,
+};
+
+// ---- shapes the skills rely on
+/// A fighter's body height in world units; every effect is sized against it.
+inline constexpr float kBodyHeight = 115.0f;
+/// The layer skill objects are built on (the owner's state may move them to its side's layer).
+inline constexpr int kSkillLayer = 10;
+inline constexpr std::string_view kKiBlastTag = "KI_BLAST";
+inline constexpr std::string_view kKiBeamTag = "KI_BEAM";
+/// The beam's parts, children of its root. Their pictures are drawn at 4 pixels per world unit,
+/// so a quarter of a part's picture width is its world width.
+inline constexpr std::string_view kBeamStartPart = "StartPoint";
+inline constexpr std::string_view kBeamMidPart = "MidPoint";
+inline constexpr std::string_view kBeamEndPart = "EndPoint";
+inline constexpr float kBeamPixelsPerUnit = 4.0f;
+/// Thickness of the beam's band, for its hit test.
+inline constexpr float kBeamHeight = 36.0f;
+
+/// Registers every template above with engine::Resources; safe to call more than once.
+void RegisterEffectTemplates();
+
+// ---- bodies for the skill code to build on (fresh objects, active, under `parent`)
+[[nodiscard]] engine::Ref<engine::GameObject> BuildKiBlastBody(engine::Transform* parent, bool counter);
+[[nodiscard]] engine::Ref<engine::GameObject> BuildBeamBody(engine::Transform* parent);
+/// Lays the beam's parts out for a length in world units (at least its two caps), as a growing
+/// beam does each frame: end part, collider, tiled middle.
+void SetBeamLength(engine::GameObject& beam, float length);
+
+}  // namespace fighter::effect_templates
