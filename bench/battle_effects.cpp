@@ -45,7 +45,8 @@ class ThirtyEffects {
     };
     float x = -200.0f;
     for (const auto& [path, count] : extra) {
-      for (int i = 0; i < count; ++i, x += 17.0f) slots_.push_back({path, {x, -60.0f + 8.0f * (i % 4), 0.0f}, {}});
+      for (int i = 0; i < count; ++i, x += 17.0f)
+        slots_.push_back({path, {x, -60.0f + 8.0f * static_cast<float>(i % 4), 0.0f}, {}});
     }
     Keep();
   }

@@ -24,8 +24,12 @@ constexpr float kHeadScale = 1.5f;
 
 engine::Ref<engine::SpriteRenderer> BeamPart(engine::GameObject& part, std::string_view picture, int pixelHeight,
                                              engine::Vector2 pivot) {
-  return effect_parts::AddSprite(
-      part, {picture, pixelHeight, pixelHeight / kBeamPixelsPerUnit, {1, 1, 1, 1}, effect_parts::kSkill, pivot});
+  return effect_parts::AddSprite(part, {picture,
+                                        pixelHeight,
+                                        static_cast<float>(pixelHeight) / kBeamPixelsPerUnit,
+                                        {1, 1, 1, 1},
+                                        effect_parts::kSkill,
+                                        pivot});
 }
 
 engine::GameObject* PartOf(engine::GameObject& beam, std::string_view name) {

@@ -68,35 +68,35 @@ void FighterEffectSpam::Init() {
 
 // ---- pool ---------------------------------------------------------------------------
 
-void FighterEffectSpam::AddPoolPrefab(std::string_view prefab, int preloadAmount, int /*limitAmount*/) {
+void FighterEffectSpam::AddPoolPrefab(std::string_view prefab, int preloadAmount, int /*limitAmount*/) const {
   engine::SpawnPool* pool = effectPool.get();
   if (pool == nullptr || prefab.empty() || pool->HasSubPool(prefab)) return;
   pool->AddSubPool(prefab, preloadAmount);
 }
 
-void FighterEffectSpam::AddNewPrefab(std::string_view prefab, int preloadAmount, int limitAmount) {
+void FighterEffectSpam::AddNewPrefab(std::string_view prefab, int preloadAmount, int limitAmount) const {
   AddPoolPrefab(prefab, preloadAmount, limitAmount);
 }
 
-engine::SpawnHandle FighterEffectSpam::SpawnPrefab(std::string_view prefab) {
+engine::SpawnHandle FighterEffectSpam::SpawnPrefab(std::string_view prefab) const {
   engine::SpawnPool* pool = effectPool.get();
   if (pool == nullptr || prefab.empty()) return {};
   return pool->Spawn(prefab);
 }
 
-void FighterEffectSpam::DespawnPrefab(const engine::SpawnHandle& instance) {
+void FighterEffectSpam::DespawnPrefab(const engine::SpawnHandle& instance) const {
   if (engine::SpawnPool* pool = effectPool.get()) pool->Despawn(instance);
 }
 
-void FighterEffectSpam::DespawnPrefab(engine::GameObject& instance) {
+void FighterEffectSpam::DespawnPrefab(engine::GameObject& instance) const {
   if (engine::SpawnPool* pool = effectPool.get()) pool->Despawn(instance);
 }
 
-void FighterEffectSpam::Despawn(const engine::SpawnHandle& instance, float time) {
+void FighterEffectSpam::Despawn(const engine::SpawnHandle& instance, float time) const {
   if (engine::SpawnPool* pool = effectPool.get()) pool->Despawn(instance, time);
 }
 
-void FighterEffectSpam::DespawnPrefabs(const std::vector<engine::SpawnHandle>& instances) {
+void FighterEffectSpam::DespawnPrefabs(const std::vector<engine::SpawnHandle>& instances) const {
   for (const auto& instance : instances) DespawnPrefab(instance);
 }
 
@@ -198,7 +198,7 @@ void FighterEffectSpam::SpawnSmokeFX() { (void)SpawnAt(smokeFXPrefab); }
 
 void FighterEffectSpam::SpawnGroundSmashFX() {}
 
-void FighterEffectSpam::SpawnBlockFX(engine::Vector3 position) {
+void FighterEffectSpam::SpawnBlockFX(engine::Vector3 position) const {
   engine::SpawnPool* pool = effectPool.get();
   if (pool == nullptr || blockFxPrefab.prefab.empty()) return;
   (void)pool->Spawn(blockFxPrefab.prefab, position, 0.0f);

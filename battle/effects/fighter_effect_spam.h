@@ -61,18 +61,18 @@ class FighterEffectSpam : public engine::Component {
 
   // ---- pool
   /// A sub-pool for the path with `preloadAmount` instances unless it has one; `limitAmount` sets nothing.
-  void AddPoolPrefab(std::string_view prefab, int preloadAmount, int limitAmount);
-  void AddNewPrefab(std::string_view prefab, int preloadAmount, int limitAmount);
+  void AddPoolPrefab(std::string_view prefab, int preloadAmount, int limitAmount) const;
+  void AddNewPrefab(std::string_view prefab, int preloadAmount, int limitAmount) const;
   /// An instance from the pool, under the pool, where its last spawn left it; stale when the path is unknown.
-  engine::SpawnHandle SpawnPrefab(std::string_view prefab);
+  engine::SpawnHandle SpawnPrefab(std::string_view prefab) const;
   /// Back to the pool now; a stale handle does nothing.
-  void DespawnPrefab(const engine::SpawnHandle& instance);
+  void DespawnPrefab(const engine::SpawnHandle& instance) const;
   /// For an instance that knows only itself (a skill ending itself).
-  void DespawnPrefab(engine::GameObject& instance);
+  void DespawnPrefab(engine::GameObject& instance) const;
   /// Back to the pool after `time` seconds of game time, unless that spawn ended before.
-  void Despawn(const engine::SpawnHandle& instance, float time);
+  void Despawn(const engine::SpawnHandle& instance, float time) const;
   /// Each listed instance back to the pool; the caller clears its list.
-  void DespawnPrefabs(const std::vector<engine::SpawnHandle>& instances);
+  void DespawnPrefabs(const std::vector<engine::SpawnHandle>& instances) const;
 
   // ---- auras
   void ShowAuraTranform(bool isShow, engine::Color auraColor);
@@ -91,7 +91,7 @@ class FighterEffectSpam : public engine::Component {
   void SpawnMoveFX(bool isFlip);
   void SpawnSmokeFX();
   void SpawnGroundSmashFX();
-  void SpawnBlockFX(engine::Vector3 position);
+  void SpawnBlockFX(engine::Vector3 position) const;
   void SetBodySize(engine::Vector3 size);
 
   // ---- read by tests and the fighters

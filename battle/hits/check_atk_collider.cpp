@@ -12,6 +12,7 @@ namespace fighter {
 
 void CheckAtkCollider::Update() {
   if (isChecked || parent == nullptr) return;
+
   engine::PhysicsWorld* physics = engine::PhysicsWorld::Find();
   const auto collider = gameObject().GetComponent<engine::BoxCollider2D>();
   if (physics == nullptr || !collider) return;
@@ -19,7 +20,10 @@ void CheckAtkCollider::Update() {
   const engine::Vector3 scale = t.lossyScale();
   const engine::Vector3 centre = t.TransformPoint({collider->offset.x, collider->offset.y, 0.0f});
   const engine::Vector2 size{collider->size.x * std::abs(scale.x), collider->size.y * std::abs(scale.y)};
-  const auto hits = physics->OverlapBox({centre.x, centre.y}, size, t.rotationZ(), {.mask = opMask, .ignore = collider.get()});
+  // The template sets the fighter's opMask after the parts are on: use it when none is given here.
+  const engine::LayerMask mask = opMask == engine::LayerMask::Nothing() ? parent->opMask : opMask;
+  const auto hits =
+      physics->OverlapBox({centre.x, centre.y}, size, t.rotationZ(), {.mask = mask, .ignore = collider.get()});
   if (hits.empty()) return;
   isChecked = true;
   parent->hitOpponent({hits.front().point.x, hits.front().point.y, 0.0f});

@@ -14,9 +14,9 @@ class FighterControl;
 
 class CheckAtkCollider : public engine::Component {
  public:
-  FighterControl* parent = nullptr;  ///< set by the fighter's component; none deals nothing
+  FighterControl* parent = nullptr;                         ///< set by the fighter's component; none deals nothing
   engine::LayerMask opMask = engine::LayerMask::Nothing();  ///< the opponent's hurtbox layers
-  bool isChecked = false;  ///< this activation's hit was dealt
+  bool isChecked = false;                                   ///< this activation's hit was dealt
 
  protected:
   void OnEnable() override { isChecked = false; }

@@ -7,8 +7,7 @@ namespace fighter {
 
 void InputManager::UpdateInput() {
   using engine::Input;
-  const engine::Vector2 stick =
-      Normalized(engine::Vector2{Input::GetAxis(kHorizontal), Input::GetAxis(kVertical)});
+  const engine::Vector2 stick = Normalized(engine::Vector2{Input::GetAxis(kHorizontal), Input::GetAxis(kVertical)});
   moveX = stick.x;
   moveY = stick.y;
   attack = Input::GetButtonDown(kAtk);

@@ -113,9 +113,10 @@ void NpcControl::InitFighter(std::vector<CharacterInfo> lvPowerInfo) {
   } else {
     aiControl->InitData(trainingMode);
   }
-  gameObject().SetName("NPC_" + currentPowerData().fighterName);
+  MakeFighter("NPC_");
   BuildStates(decider_);
   LoadLevelPower();
+  ResetToNullState();
   lastCycleState_ = currentState;
 }
 
@@ -151,9 +152,10 @@ void NpcControl::Tick() {
   if (!aiControl || currentState == nullptr) return;
   aiControl->brain.AdvancePending(parts().deltaTime());
   OnCycleStart();
+  // The state this cycle steps: one entered in its own CheckNextState is new to the next cycle.
+  lastCycleState_ = currentState;
   RunStateCycle();
   aiControl->ResetAlertData();
-  lastCycleState_ = currentState;
 }
 
 void NpcControl::OnGetDame(int dame) {

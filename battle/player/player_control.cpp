@@ -15,6 +15,7 @@ void PlayerControl::InitFighter(std::vector<CharacterInfo> lvPowerInfo) {
   trainingMode = match.gameMode == GameMode::TRANING;
   levelPowerInfo = std::move(lvPowerInfo);
   currentPowerLevel = 0;
+  MakeFighter("Player_");
   BuildStates(decider_);
   LoadLevelPower();
 }

@@ -95,7 +95,8 @@ void PlayerDecider::Next(CounterState& state) {
 
 void PlayerDecider::Next(UltimateMoveState& state) {
   // Locked in a clash, the beam's events end the state.
-  if (!state.hitUltimateMove && state._runStateTime > state.stateData->endTime) fighter_.ChangeState(*fighter_.idleState);
+  if (!state.hitUltimateMove && state._runStateTime > state.stateData->endTime)
+    fighter_.ChangeState(*fighter_.idleState);
 }
 
 void PlayerDecider::Next(HitNormalState& state) {
@@ -105,5 +106,7 @@ void PlayerDecider::Next(HitNormalState& state) {
 void PlayerDecider::Next(HitHardState& state) {
   if (state._runStateTime > state.hitData.stunTime) fighter_.ChangeState(*fighter_.idleState);
 }
+
+void PlayerDecider::OnWinStateEntered() { fighter_.parts().RecordWin(fighter_.HP()); }
 
 }  // namespace fighter

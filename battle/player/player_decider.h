@@ -28,6 +28,7 @@ class PlayerDecider final : public StateDecider {
 
   [[nodiscard]] engine::Vector2 MoveDirection() override { return {input_.moveX, input_.moveY}; }
   [[nodiscard]] bool PushPressed() override { return input_.screenTab; }
+  void OnWinStateEntered() override;
 
  private:
   [[nodiscard]] bool StickHeld() const { return input_.moveX != 0.0f || input_.moveY != 0.0f; }

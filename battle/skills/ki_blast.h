@@ -22,7 +22,7 @@ class KiBlast : public BaseSkill {
  public:
   float moveSpeed = 500.0f;
   float lifeTime = 5.0f;
-  bool isCollider = false;          ///< it struck something
+  bool isCollider = false;           ///< it struck something
   const HitData* hitData = nullptr;  ///< the owner's hit; none when the owner lacks it
 
   void StartSkill(FighterControl& skillOwner) override;

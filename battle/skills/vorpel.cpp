@@ -126,7 +126,8 @@ void Vorpel::HitTest() {
         hitTime += 1;
         lastHitTime = now;
         victim->OnGetHit(hitNormal, point);
-        if (hitNormal != nullptr && !hitNormal->hitFx.empty()) self->parts().SpawnPrefab(hitNormal->hitFx, point, Axis());
+        if (hitNormal != nullptr && !hitNormal->hitFx.empty())
+          self->parts().SpawnPrefab(hitNormal->hitFx, point, Axis());
       }
       continue;
     }

@@ -9,8 +9,8 @@
 namespace fighter {
 namespace {
 
-constexpr std::string_view kComboAnimations[4] = {
-    AnimationIndex::ATK_COMBO_0, AnimationIndex::ATK_COMBO_1, AnimationIndex::ATK_COMBO_2, AnimationIndex::ATK_COMBO_3};
+constexpr std::string_view kComboAnimations[4] = {AnimationIndex::ATK_COMBO_0, AnimationIndex::ATK_COMBO_1,
+                                                  AnimationIndex::ATK_COMBO_2, AnimationIndex::ATK_COMBO_3};
 
 engine::Vector2 Xy(engine::Vector3 v) { return {v.x, v.y}; }
 

@@ -81,7 +81,8 @@ class NormalMoveState final : public FighterState {
 
 class CounterState final : public FighterState {
  public:
-  CounterState(FighterControl& parent, StateDecider& decider) : FighterState(StateID::CounterStateID, parent, decider) {}
+  CounterState(FighterControl& parent, StateDecider& decider)
+      : FighterState(StateID::CounterStateID, parent, decider) {}
   void LoadData() override;
   void EnterState() override;
   /// The counter answered a hit, or its lunge was blocked: it fires.

@@ -3,12 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "battle/animation/skeleton_animator.h"
 #include "battle/fighter/fighter_math.h"
+#include "battle/mover/fighter_move_controller_2d.h"
 #include "battle/states/attack_states.h"
 #include "battle/states/hit_states.h"
 #include "battle/states/movement_states.h"
 #include "battle/states/scene_fighter_parts.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "foundation/audio/audio_handle.h"
 
 namespace fighter {
 
@@ -46,6 +51,23 @@ void FighterControl::BuildStates(StateDecider& decider) {
   hitHardState = make(new HitHardState(*this, decider, trailSortingOrder_));
   deadState = make(new DeadState(*this, decider));
   winState = make(new WinState(*this, decider));
+}
+
+void FighterControl::MakeFighter(std::string_view namePrefix) {
+  engine::GameObject& root = gameObject();
+  root.SetName(std::string(namePrefix) + currentPowerData().fighterName);
+  _trans = root.self();
+  if (engine::Transform* body = root.transform().Find("BODY")) {
+    bodyTrans = body->gameObject().self();
+    if (!tmpTrans) tmpTrans = engine::GameObject::Create("tmpTrans", body);
+    if (engine::Transform* sprite = body->Find("SPRITE")) sprite->localScale = {15.0f, 15.0f, 1.0f};
+    const engine::Vector3 s = body->localScale;
+    body->localScale = {s.x < 0.0f ? -1.0f : 1.0f, s.y < 0.0f ? -1.0f : 1.0f, s.z};
+  }
+  audioHandle = root.GetComponent<AudioHandle>();
+  if (AudioHandle* bank = audioHandle.get()) bank->InitAudio(currentPowerData().soundData);
+  animator = root.GetComponent<SkeletonAnimator>();
+  moveHandler = root.GetComponent<FighterMoveController2D>();
 }
 
 bool FighterControl::IsInCombo() const {

@@ -96,7 +96,9 @@ class FighterControl : public BaseCharacter {
   [[nodiscard]] engine::Vector3 GetAtkDirection() const;
   /// Unit vector from this fighter to the opponent (zero when none or on top of it).
   [[nodiscard]] engine::Vector3 GetOpDirection() const;
-  [[nodiscard]] engine::Vector3 CalculatorSpawnPosition(engine::Vector3 offset) { return parts_->CalculatorSpawnPosition(offset); }
+  [[nodiscard]] engine::Vector3 CalculatorSpawnPosition(engine::Vector3 offset) {
+    return parts_->CalculatorSpawnPosition(offset);
+  }
   void ChangeAnimationController(std::string_view skin) { parts_->ChangeSkin(skin); }
   void RecoveryKI() { SetKI(KI() + 5.0f); }
 
@@ -128,6 +130,11 @@ class FighterControl : public BaseCharacter {
   void OnResume() override;
 
  protected:
+  /// Finds the parts on the fighter's object: names it `namePrefix` + the fighter's name, takes
+  /// "BODY" and makes its empty child, the sound bank (initialised with the level's sounds), the
+  /// animator and the mover; "SPRITE" gets scale 15 and "BODY" unit scale with its mirroring.
+  /// Parts missing from the object (a test on recorded parts) stay none.
+  void MakeFighter(std::string_view namePrefix);
   /// Builds every state in the order of the fighter's state list, driven by `decider`.
   void BuildStates(StateDecider& decider);
   /// HP factor of the level-up rule (the player's HP boost: 1.5).

@@ -102,6 +102,8 @@ class FighterParts {
   virtual void EndBattle(bool isPlayerWin) = 0;
   /// The match set-up's isWin = true and currentHP = `hp` (the survival carry).
   virtual void RecordWin(int hp) = 0;
+  /// The match set-up's isWin = false (the computer's fighter won).
+  virtual void RecordLoss() = 0;
   /// An analytics event ("PUSH_BTN").
   virtual void TrackEvent(std::string_view eventName) = 0;
 };

@@ -34,6 +34,7 @@ void HitNormalState::Start() {
 void HitNormalState::EnterState() {
   _parent.parts().SetSprSortingOrder(0);
   Start();
+  decider_.OnHitStateEntered();
 }
 
 void HitNormalState::ReloadState(const ReloadStateParam* /*param*/) { Start(); }
@@ -60,6 +61,7 @@ void HitHardState::EnterState() {
   _runStateTime = 0.0f;
   _hitSpeed = hitData.pushForce;
   hitDirection = AwayFromOpponent(_parent);
+  decider_.OnHitStateEntered();
 }
 
 void HitHardState::ReloadState(const ReloadStateParam* /*param*/) {
@@ -142,7 +144,7 @@ void DeadState::ExcuseState() {
 
 void WinState::EnterState() {
   FighterParts& parts = _parent.parts();
-  parts.RecordWin(_parent.HP());
+  decider_.OnWinStateEntered();
   _parent.StopFacingEnemy();
   parts.Play(parts.isGrounded() ? AnimationIndex::WIN : AnimationIndex::MOVE_DOWN);
 }

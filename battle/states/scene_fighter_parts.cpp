@@ -68,12 +68,18 @@ class SceneParts final : public FighterParts {
     const auto* m = f_.moveHandler.get();
     return m != nullptr ? m->velocity : engine::Vector2{};
   }
-  bool isGrounded() const override { return Mover([](const FighterMover& m) { return m.isGrounded(); }); }
+  bool isGrounded() const override {
+    return Mover([](const FighterMover& m) { return m.isGrounded(); });
+  }
   bool becameGroundedThisFrame() const override {
     return Mover([](const FighterMover& m) { return m.becameGroundedThisFrame(); });
   }
-  bool hitWall() const override { return Mover([](const FighterMover& m) { return m.hitWall(); }); }
-  bool hitSky() const override { return Mover([](const FighterMover& m) { return m.hitSky(); }); }
+  bool hitWall() const override {
+    return Mover([](const FighterMover& m) { return m.hitWall(); });
+  }
+  bool hitSky() const override {
+    return Mover([](const FighterMover& m) { return m.hitSky(); });
+  }
   engine::Vector2 CalDashPosition(engine::Vector2 op) override {
     auto* m = f_.moveHandler.get();
     return m != nullptr ? m->CalDashPosition(op) : engine::Vector2{};
@@ -171,9 +177,7 @@ class SceneParts final : public FighterParts {
   void ShakeNormal() override {
     if (hooks_.shake) hooks_.shake(true);
   }
-  bool isVibrateOn() const override {
-    return DataManager::IsInstanceValid() && DataManager::I().isVibrateOn();
-  }
+  bool isVibrateOn() const override { return DataManager::IsInstanceValid() && DataManager::I().isVibrateOn(); }
   void Vibrate(int milliseconds, int amplitude) override {
     if (auto* h = engine::Haptics::Find()) h->Vibrate(milliseconds, amplitude);
   }
@@ -196,6 +200,9 @@ class SceneParts final : public FighterParts {
     if (!GameManager::IsInstanceValid()) return;
     GameManager::I().isWin = true;
     GameManager::I().currentHP = hp;
+  }
+  void RecordLoss() override {
+    if (GameManager::IsInstanceValid()) GameManager::I().isWin = false;
   }
   void TrackEvent(std::string_view eventName) override { GoogleAnalytics::LogEvent(eventName); }
 

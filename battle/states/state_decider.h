@@ -48,6 +48,12 @@ class StateDecider {
   [[nodiscard]] virtual engine::Vector2 MoveDirection() = 0;
   /// A push of the beam clash this frame.
   [[nodiscard]] virtual bool PushPressed() = 0;
+
+  // ---- what the side adds to a shared body (both run at the end of the body's EnterState)
+  /// HitNormal or HitHard entered (the computer's AI drops its plan here).
+  virtual void OnHitStateEntered() {}
+  /// Win entered: the side records the match result (the player: a win and its HP; the computer: a loss).
+  virtual void OnWinStateEntered() {}
 };
 
 }  // namespace fighter

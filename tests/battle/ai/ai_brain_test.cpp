@@ -59,7 +59,7 @@ TEST_F(AIBrainTest, RollBoundsTable) {
   };
   const Case cases[] = {
       {0, 0, false},     {0, 9999, false},  {100, 99, true},  {100, 9999, true}, {40, 39, true},
-      {40, 40, false},   {40, 10039, true}, {40, 9940, false}, {1, 100, true},   {1, 101, false},
+      {40, 40, false},   {40, 5039, true}, {40, 9940, false}, {1, 100, true},   {1, 101, false},
   };
   for (const Case& c : cases) {
     engine::Random::QueueInts({c.draw});
@@ -144,18 +144,18 @@ TEST_F(AIBrainTest, ReactionPriorityTable) {
     float distance;
     std::vector<float> blocks;
     std::vector<AIState> changes;
-    TaskIndex task;
+    TaskIndex task;  // a block or a teleport leaves the task as it was
   };
   const Case cases[] = {
-      {"every alert: the blast is answered first", 31, true, 100, 50, {1.5f}, {AIState::Block}, TaskIndex::None},
-      {"beam with dash open: teleport", 30, true, 100, 50, {}, {AIState::Dash}, TaskIndex::None},
-      {"beam, no dash: long block", 30, false, 100, 50, {3.5f}, {AIState::Block}, TaskIndex::None},
+      {"every alert: the blast is answered first", 31, true, 100, 50, {1.5f}, {AIState::Block}, TaskIndex::WantToChargeEnergy},
+      {"beam with dash open: teleport", 30, true, 100, 50, {}, {AIState::Dash}, TaskIndex::WantToChargeEnergy},
+      {"beam, no dash: long block", 30, false, 100, 50, {3.5f}, {AIState::Block}, TaskIndex::WantToChargeEnergy},
       {"beam, no dash, no defence: beam back", 30, false, 0, 50, {}, {AIState::Idle}, TaskIndex::WantToUltimateMove},
-      {"combo, strong, counter: block a second", 28, false, 0, 50, {1.0f}, {AIState::Block}, TaskIndex::None},
+      {"combo, strong, counter: block a second", 28, false, 0, 50, {1.0f}, {AIState::Block}, TaskIndex::WantToChargeEnergy},
       {"strong and counter: answer with a combo", 24, false, 0, 50, {}, {AIState::Idle}, TaskIndex::WantToAtk},
       {"counter: answer with a strong attack", 16, false, 0, 50, {}, {AIState::Idle}, TaskIndex::WantToStrongAtk},
       {"combo out of defence range: no reaction", 4, false, 0, 150, {}, {}, TaskIndex::WantToChargeEnergy},
-      {"blast without defence falls to the next", 5, false, 0, 50, {1.0f}, {AIState::Block}, TaskIndex::None},
+      {"blast without defence falls to the next", 5, false, 0, 50, {1.0f}, {AIState::Block}, TaskIndex::WantToChargeEnergy},
   };
   for (const Case& c : cases) {
     ConfigAIRecord row = Row();
@@ -349,7 +349,9 @@ TEST_F(AIBrainTest, ComboThinkingTable) {
     b.ai.AtkComboThinking(c.index, c.hit, c.blocked);
     EXPECT_EQ(b.body.changes, c.changes) << c.name;
     EXPECT_EQ(b.ai.isChangingState, c.pending) << c.name;
-    if (c.pending) EXPECT_EQ(b.ai.pendingState(), c.pendingTo) << c.name;
+    if (c.pending) {
+      EXPECT_EQ(b.ai.pendingState(), c.pendingTo) << c.name;
+    }
     EXPECT_EQ(b.ai.currentTask, c.task) << c.name;
   }
 }

@@ -23,7 +23,7 @@ class EffectComponentsTest : public EffectTest {
   ~EffectComponentsTest() override { AutoPlayAudio::SetBattleMuted(false); }
 
   // A template "Test/<name>" whose object carries what `dress` adds.
-  void AddTemplate(const std::string& key, std::function<void(engine::GameObject&)> dress) {
+  void AddTemplate(const std::string& key, const std::function<void(engine::GameObject&)>& dress) {
     pool->AddTemplate(key, [key, dress](engine::Transform* parent) {
       auto object = engine::GameObject::Create(key, parent);
       dress(*object);

@@ -45,6 +45,7 @@ TEST_F(EffectTemplatesTest, EveryPathBuildsAndDrawsReadablePictures) {
 
 TEST_F(EffectTemplatesTest, BurstsRemoveThemselvesAndLastingEffectsStay) {
   std::vector<std::pair<std::string_view, engine::SpawnHandle>> spawns;
+  spawns.reserve(et::kAll.size());
   for (std::string_view path : et::kAll) spawns.emplace_back(path, pool->Spawn(path, {0.0f, 0.0f, 0.0f}, 0.0f));
   RunFor(1.0);
   for (const auto& [path, spawn] : spawns) {

@@ -35,8 +35,8 @@ TEST_F(PlayerAttack, ComboPressTimesAgainstChangeAndEndTime) {
     for (int k = 1; k < c.pressFrame; ++k) d.Frame();
     d.Frame(Press(&InputManager::attack));
     d.Frames(c.wantStep < 0 ? 20 : 0);
-    const fighter::BasicState* want = c.wantStep < 0 ? static_cast<fighter::BasicState*>(d.p().idleState)
-                                                     : d.p().atkComboState[c.wantStep];
+    const fighter::BasicState* want =
+        c.wantStep < 0 ? static_cast<fighter::BasicState*>(d.p().idleState) : d.p().atkComboState[c.wantStep];
     EXPECT_TRUE(d.In(want)) << c.name;
   }
 }
@@ -271,9 +271,9 @@ TEST_F(PlayerAttack, ClashHoldsTheUltimateAndEachTapPushesTheBeam) {
 TEST_F(PlayerAttack, LostClashTakesTheLosingHitOrEndsInIdleWithoutIt) {
   for (const bool hasLoseHit : {true, false}) {
     auto level = testsupport::TestLevel();
-    if (!hasLoseHit) std::erase_if(level.hitDataList, [](const fighter::HitData& h) {
-      return h.index == HitDataIndexName::ULTIMATE_MOVE_LOSE;
-    });
+    if (!hasLoseHit)
+      std::erase_if(level.hitDataList,
+                    [](const fighter::HitData& h) { return h.index == HitDataIndexName::ULTIMATE_MOVE_LOSE; });
     Duel d({level});
     Ultimate u(d);
     d.Frames(16);

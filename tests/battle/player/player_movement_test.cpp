@@ -18,13 +18,20 @@ enum class Want { Idle, Move, Block, Charge, NormalMove, Combo0, Dash };
 const fighter::BasicState* StateOf(Duel& d, Want want) {
   fighter::PlayerControl& p = d.p();
   switch (want) {
-    case Want::Idle: return p.idleState;
-    case Want::Move: return p.moveState;
-    case Want::Block: return p.blockState;
-    case Want::Charge: return p.chargeEnergyState;
-    case Want::NormalMove: return p.normalMoveState;
-    case Want::Combo0: return p.atkComboState[0];
-    case Want::Dash: return p.dashState;
+    case Want::Idle:
+      return p.idleState;
+    case Want::Move:
+      return p.moveState;
+    case Want::Block:
+      return p.blockState;
+    case Want::Charge:
+      return p.chargeEnergyState;
+    case Want::NormalMove:
+      return p.normalMoveState;
+    case Want::Combo0:
+      return p.atkComboState[0];
+    case Want::Dash:
+      return p.dashState;
   }
   return nullptr;
 }
@@ -53,7 +60,8 @@ InputManager In(float x, float y, bool atk, bool charge, bool blockHold, bool ki
 
 TEST_F(PlayerMovement, IdleAndMovePrioritiesTable) {
   const PriorityCase cases[] = {
-      {"idle: attack and stick, attack wins", false, In(1, 0, true, false, false, false, false), 50, false, Want::Combo0},
+      {"idle: attack and stick, attack wins", false, In(1, 0, true, false, false, false, false), 50, false,
+       Want::Combo0},
       {"idle: block over charge", false, In(0, 0, false, true, true, false, false), 50, false, Want::Block},
       {"idle: charge over attack", false, In(0, 0, true, true, false, false, false), 50, false, Want::Charge},
       {"idle: ki with enough KI", false, In(0, 0, true, false, false, true, false), 50, false, Want::NormalMove},
@@ -61,11 +69,10 @@ TEST_F(PlayerMovement, IdleAndMovePrioritiesTable) {
       {"idle: stick with teleport, teleport lost", false, In(0, 1, false, false, false, false, true), 50, true,
        Want::Move},
       {"idle: teleport to an open opponent", false, In(0, 0, false, false, false, false, true), 50, true, Want::Dash},
-      {"idle: teleport to a closed opponent", false, In(0, 0, false, false, false, false, true), 50, false,
-       Want::Idle},
+      {"idle: teleport to a closed opponent", false, In(0, 0, false, false, false, false, true), 50, false, Want::Idle},
       {"idle: teleport without the KI", false, In(0, 0, false, false, false, false, true), 10, true, Want::Idle},
-      {"move: teleport to a closed opponent stays in move", true, In(0, 0, false, false, false, false, true), 50,
-       false, Want::Move},
+      {"move: teleport to a closed opponent stays in move", true, In(0, 0, false, false, false, false, true), 50, false,
+       Want::Move},
       {"move: teleport to an open opponent", true, In(0, 0, false, false, false, false, true), 50, true, Want::Dash},
       {"move: stick released", true, In(0, 0, false, false, false, false, false), 50, false, Want::Idle},
       {"move: ki too low stays in move", true, In(0, 0, false, false, false, true, false), 5, false, Want::Move},
@@ -99,7 +106,7 @@ TEST_F(PlayerMovement, AnyStickDeflectionIsFullSpeed) {
 TEST_F(PlayerMovement, MoveCarriesTheMoverVelocityAndEasesTowardsTheStick) {
   Duel d;
   d.playerParts.lastVelocity = {-120.0f, 0.0f};  // a knock-back still running
-  d.Frame(testsupport::Stick(1, 0));              // Idle -> Move: velocity taken
+  d.Frame(testsupport::Stick(1, 0));             // Idle -> Move: velocity taken
   ASSERT_TRUE(d.In(d.p().moveState));
   EXPECT_FLOAT_EQ(d.p().moveState->_velocity.x, -120.0f);
   d.Frame(testsupport::Stick(1, 0));

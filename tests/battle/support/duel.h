@@ -100,6 +100,7 @@ class StandInOpponent final : public fighter::FighterControl {
 
   void InitFighter(std::vector<fighter::CharacterInfo> levels) override {
     levelPowerInfo = std::move(levels);
+    MakeFighter("NPC_");
     BuildStates(decider_);
     maxKI = currentPowerData().maxKI;
     SetKI(maxKI * 0.5f);
@@ -118,7 +119,14 @@ class StandInOpponent final : public fighter::FighterControl {
   }
   void OnWin() override { ChangeState(*winState); }
   void AlertAI(fighter::StateID id) override { alerts.push_back(id); }
+  bool selfStep = false;  ///< runs its own state machine each frame (in a scene)
 
+ protected:
+  void Update() override {
+    if (selfStep) RunStateCycle();
+  }
+
+ public:
  private:
   struct Decider final : fighter::StateDecider {
     explicit Decider(StandInOpponent& f) : f_(f) {}

@@ -22,8 +22,8 @@ class RecordingParts : public fighter::FighterParts {
   float scaleX = 1.0f;
   engine::Vector3 bodyRight{1.0f, 0.0f, 0.0f};
   engine::Vector2 lastVelocity;
-  bool grounded = true;        ///< overridden by position when followGround
-  bool followGround = true;    ///< grounded = y <= 0
+  bool grounded = true;         ///< overridden by position when followGround
+  bool followGround = true;     ///< grounded = y <= 0
   bool becameGrounded = false;  ///< this frame; cleared by NextFrame
   bool wall = false;
   bool sky = false;
@@ -44,10 +44,10 @@ class RecordingParts : public fighter::FighterParts {
   };
   std::vector<Spawn> spawns;
   std::vector<fighter::EffectId> despawns;
-  std::map<std::string, int> registered;  ///< prefab -> preload of its first registration
-  std::vector<std::string> calls;         ///< every other call by name, in order
-  std::vector<std::string> events;        ///< analytics events
-  std::map<fighter::EffectId, fighter::BaseSkill*> skills;  ///< what SkillOf answers
+  std::map<std::string, int> registered;                      ///< prefab -> preload of its first registration
+  std::vector<std::string> calls;                             ///< every other call by name, in order
+  std::vector<std::string> events;                            ///< analytics events
+  std::map<fighter::EffectId, fighter::BaseSkill*> skills;    ///< what SkillOf answers
   std::map<std::string, fighter::BaseSkill*> skillForPrefab;  ///< a skill given to each spawn of a prefab
   int vibrateMs = 0;
   int vibrateAmplitude = 0;
@@ -145,6 +145,7 @@ class RecordingParts : public fighter::FighterParts {
   void StartShowDeadOne() override { calls.emplace_back("StartShowDeadOne"); }
   void EndBattle(bool win) override { calls.emplace_back(win ? "EndBattle:win" : "EndBattle:lose"); }
   void RecordWin(int hp) override { calls.push_back("RecordWin:" + std::to_string(hp)); }
+  void RecordLoss() override { calls.emplace_back("RecordLoss"); }
   void TrackEvent(std::string_view name) override { events.emplace_back(name); }
 
  private:
