@@ -8,8 +8,8 @@
 #include "battle/hits/hitbox_area.h"
 #include "battle/hud/in_game_gui.h"
 #include "battle/mover/fighter_move_controller_2d.h"
-#include "battle/npc/npc_control.h"
-#include "battle/player/player_control.h"
+#include "battle/npc/npc_template_parts.h"
+#include "battle/player/fighter_template_parts.h"
 #include "battle/templates/fighter_templates.h"
 #include "engine/core/engine.h"
 #include "foundation/audio/audio_handle.h"
@@ -17,13 +17,10 @@
 namespace fighter {
 namespace {
 
-FighterTemplateParts PartsWith(FighterTemplateParts::AddTo controller) {
-  FighterTemplateParts parts;
-  parts.controller = std::move(controller);
+// The controllers' parts, with the effect spawner and the after-image added.
+FighterTemplateParts WithEffects(FighterTemplateParts parts) {
   parts.effects = [](engine::GameObject& root) { root.AddComponent<FighterEffectSpam>(); };
   parts.ghost = [](engine::GameObject& root) { root.AddComponent<GhostEffect>(); };
-  parts.hurtbox = [](engine::GameObject& box) { box.AddComponent<HitboxArea>(); };
-  parts.attack = [](engine::GameObject& box) { box.AddComponent<CheckAtkCollider>(); };
   return parts;
 }
 
@@ -42,11 +39,7 @@ CameraShake* FindShake() {
 }  // namespace
 
 void RegisterBattleFighterTemplates() {
-  RegisterFighterTemplates(PartsWith([](engine::GameObject& root) { root.AddComponent<PlayerControl>(); }),
-                           PartsWith([](engine::GameObject& root) {
-                             root.AddComponent<NpcControl>();
-                             root.AddComponent<AIControl>();
-                           }));
+  RegisterFighterTemplates(WithEffects(PlayerTemplateParts()), WithEffects(NpcTemplateParts()));
 }
 
 FighterControl* WireFighter(engine::GameObject& root) {

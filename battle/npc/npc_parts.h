@@ -84,6 +84,9 @@ class NpcParts final : public FighterParts {
   void RecordWin(int) override {
     if (recordLoss) recordLoss();
   }
+  void RecordLoss() override {
+    if (recordLoss) recordLoss();
+  }
 
   void StartShowDeadOne() override { inner_->StartShowDeadOne(); }
   void EndBattle(bool isPlayerWin) override { inner_->EndBattle(isPlayerWin); }

@@ -101,6 +101,7 @@ class ArenaParts final : public fighter::FighterParts {
   void StartShowDeadOne() override {}
   void EndBattle(bool) override { battleEnded = true; }
   void RecordWin(int) override {}
+  void RecordLoss() override {}
   void TrackEvent(std::string_view) override {}
 
  private:

@@ -54,7 +54,9 @@ TEST_F(BattleLevels, RefusedNamesNameTheFighterAndNeverLeaveTheDataFolder) {
     row.level_data = levelData;
     auto levels = LoadBattleLevels(row, BattleSide::Player, GameDifficult::EASY);
     EXPECT_FALSE(levels) << "level_data \"" << levelData << "\" was accepted";
-    if (!levels) EXPECT_FALSE(levels.error().empty()) << levelData;
+    if (!levels) {
+      EXPECT_FALSE(levels.error().empty()) << levelData;
+    }
   }
 }
 
