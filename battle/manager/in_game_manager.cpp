@@ -8,10 +8,10 @@
 #include "battle/hud/battle_manager_link.h"
 #include "battle/hud/in_game_gui.h"
 #include "battle/manager/battle_fighters.h"
+#include "battle/manager/battle_skill_templates.h"
 #include "battle/manager/hub_panel.h"
 #include "battle/npc/npc_control.h"
 #include "battle/skills/base_skill.h"
-#include "battle/skills/skill_templates.h"
 #include "battle/stage/stage_loader.h"
 #include "battle/templates/fighter_templates.h"
 #include "engine/core/engine.h"
@@ -113,7 +113,7 @@ void InGameManager::Awake() {
     effectPool_->transform().localPosition = {0.0f, 0.0f, 0.0f};
     effectPool_->transform().localScale = {1.0f, 1.0f, 1.0f};
   }
-  RegisterSkillTemplates();  // kept when the effects registered them with their looks
+  RegisterBattleSkillTemplates();  // after the effects' bodies, which carry no skill
   isMute = DataManager::IsInstanceValid() && !DataManager::I().isSoundOn();
 
   BattleManagerLink::onPause = [this] { OnPause(); };

@@ -54,15 +54,18 @@ TEST_F(InGameManagerTest, FightersStartAfterTheOpeningAndPauseHoldsIt) {
   InGameGUI& hud = InGameGUI::I();
   RunFor(1.0);
   EXPECT_EQ(player().stateID(), StateID::NullStateID) << "started before the fight banner";
+  // What the pause view does when it walks in, and when it resumes.
   BattleManagerLink::OnPause();
   engine::Time::SetTimeScale(0.0f);
-  EXPECT_TRUE(player()._isPause);
-  RunFor(5.0);
+  const float pausedAt = engine::Time::time();
+  const engine::Vector3 npcAt = npc().transform().position();
+  RunFrames(150);
+  EXPECT_EQ(engine::Time::time(), pausedAt) << "game time went on while paused";
   EXPECT_FALSE(hud.menuBtn->activeSelf()) << "the opening ran on while paused";
   EXPECT_EQ(player().stateID(), StateID::NullStateID);
+  EXPECT_EQ(npc().transform().position().x, npcAt.x);
   engine::Time::SetTimeScale(1.0f);
   BattleManagerLink::OnResume();
-  EXPECT_FALSE(player()._isPause);
   RunFor(2.4);
   EXPECT_FALSE(hud.menuBtn->activeSelf()) << "3.4 s of game time in";
   RunFor(0.2);
@@ -116,14 +119,13 @@ TEST_F(InGameManagerTest, RebornGivesHalfHpAndReplaysTheOpeningUpToThreeTimes) {
 TEST_F(InGameManagerTest, SurvivalChainOfFiveWithoutASceneChangeKeepsThePlayersHp) {
   StartBattle({.mode = GameMode::SURVIVAL});
   RunFor(3.6);
-  player().SetHP(player().maxHP - 7);
-  const int hp = player().HP();
   for (int opponent = 1; opponent <= 5; ++opponent) {
+    player().SetHP(player().maxHP - 7 * opponent);
+    const int hp = player().HP();
     FighterControl& fallen = npc();
     engine::Ref<FighterControl> fallenRef = manager().npcP2() ? fallen.gameObject().GetComponent<FighterControl>() : nullptr;
     // A blast of the fallen opponent still out when it goes.
-    auto pool = engine::SpawnPool::Find("InGameEffect");
-    ASSERT_TRUE(pool);
+    fallen.parts().AddNewPrefab(effect_names::kKiBlast, 1, 10);
     const EffectId blastId = fallen.parts().SpawnPrefab(effect_names::kKiBlast, fallen.transform().position(), {1, 0, 0});
     BaseSkill* blast = fallen.parts().SkillOf(blastId);
     ASSERT_NE(blast, nullptr) << "opponent " << opponent;
@@ -133,12 +135,12 @@ TEST_F(InGameManagerTest, SurvivalChainOfFiveWithoutASceneChangeKeepsThePlayersH
     EXPECT_FALSE(manager().fightOver()) << "opponent " << opponent;
     ASSERT_TRUE(RunUntil([&] { return manager().npcP2() != fallenRef.get(); }, 30 * 15)) << "opponent " << opponent;
     FighterControl& next = npc();
+    EXPECT_EQ(player().HP(), hp) << "the player was reset, opponent " << opponent;
     EXPECT_FLOAT_EQ(next.transform().position().y, fallenRef->transform().position().y + 30.0f);
     RunFor(6.1);
     EXPECT_FALSE(fallenRef) << "the old opponent stayed";
     EXPECT_FALSE(blast->IsSpawned() && blast->owner != nullptr) << "a skill outlived its owner";
     EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::Battle);
-    EXPECT_EQ(player().HP(), hp) << "opponent " << opponent;
     EXPECT_EQ(player()._oppenent.get(), &next);
   }
   EXPECT_TRUE(manager().fightOver()) << "the fifth opponent did not end the chain";
@@ -163,6 +165,9 @@ TEST_F(InGameManagerTest, RefusedMatchesLogAndGoBackToTheMenu) {
     SCOPED_TRACE(c.what);
     RestartEngine();
     RegisterGameContent();
+    ConfigDataManager::configFighter = LoadTable<ConfigFighter>(ConfigDataManager::kFighterPath);
+    ConfigDataManager::configBattleMap = LoadTable<ConfigBattleMap>(ConfigDataManager::kBattleMapPath);
+    ConfigDataManager::configAI = LoadTable<ConfigAI>(ConfigDataManager::kAIPath);
     if (!c.levelData.empty()) fighterRow(0).level_data = c.levelData;
     if (!c.stage.empty()) ConfigDataManager::configBattleMap->records.at(0).prefab = c.stage;
     StartBattle();
@@ -170,8 +175,6 @@ TEST_F(InGameManagerTest, RefusedMatchesLogAndGoBackToTheMenu) {
     EXPECT_EQ(manager().playerP1(), nullptr);
     EXPECT_EQ(GameManager::I().defaultViewIndex, ViewIndex::SelectModeView);
     EXPECT_TRUE(RunUntil([] { return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene; }, 300));
-    ConfigDataManager::configFighter = LoadTable<ConfigFighter>(ConfigDataManager::kFighterPath);
-    ConfigDataManager::configBattleMap = LoadTable<ConfigBattleMap>(ConfigDataManager::kBattleMapPath);
   }
 }
 
