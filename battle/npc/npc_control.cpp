@@ -209,6 +209,9 @@ void NpcControl::AlertUltimateMove() {
 
 // ---- the decider
 
+// The shared win body records through the side: the computer won, so the match is lost.
+void NpcDecider::OnWinStateEntered() { npc_.parts().RecordLoss(); }
+
 void NpcDecider::Next(IdleState& /*state*/) { npc_.aiControl->IdleStateThinking(); }
 
 void NpcDecider::Next(MoveState& state) {

@@ -21,6 +21,7 @@ class NpcDecider final : public StateDecider {
   void Next(DashState& state) override;
   void Next(AtkComboState& state) override;
   void Next(SuperMoveState& state) override;
+  void OnWinStateEntered() override;
   void Next(NormalMoveState& state) override;
   void Next(CounterState& state) override;
   void Next(UltimateMoveState& state) override;
