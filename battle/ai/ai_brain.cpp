@@ -309,11 +309,20 @@ void AIBrain::CounterThinging() {
 
 void AIBrain::Alert(StateID stateID) {
   switch (stateID) {
-    case StateID::AtkComboStateID: alertAtkCombo = true; break;
-    case StateID::SuperMoveStateID: alertAtkStrong = true; break;
-    case StateID::NormalMoveStateID: alertNormalMove = true; break;
-    case StateID::CounterStateID: alertCounter = true; break;
-    default: break;
+    case StateID::AtkComboStateID:
+      alertAtkCombo = true;
+      break;
+    case StateID::SuperMoveStateID:
+      alertAtkStrong = true;
+      break;
+    case StateID::NormalMoveStateID:
+      alertNormalMove = true;
+      break;
+    case StateID::CounterStateID:
+      alertCounter = true;
+      break;
+    default:
+      break;
   }
 }
 

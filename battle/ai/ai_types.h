@@ -13,13 +13,13 @@ namespace fighter {
 /// The AI's current intention; it lasts across states until carried out or cleared.
 enum class TaskIndex : std::int32_t {
   None = 0,
-  WantToAtk = 1,           ///< combo
-  WantToStrongAtk = 2,     ///< super move (the strong dash)
+  WantToAtk = 1,        ///< combo
+  WantToStrongAtk = 2,  ///< super move (the strong dash)
   WantToCounter = 3,
   WantToUltimateMove = 4,  ///< beam
   WantToTransform = 5,
   WantToChargeEnergy = 6,
-  WantToNormalMove = 7,    ///< KI blast
+  WantToNormalMove = 7,  ///< KI blast
 };
 
 /// Where the AI can send its fighter.

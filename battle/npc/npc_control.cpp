@@ -55,20 +55,34 @@ class NpcAIBody final : public AIBody {
  private:
   BasicState* StateOf(AIState state) const {
     switch (state) {
-      case AIState::Idle: return npc_.idleState;
-      case AIState::Move: return npc_.moveState;
-      case AIState::Block: return npc_.blockState;
-      case AIState::ChargeEnergy: return npc_.chargeEnergyState;
-      case AIState::Dash: return npc_.dashState;
-      case AIState::Combo0: return npc_.atkComboState[0];
-      case AIState::Combo1: return npc_.atkComboState[1];
-      case AIState::Combo2: return npc_.atkComboState[2];
-      case AIState::Combo3: return npc_.atkComboState[3];
-      case AIState::SuperMove: return npc_.superMoveState;
-      case AIState::NormalMove: return npc_.normalMoveState;
-      case AIState::Counter: return npc_.counterState;
-      case AIState::UltimateMove: return npc_.ultimateMoveState;
-      case AIState::Win: return npc_.winState;
+      case AIState::Idle:
+        return npc_.idleState;
+      case AIState::Move:
+        return npc_.moveState;
+      case AIState::Block:
+        return npc_.blockState;
+      case AIState::ChargeEnergy:
+        return npc_.chargeEnergyState;
+      case AIState::Dash:
+        return npc_.dashState;
+      case AIState::Combo0:
+        return npc_.atkComboState[0];
+      case AIState::Combo1:
+        return npc_.atkComboState[1];
+      case AIState::Combo2:
+        return npc_.atkComboState[2];
+      case AIState::Combo3:
+        return npc_.atkComboState[3];
+      case AIState::SuperMove:
+        return npc_.superMoveState;
+      case AIState::NormalMove:
+        return npc_.normalMoveState;
+      case AIState::Counter:
+        return npc_.counterState;
+      case AIState::UltimateMove:
+        return npc_.ultimateMoveState;
+      case AIState::Win:
+        return npc_.winState;
     }
     return nullptr;
   }
@@ -85,13 +99,6 @@ int BoostedDamage(int dame, bool boostPower) {
 NpcControl::NpcControl(FighterParts* parts)
     : FighterControl(&npcParts_, 1), npcParts_(parts), decider_(*this), body_(std::make_unique<NpcAIBody>(*this)) {
   logsMissingHits = true;
-  npcParts_.recordLoss = [this] {
-    if (hooks.recordLoss) {
-      hooks.recordLoss();
-    } else if (GameManager::IsInstanceValid()) {
-      GameManager::I().isWin = false;
-    }
-  };
 }
 
 NpcControl::~NpcControl() = default;
@@ -167,12 +174,8 @@ void NpcControl::OnGetHit(const HitData& hit, engine::Vector3 position) {
   const BasicState* before = currentState;
   FighterControl::OnGetHit(hit, position);
   if (!aiControl) return;
-  if (before == blockState && IsIn(blockState) && hit.hitType != HitType::Broken) {
-    aiControl->BlockStateThinking();
-    return;
-  }
-  const bool inHitState = IsIn(hitNormalState) || IsIn(hitHardState);
-  if (inHitState && currentState != before) aiControl->ForceStopTask();
+  // The shared Block re-trigger only turns to the opponent; this side then thinks.
+  if (before == blockState && IsIn(blockState) && hit.hitType != HitType::Broken) aiControl->BlockStateThinking();
 }
 
 void NpcControl::OnDead() {
@@ -208,9 +211,6 @@ void NpcControl::AlertUltimateMove() {
 }
 
 // ---- the decider
-
-// The shared win body records through the side: the computer won, so the match is lost.
-void NpcDecider::OnWinStateEntered() { npc_.parts().RecordLoss(); }
 
 void NpcDecider::Next(IdleState& /*state*/) { npc_.aiControl->IdleStateThinking(); }
 
@@ -286,6 +286,12 @@ void NpcDecider::Next(HitHardState& state) {
 }
 
 engine::Vector2 NpcDecider::MoveDirection() { return npc_.moveDirection; }
+
+void NpcDecider::OnHitStateEntered() {
+  if (npc_.aiControl) npc_.aiControl->ForceStopTask();
+}
+
+void NpcDecider::OnWinStateEntered() { npc_.parts().RecordLoss(); }
 
 bool NpcDecider::PushPressed() {
   float& timer = npc_._pushUltimateMoveSpd;

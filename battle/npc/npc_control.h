@@ -17,8 +17,9 @@
 //      step may ask the AI again, a beam left clears the task);
 //      current ExcuseState; current CheckNextState = the AI's thinking for that state;
 //      every alert cleared: an alert raised before this point is seen by this cycle only
-//   a hit between cycles: the hit rules; entering HitNormal or HitHard cancels the AI's plan;
-//      a Normal or Hard hit taken while blocking runs the block thinking
+//   a hit between cycles: the hit rules; entering HitNormal or HitHard cancels the AI's plan
+//      (the decider's OnHitStateEntered); a Normal or Hard hit taken while blocking runs the
+//      block thinking; the win pose records the player's loss (OnWinStateEntered)
 
 #include <functional>
 #include <optional>
@@ -37,8 +38,6 @@ struct NpcMatchHooks {
   std::function<bool()> checkEndSurvivalMode;
   /// The HUD's ActShowNewEnemy: the next survival opponent comes in.
   std::function<void()> showNewEnemy;
-  /// The match's isWin = false (empty: written to GameManager when it exists).
-  std::function<void()> recordLoss;
 };
 
 class NpcControl : public FighterControl {
@@ -55,10 +54,10 @@ class NpcControl : public FighterControl {
   NpcMatchHooks hooks;
 
   // ---- the computer's own state data (the shared bodies do not carry it)
-  float blockTime = 0.0f;              ///< NPCBlockState: seconds left; kept between blocks
-  engine::Vector2 moveDirection;       ///< NPCMoveState: written by the AI
-  float _pushUltimateMoveSpd = 0.0f;   ///< NPCUltimateMoveState: seconds to the next clash push; kept
-  bool isAiThinking[4] = {};           ///< NPCAtkComboState: the AI was asked about this entry
+  float blockTime = 0.0f;             ///< NPCBlockState: seconds left; kept between blocks
+  engine::Vector2 moveDirection;      ///< NPCMoveState: written by the AI
+  float _pushUltimateMoveSpd = 0.0f;  ///< NPCUltimateMoveState: seconds to the next clash push; kept
+  bool isAiThinking[4] = {};          ///< NPCAtkComboState: the AI was asked about this entry
 
   // ---- BaseCharacter overrides
   void InitFighter(std::vector<CharacterInfo> lvPowerInfo) override;

@@ -21,7 +21,6 @@ class NpcDecider final : public StateDecider {
   void Next(DashState& state) override;
   void Next(AtkComboState& state) override;
   void Next(SuperMoveState& state) override;
-  void OnWinStateEntered() override;
   void Next(NormalMoveState& state) override;
   void Next(CounterState& state) override;
   void Next(UltimateMoveState& state) override;
@@ -30,6 +29,10 @@ class NpcDecider final : public StateDecider {
 
   [[nodiscard]] engine::Vector2 MoveDirection() override;
   [[nodiscard]] bool PushPressed() override;
+  /// The task dropped and a pending delayed change cancelled.
+  void OnHitStateEntered() override;
+  /// The match's result: the player lost.
+  void OnWinStateEntered() override;
 
  private:
   NpcControl& npc_;

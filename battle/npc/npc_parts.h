@@ -3,12 +3,11 @@
 // inner parts except what only the player's side has. No vibration (the
 // device belongs to the player), no push button shown and no "PUSH_BTN"
 // event in a clash (hiding the button after a lost clash still goes
-// through), and the win pose records the player's loss instead of a win.
+// through).
 //
 // The inner parts are given (tests) or made over the fighter's components
 // when the fighter awakes (SetInner).
 
-#include <functional>
 #include <memory>
 
 #include "battle/states/fighter_parts.h"
@@ -23,8 +22,6 @@ class NpcParts final : public FighterParts {
     inner_ = owned_.get();
   }
   [[nodiscard]] bool hasInner() const { return inner_ != nullptr; }
-  /// Called instead of RecordWin: the player lost.
-  std::function<void()> recordLoss;
 
   engine::Vector3 Position() const override { return inner_->Position(); }
   void SetPosition(engine::Vector3 p) override { inner_->SetPosition(p); }
@@ -81,12 +78,8 @@ class NpcParts final : public FighterParts {
     if (!show) inner_->ShowPushButton(false);
   }
   void TrackEvent(std::string_view) override {}
-  void RecordWin(int) override {
-    if (recordLoss) recordLoss();
-  }
-  void RecordLoss() override {
-    if (recordLoss) recordLoss();
-  }
+  void RecordWin(int hp) override { inner_->RecordWin(hp); }
+  void RecordLoss() override { inner_->RecordLoss(); }
 
   void StartShowDeadOne() override { inner_->StartShowDeadOne(); }
   void EndBattle(bool isPlayerWin) override { inner_->EndBattle(isPlayerWin); }

@@ -6,6 +6,12 @@
 // PlayerControl and NpcControl add their decider, their per-frame step and
 // the rules where the sides differ (the damage rule, death, the haptics).
 //
+// A side is built like PlayerControl (battle/player/player_control.cpp):
+//   class NpcControl : public FighterControl {            // FighterControl(nullptr, 1): scene parts, trail order 1
+//     InitFighter: MakeFighter("NPC_"), BuildStates(aiDecider), its LoadLevelPower (no boosts)
+//     OnGetDame (its damage rule), OnDead (its death routing), OnWin -> ChangeState(*winState)
+//   };  logsMissingHits = true, alertsOpponent stays false; the AI decider implements StateDecider.
+//
 // Frames of a hit on this fighter (a melee blow of the opponent, frame f):
 //   f  opponent's ATK_COLLIDER touches the hurtbox: the opponent's hitOpponent (spark, sound,
 //      its own state told), then this OnGetHit: block / counter / damage and the hit state entered

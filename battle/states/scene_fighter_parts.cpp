@@ -11,10 +11,10 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/platform/haptics.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/pool/spawn_pool.h"
 #include "foundation/audio/audio_handle.h"
 #include "foundation/match/game_manager.h"
-#include "foundation/save/data_manager.h"
 
 namespace fighter {
 namespace {
@@ -177,7 +177,8 @@ class SceneParts final : public FighterParts {
   void ShakeNormal() override {
     if (hooks_.shake) hooks_.shake(true);
   }
-  bool isVibrateOn() const override { return DataManager::IsInstanceValid() && DataManager::I().isVibrateOn(); }
+  // The stored toggle as DataManager reads it: on when 1, and 1 when never set.
+  bool isVibrateOn() const override { return engine::PlayerPrefs::GetInt("VibrateOn", 1) == 1; }
   void Vibrate(int milliseconds, int amplitude) override {
     if (auto* h = engine::Haptics::Find()) h->Vibrate(milliseconds, amplitude);
   }

@@ -129,7 +129,7 @@ class ArenaParts final : public fighter::FighterParts {
 };
 
 struct AIFightResult {
-  bool ended = false;      ///< someone died before the time limit
+  bool ended = false;  ///< someone died before the time limit
   bool playerWon = false;
   float seconds = 0.0f;
 };
@@ -158,9 +158,11 @@ class ArenaStrikes {
     }
     if (now == self.superMoveState) {
       if (!self.superMoveState->_isHitOP && reach < 60.0f) Melee(self, HitDataIndexName::SUPER_ATK_PUSH, contact, 1);
-      if (self.superMoveState->_isHitOP && t > 0.2f && reach < 90.0f) Melee(self, HitDataIndexName::SUPER_ATK_1, contact, 2);
+      if (self.superMoveState->_isHitOP && t > 0.2f && reach < 90.0f)
+        Melee(self, HitDataIndexName::SUPER_ATK_1, contact, 2);
     }
-    if (now == self.dashState && self.dashState->isAtk && reach < 60.0f) Melee(self, HitDataIndexName::DASH_ATK, contact, 1);
+    if (now == self.dashState && self.dashState->isAtk && reach < 60.0f)
+      Melee(self, HitDataIndexName::DASH_ATK, contact, 1);
     if (now == self.counterState && !self.counterState->counterActive && reach < 60.0f) {
       Melee(self, HitDataIndexName::COUNTER_ATK, contact, 1);
     }
@@ -202,8 +204,10 @@ class ArenaStrikes {
   int done_ = 0;
 };
 
-/// The fixed player: charges when low and far, walks in, then mashes attack.
-inline fighter::InputManager ScriptedPlayerInput(const fighter::PlayerControl& p, const fighter::FighterControl& n) {
+/// The fixed player: charges when low and far, walks in, then attacks in bursts of
+/// 2/3 s with 2/3 s rests (a human's rhythm, which leaves the AI room to act).
+inline fighter::InputManager ScriptedPlayerInput(const fighter::PlayerControl& p, const fighter::FighterControl& n,
+                                                 int frame) {
   fighter::InputManager in;
   const engine::Vector3 a = p.parts().Position();
   const engine::Vector3 b = n.parts().Position();
@@ -216,7 +220,7 @@ inline fighter::InputManager ScriptedPlayerInput(const fighter::PlayerControl& p
     in.moveX = dx > 5.0f ? 1.0f : (dx < -5.0f ? -1.0f : 0.0f);
     in.moveY = dy > 5.0f ? 1.0f : (dy < -5.0f ? -1.0f : 0.0f);
   } else {
-    in.attack = true;
+    in.attack = frame % 40 < 20;
   }
   return in;
 }
@@ -236,7 +240,6 @@ class AIFight {
     player->match = rules;
     npc->match = rules;
     npc->aiRow = row;
-    npc->hooks.recordLoss = [] {};
     npc->hooks.showNewEnemy = [] {};
     player->InitFighter({level});
     npc->InitFighter({level});
@@ -251,8 +254,9 @@ class AIFight {
   AIFight& operator=(const AIFight&) = delete;
 
   /// One frame: the player's scripted step, the computer's cycle, then the arena's hits.
-  void Frame() {
-    player->inputCtr = ScriptedPlayerInput(*player, *npc);
+  /// Kept out of line so a profiler can count one frame.
+  [[gnu::noinline]] void Frame() {
+    player->inputCtr = ScriptedPlayerInput(*player, *npc, frames_);
     player->Step();
     npc->Tick();
     playerStrikes_.Step(*player, *npc);

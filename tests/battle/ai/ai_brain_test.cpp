@@ -10,7 +10,7 @@
 #include "battle/ai/ai_brain.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "tests/battle/ai/recording_ai_body.h"
+#include "tests/battle/ai/ai_brain_fixture.h"
 
 namespace {
 
@@ -18,38 +18,10 @@ using fighter::AIBrain;
 using fighter::AIState;
 using fighter::ConfigAIRecord;
 using fighter::TaskIndex;
+using testsupport::AIBrainTest;
+using testsupport::Brain;
 using testsupport::RecordingAIBody;
-
-/// A row with every rate 0 and round distances.
-ConfigAIRecord Row() {
-  ConfigAIRecord r;
-  r.id = 7;
-  r.melee_range = 70.0f;
-  r.defend_move_range = 100.0f;
-  r.strong_atk_range = 100.0f;
-  r.action_delay = 0.1f;
-  return r;
-}
-
-struct Brain {
-  RecordingAIBody body;
-  AIBrain ai;
-  explicit Brain(const ConfigAIRecord& row = Row()) {
-    ai.SetBody(&body);
-    ai.InitData(&row, false);
-  }
-};
-
-class AIBrainTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Random::InitState(1234);
-    engine::Random::ClearQueued();
-  }
-  void TearDown() override { engine::Random::ClearQueued(); }
-  /// The next draw, 0..99: tells which queued draws a step left unused.
-  static int NextDraw() { return AIBrain::Draw(); }
-};
+using testsupport::Row;
 
 TEST_F(AIBrainTest, RollBoundsTable) {
   struct Case {
@@ -58,8 +30,8 @@ TEST_F(AIBrainTest, RollBoundsTable) {
     bool active;
   };
   const Case cases[] = {
-      {0, 0, false},     {0, 9999, false},  {100, 99, true},  {100, 9999, true}, {40, 39, true},
-      {40, 40, false},   {40, 5039, true}, {40, 9940, false}, {1, 100, true},   {1, 101, false},
+      {0, 0, false},   {0, 9999, false}, {100, 99, true},   {100, 9999, true}, {40, 39, true},
+      {40, 40, false}, {40, 5039, true}, {40, 9940, false}, {1, 100, true},    {1, 101, false},
   };
   for (const Case& c : cases) {
     engine::Random::QueueInts({c.draw});
@@ -97,18 +69,174 @@ TEST_F(AIBrainTest, GetNewTaskTable) {
     int nextDraw;  // the first draw the step left unused (queue ends with it)
   };
   const Case cases[] = {
-      {"25 KI at range charges with no roll", 200, 25, false, false, false, 0, 0, 0, 0, 0, {55}, TaskIndex::WantToChargeEnergy, 55},
-      {"50 KI at range rolls the charge", 200, 50, false, false, false, 100, 0, 0, 0, 0, {3, 55}, TaskIndex::WantToChargeEnergy, 55},
-      {"100 KI at range never charges", 200, 100, false, true, false, 100, 0, 0, 0, 0, {3, 3, 3, 55}, TaskIndex::None, 55},
-      {"150 KI at range never charges", 200, 150, false, true, false, 100, 0, 0, 0, 0, {3, 3, 3, 55}, TaskIndex::None, 55},
-      {"full KI below the last level: transform roll", 50, 100, true, false, false, 0, 100, 0, 0, 0, {3, 55}, TaskIndex::WantToTransform, 55},
-      {"full KI, roll failed, opponent at its last level", 50, 100, true, false, true, 0, 0, 0, 0, 0, {3, 55}, TaskIndex::WantToTransform, 55},
-      {"full KI at the last level: no transform", 50, 100, true, true, true, 0, 100, 0, 0, 0, {3, 55}, TaskIndex::None, 55},
-      {"not exactly full: step 2 may still transform at range", 200, 100.5f, false, false, false, 0, 100, 0, 0, 0, {3, 55}, TaskIndex::WantToTransform, 55},
-      {"melee rate 0 in range keeps None", 50, 50, false, false, false, 100, 100, 0, 100, 100, {3, 55}, TaskIndex::None, 55},
-      {"melee rate 100 in range: a close-combat task", 50, 50, false, false, false, 0, 0, 100, 0, 0, {3, 3, 55}, TaskIndex::WantToAtk, 55},
-      {"at range: the KI blast", 200, 100, false, true, false, 0, 0, 0, 100, 0, {3, 3, 55}, TaskIndex::WantToNormalMove, 55},
-      {"at range: the beam when the blast fails", 200, 100, false, true, false, 0, 0, 0, 0, 100, {3, 3, 3, 55}, TaskIndex::WantToUltimateMove, 55},
+      {"25 KI at range charges with no roll",
+       200,
+       25,
+       false,
+       false,
+       false,
+       0,
+       0,
+       0,
+       0,
+       0,
+       {55},
+       TaskIndex::WantToChargeEnergy,
+       55},
+      {"50 KI at range rolls the charge",
+       200,
+       50,
+       false,
+       false,
+       false,
+       100,
+       0,
+       0,
+       0,
+       0,
+       {3, 55},
+       TaskIndex::WantToChargeEnergy,
+       55},
+      {"100 KI at range never charges",
+       200,
+       100,
+       false,
+       true,
+       false,
+       100,
+       0,
+       0,
+       0,
+       0,
+       {3, 3, 3, 55},
+       TaskIndex::None,
+       55},
+      {"150 KI at range never charges",
+       200,
+       150,
+       false,
+       true,
+       false,
+       100,
+       0,
+       0,
+       0,
+       0,
+       {3, 3, 3, 55},
+       TaskIndex::None,
+       55},
+      {"full KI below the last level: transform roll",
+       50,
+       100,
+       true,
+       false,
+       false,
+       0,
+       100,
+       0,
+       0,
+       0,
+       {3, 55},
+       TaskIndex::WantToTransform,
+       55},
+      {"full KI, roll failed, opponent at its last level",
+       50,
+       100,
+       true,
+       false,
+       true,
+       0,
+       0,
+       0,
+       0,
+       0,
+       {3, 55},
+       TaskIndex::WantToTransform,
+       55},
+      {"full KI at the last level: no transform",
+       50,
+       100,
+       true,
+       true,
+       true,
+       0,
+       100,
+       0,
+       0,
+       0,
+       {3, 55},
+       TaskIndex::None,
+       55},
+      {"not exactly full: step 2 may still transform at range",
+       200,
+       100.5f,
+       false,
+       false,
+       false,
+       0,
+       100,
+       0,
+       0,
+       0,
+       {3, 55},
+       TaskIndex::WantToTransform,
+       55},
+      {"melee rate 0 in range keeps None",
+       50,
+       50,
+       false,
+       false,
+       false,
+       100,
+       100,
+       0,
+       100,
+       100,
+       {3, 55},
+       TaskIndex::None,
+       55},
+      {"melee rate 100 in range: a close-combat task",
+       50,
+       50,
+       false,
+       false,
+       false,
+       0,
+       0,
+       100,
+       0,
+       0,
+       {3, 3, 55},
+       TaskIndex::WantToAtk,
+       55},
+      {"at range: the KI blast",
+       200,
+       100,
+       false,
+       true,
+       false,
+       0,
+       0,
+       0,
+       100,
+       0,
+       {3, 3, 55},
+       TaskIndex::WantToNormalMove,
+       55},
+      {"at range: the beam when the blast fails",
+       200,
+       100,
+       false,
+       true,
+       false,
+       0,
+       0,
+       0,
+       0,
+       100,
+       {3, 3, 3, 55},
+       TaskIndex::WantToUltimateMove,
+       55},
       {"in range: no blast or beam", 50, 100, false, true, false, 0, 0, 0, 100, 100, {3, 55}, TaskIndex::None, 55},
   };
   for (const Case& c : cases) {
@@ -147,15 +275,36 @@ TEST_F(AIBrainTest, ReactionPriorityTable) {
     TaskIndex task;  // a block or a teleport leaves the task as it was
   };
   const Case cases[] = {
-      {"every alert: the blast is answered first", 31, true, 100, 50, {1.5f}, {AIState::Block}, TaskIndex::WantToChargeEnergy},
+      {"every alert: the blast is answered first",
+       31,
+       true,
+       100,
+       50,
+       {1.5f},
+       {AIState::Block},
+       TaskIndex::WantToChargeEnergy},
       {"beam with dash open: teleport", 30, true, 100, 50, {}, {AIState::Dash}, TaskIndex::WantToChargeEnergy},
       {"beam, no dash: long block", 30, false, 100, 50, {3.5f}, {AIState::Block}, TaskIndex::WantToChargeEnergy},
       {"beam, no dash, no defence: beam back", 30, false, 0, 50, {}, {AIState::Idle}, TaskIndex::WantToUltimateMove},
-      {"combo, strong, counter: block a second", 28, false, 0, 50, {1.0f}, {AIState::Block}, TaskIndex::WantToChargeEnergy},
+      {"combo, strong, counter: block a second",
+       28,
+       false,
+       0,
+       50,
+       {1.0f},
+       {AIState::Block},
+       TaskIndex::WantToChargeEnergy},
       {"strong and counter: answer with a combo", 24, false, 0, 50, {}, {AIState::Idle}, TaskIndex::WantToAtk},
       {"counter: answer with a strong attack", 16, false, 0, 50, {}, {AIState::Idle}, TaskIndex::WantToStrongAtk},
       {"combo out of defence range: no reaction", 4, false, 0, 150, {}, {}, TaskIndex::WantToChargeEnergy},
-      {"blast without defence falls to the next", 5, false, 0, 50, {1.0f}, {AIState::Block}, TaskIndex::WantToChargeEnergy},
+      {"blast without defence falls to the next",
+       5,
+       false,
+       0,
+       50,
+       {1.0f},
+       {AIState::Block},
+       TaskIndex::WantToChargeEnergy},
   };
   for (const Case& c : cases) {
     ConfigAIRecord row = Row();
@@ -315,165 +464,6 @@ TEST_F(AIBrainTest, PendingChangeFiresAfterItsDelayAndOnlyForceStopCancels) {
   for (int i = 0; i < 10; ++i) stopped.ai.AdvancePending(dt);
   EXPECT_TRUE(stopped.body.changes.empty());
   EXPECT_EQ(stopped.ai.currentTask, TaskIndex::None);
-}
-
-TEST_F(AIBrainTest, ComboThinkingTable) {
-  struct Case {
-    const char* name;
-    int index;
-    bool hit, blocked, canDash;
-    int counterBlock, stop, dashCombo;
-    std::vector<AIState> changes;
-    bool pending;
-    AIState pendingTo;
-    TaskIndex task;
-  };
-  const Case cases[] = {
-      {"hit: next step at once", 1, true, false, false, 0, 0, 0, {AIState::Combo2}, false, AIState::Idle, TaskIndex::WantToAtk},
-      {"blocked, switch to strong", 0, false, true, false, 100, 0, 0, {AIState::Idle}, false, AIState::Idle, TaskIndex::WantToStrongAtk},
-      {"blocked, go on after 0.05", 0, false, true, false, 0, 0, 0, {}, true, AIState::Combo1, TaskIndex::WantToAtk},
-      {"missed, break off", 2, false, false, false, 0, 100, 0, {AIState::Idle}, false, AIState::Idle, TaskIndex::None},
-      {"missed, go on after 0.1", 2, false, false, false, 0, 0, 0, {}, true, AIState::Combo3, TaskIndex::WantToAtk},
-      {"last hit with the dash open: teleport after 0.2", 3, true, false, true, 0, 0, 100, {}, true, AIState::Dash, TaskIndex::WantToAtk},
-      {"last hit, opponent closed: task cleared", 3, true, false, false, 0, 0, 100, {}, false, AIState::Idle, TaskIndex::None},
-      {"last missed: task cleared", 3, false, false, true, 0, 0, 100, {}, false, AIState::Idle, TaskIndex::None},
-  };
-  for (const Case& c : cases) {
-    ConfigAIRecord row = Row();
-    row.counter_block_rate = c.counterBlock;
-    row.stop_atk_rate = c.stop;
-    row.dash_atk_combo_rate = c.dashCombo;
-    Brain b(row);
-    b.body.canDash = c.canDash;
-    b.ai.currentTask = TaskIndex::WantToAtk;
-    b.ai.AtkComboThinking(c.index, c.hit, c.blocked);
-    EXPECT_EQ(b.body.changes, c.changes) << c.name;
-    EXPECT_EQ(b.ai.isChangingState, c.pending) << c.name;
-    if (c.pending) {
-      EXPECT_EQ(b.ai.pendingState(), c.pendingTo) << c.name;
-    }
-    EXPECT_EQ(b.ai.currentTask, c.task) << c.name;
-  }
-}
-
-TEST_F(AIBrainTest, ComboDelaysTable) {
-  const float dt = 1.0f / 30.0f;
-  // frames of 1/30 s until the pending step fires
-  const std::pair<bool, int> cases[] = {{true, 2}, {false, 3}};  // blocked 0.05 s, missed 0.1 s
-  for (const auto& [blocked, frames] : cases) {
-    Brain b;
-    b.ai.AtkComboThinking(0, false, blocked);
-    int n = 0;
-    while (b.body.changes.empty() && n < 30) {
-      b.ai.AdvancePending(dt);
-      ++n;
-    }
-    EXPECT_EQ(n, frames) << (blocked ? "blocked" : "missed");
-  }
-}
-
-TEST_F(AIBrainTest, MoveSteersAndStrikesTable) {
-  struct Case {
-    const char* name;
-    TaskIndex task;
-    float distance;
-    std::vector<AIState> changes;
-    engine::Vector2 direction;
-    TaskIndex after;
-  };
-  const Case cases[] = {
-      {"in range with a counter task", TaskIndex::WantToCounter, 50, {AIState::Counter}, {}, TaskIndex::WantToCounter},
-      {"in range with a combo task", TaskIndex::WantToAtk, 50, {AIState::Combo0}, {}, TaskIndex::WantToAtk},
-      {"in range with a strong task ends it", TaskIndex::WantToStrongAtk, 50, {AIState::Idle}, {}, TaskIndex::None},
-      {"strong range with a strong task", TaskIndex::WantToStrongAtk, 90, {AIState::SuperMove}, {}, TaskIndex::WantToStrongAtk},
-      {"strong range, other task: walk on", TaskIndex::WantToAtk, 90, {}, {0.6f, 0.8f}, TaskIndex::WantToAtk},
-      {"far: walk on", TaskIndex::WantToStrongAtk, 300, {}, {0.6f, 0.8f}, TaskIndex::WantToStrongAtk},
-  };
-  for (const Case& c : cases) {
-    Brain b;
-    b.body.direction = {0.6f, 0.8f};
-    b.body.distance = c.distance;
-    b.ai.currentTask = c.task;
-    b.ai.MoveStateThinking();
-    EXPECT_EQ(b.body.changes, c.changes) << c.name;
-    ASSERT_EQ(b.body.directions.size(), 1u) << c.name;
-    EXPECT_EQ(b.body.directions[0], c.direction) << c.name;
-    EXPECT_EQ(b.ai.currentTask, c.after) << c.name;
-  }
-}
-
-TEST_F(AIBrainTest, BlockThinkingExtendsAndStrikesBack) {
-  ConfigAIRecord row = Row();
-  row.block_counter_rate = 100;
-  row.atk_combo_rate = 100;
-  Brain b(row);
-  b.body.distance = 50;
-  b.ai.alertAtkCombo = true;
-  b.ai.BlockStateThinking();
-  EXPECT_EQ(b.body.blockTimes, std::vector<float>{0.4f});
-  EXPECT_EQ(b.body.changes, std::vector<AIState>{AIState::Idle});
-  EXPECT_EQ(b.ai.currentTask, TaskIndex::WantToAtk);
-}
-
-TEST_F(AIBrainTest, ChainedMovesTable) {
-  // Dash: a beam when affordable and rolled, else another teleport; blast repeats below 60.
-  ConfigAIRecord row = Row();
-  row.super_skill_rate = 100;
-  {
-    Brain b(row);
-    b.body.canDash = true;
-    b.ai.DashAtkThinging();
-    EXPECT_EQ(b.ai.currentTask, TaskIndex::WantToUltimateMove);
-    EXPECT_EQ(b.body.changes, std::vector<AIState>{AIState::Idle});
-  }
-  {
-    Brain b;
-    b.body.canDash = true;
-    b.ai.currentTask = TaskIndex::WantToAtk;
-    b.ai.DashAtkThinging();
-    EXPECT_EQ(b.body.resetDash, 1);
-    EXPECT_EQ(b.ai.currentTask, TaskIndex::None);
-  }
-  const std::pair<int, bool> blasts[] = {{59, true}, {60, false}};
-  for (const auto& [draw, again] : blasts) {
-    Brain b;
-    engine::Random::QueueInts({draw});
-    b.ai.NormalMoveThinging();
-    EXPECT_EQ(b.body.resetMove, again ? 1 : 0) << draw;
-    EXPECT_EQ(b.body.changes.empty(), again) << draw;
-  }
-  {
-    Brain b;
-    b.body.canBlast = false;
-    b.ai.NormalMoveThinging();
-    EXPECT_EQ(b.body.changes, std::vector<AIState>{AIState::Idle});
-  }
-}
-
-TEST_F(AIBrainTest, MissingRowPlaysTheDefaultsAndLogsOnce) {
-  std::vector<std::string> warnings;
-  auto connection = engine::Log::AddListener([&](engine::LogLevel level, const std::string& message) {
-    if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
-  });
-  RecordingAIBody body;
-  AIBrain ai;
-  ai.SetBody(&body);
-  ai.InitData(nullptr, false);
-  EXPECT_EQ(warnings.size(), 1u);
-  EXPECT_FALSE(ai.hasAiParam());
-  EXPECT_EQ(ai.aiParam().melee_range, 70.0f);
-  EXPECT_EQ(ai.aiParam().defend_move_range, 100.0f);
-  EXPECT_EQ(ai.aiParam().action_delay, 0.1f);
-  body.ki = 10.0f;  // too low: the defaults still charge
-  ai.IdleStateThinking();  // the task
-  ai.IdleStateThinking();  // carried out
-  EXPECT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(body.changes, std::vector<AIState>{AIState::ChargeEnergy});
-
-  AIBrain training;
-  training.SetBody(&body);
-  training.InitData(nullptr, true);
-  EXPECT_EQ(warnings.size(), 1u) << "training picks no row and says nothing";
 }
 
 }  // namespace

@@ -37,10 +37,14 @@ class RecordingAIBody final : public fighter::AIBody {
   bool OpponentIsDead() const override { return opDead; }
   bool CanEnter(fighter::AIState s) override {
     switch (s) {
-      case fighter::AIState::Dash: return canDash;
-      case fighter::AIState::NormalMove: return canBlast;
-      case fighter::AIState::UltimateMove: return canBeam;
-      default: return true;
+      case fighter::AIState::Dash:
+        return canDash;
+      case fighter::AIState::NormalMove:
+        return canBlast;
+      case fighter::AIState::UltimateMove:
+        return canBeam;
+      default:
+        return true;
     }
   }
   void ChangeState(fighter::AIState s) override { changes.push_back(s); }

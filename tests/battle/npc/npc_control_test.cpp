@@ -100,12 +100,16 @@ TEST_F(NpcControlTest, DeathRoutingTable) {
     rules.gameMode = c.mode;
     NpcDuel d(QuietAIRow(), rules);
     d.n().hooks.checkEndSurvivalMode = [&] { return c.chainComplete; };
+    // The next enemy is announced before the fighter enters its dead state.
+    d.n().hooks.showNewEnemy = [&] {
+      d.matchCalls.emplace_back(d.n().IsIn(d.n().deadState) ? "ShowNewEnemy:dead" : "ShowNewEnemy:alive");
+    };
     d.n().SetHP(0);
     EXPECT_TRUE(d.n().isDead()) << c.name;
     EXPECT_TRUE(d.n().IsIn(d.n().deadState)) << c.name << ": dead state entered either way";
     EXPECT_EQ(d.npcParts.Count("EndBattle:win"), c.battleEnds ? 1 : 0) << c.name;
     EXPECT_EQ(d.p().IsIn(d.p().winState), c.battleEnds) << c.name;
-    EXPECT_EQ(d.matchCalls, c.battleEnds ? std::vector<std::string>{} : std::vector<std::string>{"ShowNewEnemy"})
+    EXPECT_EQ(d.matchCalls, c.battleEnds ? std::vector<std::string>{} : std::vector<std::string>{"ShowNewEnemy:alive"})
         << c.name;
   }
 }
@@ -114,7 +118,7 @@ TEST_F(NpcControlTest, WinPoseRecordsTheLossWithoutRecordingAWin) {
   NpcDuel d;
   d.p().SetHP(0);
   EXPECT_TRUE(d.n().IsIn(d.n().winState));
-  EXPECT_EQ(d.matchCalls, std::vector<std::string>{"RecordLoss"});
+  EXPECT_EQ(d.npcParts.Count("RecordLoss"), 1);
   EXPECT_EQ(d.npcParts.Count("RecordWin:1000"), 0);
 }
 

@@ -45,7 +45,6 @@ struct NpcDuel {
     npc->match = rules;
     npc->aiRow = row;
     npc->hooks.showNewEnemy = [this] { matchCalls.emplace_back("ShowNewEnemy"); };
-    npc->hooks.recordLoss = [this] { matchCalls.emplace_back("RecordLoss"); };
     player->InitFighter({TestLevel()});
     npc->InitFighter(std::move(npcLevels));
     player->StartFight();
@@ -66,9 +65,7 @@ struct NpcDuel {
     for (int i = 0; i < count; ++i) Frame(input);
   }
   /// A hit of the player's level on the computer's fighter.
-  void HitNpc(fighter::HitDataIndexName index) {
-    npc->OnGetHit(*player->GetHitData(index), npc->parts().Position());
-  }
+  void HitNpc(fighter::HitDataIndexName index) { npc->OnGetHit(*player->GetHitData(index), npc->parts().Position()); }
 };
 
 }  // namespace testsupport

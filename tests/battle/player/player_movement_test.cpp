@@ -240,3 +240,42 @@ TEST_F(PlayerMovement, DashJumpsNextToTheOpponentAndEachChainCostsKi) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerMovement, MoveAnimationAndDustTable) {
+  struct Case {
+    const char* name;
+    float x, y;    // stick
+    float height;  // the fighter's y (0: on the ground)
+    const char* animation;
+    const char* dust;  // the call made on the first step, or ""
+  };
+  const Case cases[] = {
+      {"towards the opponent on the ground", 1, 0, 0, "Move_Forward", "SpawnMoveFX"},
+      {"away on the ground", -1, 0, 0, "Move_Back", "SpawnSmokeFX"},
+      {"forward in the air: no dust", 1, 0, 200, "Move_Forward", ""},
+      {"up", 0, 1, 0, "Move_Up", ""},
+      {"down in the air", 0, -1, 200, "Move_Down", ""},
+      {"down on the ground", 0, -1, 0, "idle_3_1", ""},
+  };
+  for (const Case& c : cases) {
+    Duel d;
+    d.playerParts.position = {0.0f, c.height, 0.0f};
+    d.npcParts.position = {100.0f, c.height, 0.0f};
+    d.Frame(testsupport::Stick(c.x, c.y));
+    ASSERT_TRUE(d.In(d.p().moveState)) << c.name;
+    d.Frame(testsupport::Stick(c.x, c.y));
+    EXPECT_EQ(d.playerParts.LastAnimation(), c.animation) << c.name;
+    const int dust = d.playerParts.Count("SpawnMoveFX") + d.playerParts.Count("SpawnSmokeFX");
+    EXPECT_EQ(dust, *c.dust ? 1 : 0) << c.name;
+    if (*c.dust) {
+      EXPECT_EQ(d.playerParts.Count(c.dust), 1) << c.name;
+    }
+    d.Frame(testsupport::Stick(c.x, c.y));
+    EXPECT_EQ(d.playerParts.Count("SpawnMoveFX") + d.playerParts.Count("SpawnSmokeFX"), dust)
+        << c.name << ": the cooldown holds the next dust";
+  }
+}
+
+}  // namespace
