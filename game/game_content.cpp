@@ -1,6 +1,7 @@
 #include "game/game_content.h"
 
 #include "battle/effects/effect_templates.h"
+#include "battle/manager/battle_skill_templates.h"
 #include "game/scenes/game_scenes.h"
 
 namespace fighter {
@@ -11,6 +12,8 @@ void RegisterGameContent() {
   RegisterMainScene();
   RegisterBattleScene();
   effect_templates::RegisterEffectTemplates();
+  // The skills sit on the effects' bodies, so they come after them.
+  RegisterBattleSkillTemplates();
 }
 
 }  // namespace fighter

@@ -5,6 +5,7 @@
 #include "battle/data/effect_names.h"
 #include "battle/effects/effect_templates.h"
 #include "battle/skills/ki_blast.h"
+#include "battle/skills/skill_templates.h"
 #include "battle/skills/vorpel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -12,6 +13,9 @@
 
 namespace fighter {
 namespace {
+
+// The effects' bodies sit on their own skill layer, which is a hurtbox layer of the fighters
+// (FighterLayers::kP1Hurtbox): the fight's skill layer replaces it.
 
 // The beam pictures' widths (pixels at kBeamPixelsPerUnit), as the effects draw them.
 constexpr float kStartWidth = 64.0f / effect_templates::kBeamPixelsPerUnit;
@@ -22,12 +26,14 @@ constexpr float kBeamSpeed = 400.0f;
 template <class Skill>
 engine::Ref<engine::GameObject> Blast(engine::Transform* parent, bool counter) {
   auto body = effect_templates::BuildKiBlastBody(parent, counter);
+  body->SetLayer(kSkillLayer);
   body->AddComponent<Skill>();
   return body;
 }
 
 engine::Ref<engine::GameObject> Beam(engine::Transform* parent) {
   auto body = effect_templates::BuildBeamBody(parent);
+  body->SetLayer(kSkillLayer);
   auto beam = body->AddComponent<Vorpel>();
   engine::Transform& t = body->transform();
   beam->startPoint = t.Find(std::string(effect_templates::kBeamStartPart));

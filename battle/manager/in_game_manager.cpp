@@ -8,7 +8,6 @@
 #include "battle/hud/battle_manager_link.h"
 #include "battle/hud/in_game_gui.h"
 #include "battle/manager/battle_fighters.h"
-#include "battle/manager/battle_skill_templates.h"
 #include "battle/manager/hub_panel.h"
 #include "battle/npc/npc_control.h"
 #include "battle/skills/base_skill.h"
@@ -113,7 +112,6 @@ void InGameManager::Awake() {
     effectPool_->transform().localPosition = {0.0f, 0.0f, 0.0f};
     effectPool_->transform().localScale = {1.0f, 1.0f, 1.0f};
   }
-  RegisterBattleSkillTemplates();  // after the effects' bodies, which carry no skill
   isMute = DataManager::IsInstanceValid() && !DataManager::I().isSoundOn();
 
   BattleManagerLink::onPause = [this] { OnPause(); };
