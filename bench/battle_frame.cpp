@@ -88,8 +88,7 @@ class FightRun {
     match.RandomEnemyAI();
     engine::SceneManager::LoadScene(fighter::SceneIndex::Battle);
     for (int i = 0; i < 110; ++i) engine_->Step();  // the opening
-    engine::InputService::Current().SetScript(
-        fighter::testing::FightScript(engine::Time::frameCount() + 1, 600));
+    engine::InputService::Current().SetScript(fighter::testing::FightScript(engine::Time::frameCount() + 1, 600));
     ++fights_;
   }
 

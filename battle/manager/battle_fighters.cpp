@@ -66,8 +66,7 @@ void SetHittable(FighterControl& fighter, bool hittable) {
                                [&](HitboxArea& area) { area.parent = hittable ? &fighter : nullptr; });
 }
 
-SceneFighterHooks FighterHooks(std::shared_ptr<engine::Ref<FighterControl>> self,
-                               std::function<void(bool)> endBattle) {
+SceneFighterHooks FighterHooks(std::shared_ptr<engine::Ref<FighterControl>> self, std::function<void(bool)> endBattle) {
   auto spam = [self]() -> FighterEffectSpam* {
     FighterControl* f = self->get();
     return f != nullptr ? f->effectSpam.get() : nullptr;
@@ -86,10 +85,18 @@ SceneFighterHooks FighterHooks(std::shared_ptr<engine::Ref<FighterControl>> self
     auto* s = spam();
     if (s == nullptr) return;
     switch (kind) {
-      case 0: s->SpawnJumpFX(); break;
-      case 1: s->SpawnMoveFX(flip); break;
-      case 2: s->SpawnSmokeFX(); break;
-      default: s->SpawnGroundSmashFX(); break;
+      case 0:
+        s->SpawnJumpFX();
+        break;
+      case 1:
+        s->SpawnMoveFX(flip);
+        break;
+      case 2:
+        s->SpawnSmokeFX();
+        break;
+      default:
+        s->SpawnGroundSmashFX();
+        break;
     }
   };
   hooks.spawnBlockFx = [spam](engine::Vector3 position) {

@@ -38,20 +38,28 @@ constexpr const char* kTransform = "Tranform_2_2";
 
 const char* ModeName(GameMode mode) {
   switch (mode) {
-    case GameMode::ARCADE: return "ARCADE";
-    case GameMode::VERSUS: return "VERSUS";
-    case GameMode::SURVIVAL: return "SURVIVAL";
-    case GameMode::TRANING: return "TRANING";
+    case GameMode::ARCADE:
+      return "ARCADE";
+    case GameMode::VERSUS:
+      return "VERSUS";
+    case GameMode::SURVIVAL:
+      return "SURVIVAL";
+    case GameMode::TRANING:
+      return "TRANING";
   }
   return "ARCADE";
 }
 
 const char* DifficultyName(GameDifficult difficulty) {
   switch (difficulty) {
-    case GameDifficult::EASY: return "EASY";
-    case GameDifficult::MEDIUM: return "MEDIUM";
-    case GameDifficult::HARD: return "HARD";
-    case GameDifficult::HELL: return "HELL";
+    case GameDifficult::EASY:
+      return "EASY";
+    case GameDifficult::MEDIUM:
+      return "MEDIUM";
+    case GameDifficult::HARD:
+      return "HARD";
+    case GameDifficult::HELL:
+      return "HELL";
   }
   return "EASY";
 }
@@ -91,9 +99,7 @@ MatchRules RulesFromMatch() {
   return rules;
 }
 
-CameraFxHandle* Camera() {
-  return engine::Engine::Current().world().FindObjectOfType<CameraFxHandle>().get();
-}
+CameraFxHandle* Camera() { return engine::Engine::Current().world().FindObjectOfType<CameraFxHandle>().get(); }
 
 // The scene's HUD; none (a bare test scene) is not made up.
 InGameGUI* Hud() {

@@ -25,10 +25,10 @@ TEST_F(BattleLevels, HpTableForEachDifficultyAndSideNeverCompounds) {
     bool boosted;
   };
   const Case cases[] = {
-      {GameDifficult::EASY, BattleSide::Player, true},     {GameDifficult::EASY, BattleSide::Computer, false},
-      {GameDifficult::MEDIUM, BattleSide::Player, false},  {GameDifficult::MEDIUM, BattleSide::Computer, false},
-      {GameDifficult::HARD, BattleSide::Player, false},    {GameDifficult::HARD, BattleSide::Computer, false},
-      {GameDifficult::HELL, BattleSide::Player, false},    {GameDifficult::HELL, BattleSide::Computer, true},
+      {GameDifficult::EASY, BattleSide::Player, true},    {GameDifficult::EASY, BattleSide::Computer, false},
+      {GameDifficult::MEDIUM, BattleSide::Player, false}, {GameDifficult::MEDIUM, BattleSide::Computer, false},
+      {GameDifficult::HARD, BattleSide::Player, false},   {GameDifficult::HARD, BattleSide::Computer, false},
+      {GameDifficult::HELL, BattleSide::Player, false},   {GameDifficult::HELL, BattleSide::Computer, true},
   };
   for (const Case& c : cases) {
     const std::string label = "difficulty " + std::to_string(static_cast<int>(c.difficulty)) +

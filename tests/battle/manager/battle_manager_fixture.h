@@ -45,7 +45,8 @@ class BattleManagerTest : public testsupport::HeadlessEngineTest {
   /// Sets the match and loads the battle scene; its manager has started after this.
   void StartBattle(const MatchSetup& setup = {}) {
     // A restarted engine starts without tables.
-    if (!ConfigDataManager::configFighter) ConfigDataManager::configFighter = LoadTable<ConfigFighter>(ConfigDataManager::kFighterPath);
+    if (!ConfigDataManager::configFighter)
+      ConfigDataManager::configFighter = LoadTable<ConfigFighter>(ConfigDataManager::kFighterPath);
     if (!ConfigDataManager::configBattleMap) {
       ConfigDataManager::configBattleMap = LoadTable<ConfigBattleMap>(ConfigDataManager::kBattleMapPath);
     }

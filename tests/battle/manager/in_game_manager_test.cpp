@@ -123,10 +123,12 @@ TEST_F(InGameManagerTest, SurvivalChainOfFiveWithoutASceneChangeKeepsThePlayersH
     player().SetHP(player().maxHP - 7 * opponent);
     const int hp = player().HP();
     FighterControl& fallen = npc();
-    engine::Ref<FighterControl> fallenRef = manager().npcP2() ? fallen.gameObject().GetComponent<FighterControl>() : nullptr;
+    engine::Ref<FighterControl> fallenRef =
+        manager().npcP2() ? fallen.gameObject().GetComponent<FighterControl>() : nullptr;
     // A blast of the fallen opponent still out when it goes.
     fallen.parts().AddNewPrefab(effect_names::kKiBlast, 1, 10);
-    const EffectId blastId = fallen.parts().SpawnPrefab(effect_names::kKiBlast, fallen.transform().position(), {1, 0, 0});
+    const EffectId blastId =
+        fallen.parts().SpawnPrefab(effect_names::kKiBlast, fallen.transform().position(), {1, 0, 0});
     BaseSkill* blast = fallen.parts().SkillOf(blastId);
     ASSERT_NE(blast, nullptr) << "opponent " << opponent;
     blast->owner = &fallen;

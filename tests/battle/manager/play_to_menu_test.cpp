@@ -41,7 +41,8 @@ TEST_F(PlayToMenu, BootPlayFightToTheEndAndBackToTheMenu) {
   const bool won = GameManager::I().isWin;
   RunFor(6.1);
   bool chance = false;
-  for (const auto& line : logLines()) chance = chance || line.find(std::string("Swith name: ") + (won ? "win" : "lose")) != std::string::npos;
+  for (const auto& line : logLines())
+    chance = chance || line.find(std::string("Swith name: ") + (won ? "win" : "lose")) != std::string::npos;
   EXPECT_TRUE(chance) << "no interstitial chance after the fight";
 
   GameManager::I().ClearToMenu();
@@ -58,7 +59,8 @@ TEST_F(PlayToMenu, BootPlayFightToTheEndAndBackToTheMenu) {
   for (const auto& line : logLines()) {
     if (line.find("[error]") == std::string::npos) continue;
     // The result and mode views are not in this tree: their missing templates are the expected errors.
-    const bool expected = line.find("Swith name") != std::string::npos || line.find("RewardView") != std::string::npos ||
+    const bool expected = line.find("Swith name") != std::string::npos ||
+                          line.find("RewardView") != std::string::npos ||
                           line.find("SelectModeView") != std::string::npos;
     EXPECT_TRUE(expected) << line;
   }
