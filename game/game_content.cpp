@@ -2,6 +2,7 @@
 
 #include "ads/game/ads_test.h"
 #include "battle/effects/effect_templates.h"
+#include "battle/manager/battle_skill_templates.h"
 #include "game/scenes/game_scenes.h"
 
 namespace fighter {
@@ -13,6 +14,8 @@ void RegisterGameContent() {
   RegisterBattleScene();
   AdsTest::RegisterScene();
   effect_templates::RegisterEffectTemplates();
+  // The skills sit on the effects' bodies, so they come after them.
+  RegisterBattleSkillTemplates();
 }
 
 }  // namespace fighter

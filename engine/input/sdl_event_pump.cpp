@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/app_focus.h"
 #include "engine/input/input_service.h"
 #include "engine/input/key_code.h"
 #include "engine/ui/canvas.h"
@@ -92,7 +93,11 @@ void PumpSdlEvents(InputService& service) {
         }
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) state.ReleaseAll(InputSource::Keyboard);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          state.ReleaseAll(InputSource::Keyboard);
+          AppFocus::Report(false);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppFocus::Report(true);
         // Minimising stands in for the phone app going to the background.
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !service.minimized_) {
           service.minimized_ = true;

@@ -1,0 +1,36 @@
+#pragma once
+// The fighter templates as a fight uses them: "Characters/PLAYER" with the
+// player's control and "Characters/AI" with the computer's, each with its
+// effect spawner, after-image, hurtbox and melee collider; and the wiring a
+// fresh fighter needs once it is instantiated (its part handles, the
+// colliders' fighter, the effect spawner's Init).
+//
+//   RegisterBattleFighterTemplates();                       // with the battle scene
+//   SetNextFighterHooks(hooks);  auto root = Resources::Instantiate(kPlayerTemplatePath);
+//   FighterControl& f = WireFighter(*root);                 // then match, hub, InitFighter
+
+#include <functional>
+#include <memory>
+
+#include "battle/states/fighter_control.h"
+#include "battle/states/scene_fighter_parts.h"
+#include "engine/core/game_object.h"
+
+namespace fighter {
+
+/// Registers both fighter templates with their fight code (a second call replaces them).
+void RegisterBattleFighterTemplates();
+
+/// The fighter's controller with its part handles set, the hurtbox and melee collider pointed at
+/// it and its effect spawner initialised; nullptr when `root` holds no FighterControl.
+FighterControl* WireFighter(engine::GameObject& root);
+
+/// Lets `fighter`'s hurtboxes take hits (true) or drop every hit (false): the end of a fight.
+void SetHittable(FighterControl& fighter, bool hittable);
+
+/// Scene hooks for a fighter about to be instantiated: its effects, trail and the camera shake
+/// reach it through `self`, filled once it exists; `endBattle` and `showDeadOne` as given.
+[[nodiscard]] SceneFighterHooks FighterHooks(std::shared_ptr<engine::Ref<FighterControl>> self,
+                                             std::function<void(bool)> endBattle);
+
+}  // namespace fighter
