@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_builder.h"
 #include "tests/engine/anim/tiny_skeleton.h"
-#include "tests/engine/render_test_scene.h"
+#include "tests/engine/render/render_test_scene.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
