@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/manager/base_mobile_ads_sdk_manager.h"
 #include "ads/prefs/store_pref.h"
@@ -67,6 +68,26 @@ struct ShowResult {
       rewardSuccess = ok;
       rewardType = std::move(type);
       amount = value;
+    };
+  }
+};
+
+/// A show's callbacks as lines in the order they came: "reward true coins 10"
+/// (just "reward true" without the prize), then "close true".
+struct ShowOrder {
+  explicit ShowOrder(bool withPrize = true) : withPrize(withPrize) {}
+
+  bool withPrize;
+  std::vector<std::string> lines;
+
+  AdsEventHandler Close() {
+    return [this](bool ok) { lines.push_back(std::string("close ") + (ok ? "true" : "false")); };
+  }
+  RewardEventHandler Reward() {
+    return [this](bool ok, const std::string& name, float amount) {
+      std::string line = std::string("reward ") + (ok ? "true" : "false");
+      if (withPrize) line += " " + name + " " + std::to_string(static_cast<int>(amount));
+      lines.push_back(line);
     };
   }
 };

@@ -117,17 +117,13 @@ TEST_F(AdmobAdapter, RewardAndCloseOrderForCompletedAndEarlyClosedVideos) {
     Fresh();
     auto adapter = Make({"disable", "", "rew"});
     ASSERT_TRUE(adapter->RewardLoaded()) << c.name;
-    std::vector<std::string> order;
+    ShowOrder order;
     Script("admob").QueueShow({c.end, 0.5});
-    ASSERT_TRUE(adapter->ShowReward([&](bool ok) { order.push_back(std::string("close ") + (ok ? "true" : "false")); },
-                                    [&](bool ok, std::string type, float amount) {
-                                      order.push_back(std::string("reward ") + (ok ? "true " : "false ") + type + " " +
-                                                      std::to_string(static_cast<int>(amount)));
-                                    }));
+    ASSERT_TRUE(adapter->ShowReward(order.Close(), order.Reward()));
     EXPECT_FALSE(adapter->RewardLoaded()) << c.name;
-    EXPECT_TRUE(order.empty()) << "never inside the show call";
+    EXPECT_TRUE(order.lines.empty()) << "never inside the show call";
     RunFor(3.0);
-    EXPECT_EQ(order, c.expected) << c.name;
+    EXPECT_EQ(order.lines, c.expected) << c.name;
     EXPECT_TRUE(adapter->RewardLoaded()) << c.name << ": the next video is loaded after the close";
   }
 }

@@ -117,14 +117,12 @@ TEST_F(FacebookAdapter, RewardIsTrueOnlyAfterACompletedVideo) {
     Fresh();
     auto adapter = Make({"disable", "disable", "rew", ""});
     ASSERT_TRUE(adapter->RewardLoaded()) << c.name;
-    std::vector<std::string> order;
+    ShowOrder order(/*withPrize=*/false);
     Script("audience_network").QueueShow({c.end, 0.5});
-    ASSERT_TRUE(adapter->ShowReward(
-        [&](bool ok) { order.push_back(std::string("close ") + (ok ? "true" : "false")); },
-        [&](bool ok, std::string, float) { order.push_back(std::string("reward ") + (ok ? "true" : "false")); }));
+    ASSERT_TRUE(adapter->ShowReward(order.Close(), order.Reward()));
     EXPECT_FALSE(adapter->RewardLoaded());
     RunFor(3.0);
-    EXPECT_EQ(order, c.expected) << c.name;
+    EXPECT_EQ(order.lines, c.expected) << c.name;
     EXPECT_TRUE(adapter->RewardLoaded()) << c.name << ": a new video after the close";
   }
 }

@@ -60,15 +60,11 @@ TEST_F(IronsourceAdapter, RewardAndCloseOrderForCompletedAndEarlyClosedVideos) {
     SetClient("ironsource", "reward_amount", 5);
     auto adapter = Make();
     ASSERT_TRUE(adapter->RewardLoaded());
-    std::vector<std::string> order;
+    ShowOrder order;
     Script("ironsource").QueueShow({c.end, 0.5});
-    ASSERT_TRUE(adapter->ShowReward([&](bool ok) { order.push_back(std::string("close ") + (ok ? "true" : "false")); },
-                                    [&](bool ok, std::string name, float amount) {
-                                      order.push_back(std::string("reward ") + (ok ? "true " : "false ") + name + " " +
-                                                      std::to_string(static_cast<int>(amount)));
-                                    }));
+    ASSERT_TRUE(adapter->ShowReward(order.Close(), order.Reward()));
     RunFor(3.0);
-    EXPECT_EQ(order, c.expected);
+    EXPECT_EQ(order.lines, c.expected) << (c.end == ShowEnd::Watch ? "watched" : "closed early");
     EXPECT_TRUE(Logged("onRewardedVideoAvailabilityChangedEvent available: False"));
     EXPECT_TRUE(adapter->RewardLoaded()) << "the agent reloads by itself";
   }

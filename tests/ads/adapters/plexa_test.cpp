@@ -56,15 +56,12 @@ TEST_F(PlexaAdapter, ResultByKindTable) {
     Fresh();
     Configure();
     auto adapter = Make();
-    std::vector<std::string> order;
-    AdsEventHandler close = [&](bool ok) { order.push_back(std::string("close ") + (ok ? "true" : "false")); };
-    RewardEventHandler reward = [&](bool ok, std::string, float) {
-      order.push_back(std::string("reward ") + (ok ? "true" : "false"));
-    };
+    ShowOrder order(/*withPrize=*/false);
     Script("plexa").QueueShow({c.end, 0.5});
-    ASSERT_TRUE(c.rewarded ? adapter->ShowReward(close, reward) : adapter->ShowInter(close)) << c.name;
+    ASSERT_TRUE(c.rewarded ? adapter->ShowReward(order.Close(), order.Reward()) : adapter->ShowInter(order.Close()))
+        << c.name;
     RunFor(3.0);
-    EXPECT_EQ(order, c.expected) << c.name;
+    EXPECT_EQ(order.lines, c.expected) << c.name;
     EXPECT_TRUE(c.rewarded ? adapter->RewardLoaded() : adapter->InterLoaded()) << c.name << ": kept loaded";
   }
 }

@@ -65,15 +65,13 @@ TEST_F(VungleAdapter, RewardThenCloseForCompletedAndEarlyClosedVideos) {
     Fresh();
     Configure();
     auto adapter = Make();
-    std::vector<std::string> order;
+    ShowOrder order(/*withPrize=*/false);
     Script("vungle").QueueShow({c.end, 0.5});
-    ASSERT_TRUE(adapter->ShowReward(
-        [&](bool ok) { order.push_back(std::string("close ") + (ok ? "true" : "false")); },
-        [&](bool ok, std::string, float) { order.push_back(std::string("reward ") + (ok ? "true" : "false")); }));
+    ASSERT_TRUE(adapter->ShowReward(order.Close(), order.Reward()));
     EXPECT_FALSE(adapter->RewardLoaded()) << "cleared when the play starts";
     EXPECT_EQ(std::get<std::string>(Vungle::lastPlayOptions().at("continueText")), "Keep Watching");
     RunFor(3.0);
-    EXPECT_EQ(order, c.expected);
+    EXPECT_EQ(order.lines, c.expected) << (c.end == ShowEnd::Watch ? "watched" : "closed early");
     EXPECT_TRUE(adapter->RewardLoaded()) << "loaded again after the finish";
   }
 }

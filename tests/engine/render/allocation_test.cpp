@@ -1,11 +1,9 @@
-// A drawn frame in steady state makes no heap allocation. This program's
-// operator new counts every C++ allocation, so the test can see them.
+// A drawn frame in steady state makes no heap allocation. This program links
+// the allocation counter, so the test sees every C++ allocation.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -17,40 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builder.h"
 #include "tests/engine/render/render_test_scene.h"
-
-namespace {
-std::atomic<long long> allocationCount{0};
-}  // namespace
-
-namespace {
-// Kept out of line, as are the operators: inlined, GCC takes their free() for a mismatch with new.
-[[gnu::noinline]] void* Allocate(std::size_t size) noexcept {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-}  // namespace
-
-// Every plain form, so no block is made by one allocator and freed by another.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-  return Allocate(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-  return Allocate(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t /*size*/) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t& /*tag*/) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t& /*tag*/) noexcept { std::free(p); }
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -105,12 +70,12 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
   ui::AddText(*ui::CreateRect("Label", &canvas->transform(), {0.5f, 0.1f}, {600, 60}),
               "A label long enough to leave the small-string buffer", 28);
 
-  const long long start = allocationCount.load();
+  const std::int64_t start = test_support::AllocationCount();
   RunFrames(5);  // pictures, fonts and buffers are made once
-  const long long before = allocationCount.load();
+  const std::int64_t before = test_support::AllocationCount();
   ASSERT_GT(before - start, 0) << "the counter sees the first frames' loading";
   RunFrames(20);
-  EXPECT_EQ(allocationCount.load() - before, 0) << "allocations in 20 drawn frames";
+  EXPECT_EQ(test_support::AllocationCount() - before, 0) << "allocations in 20 drawn frames";
 }
 
 }  // namespace

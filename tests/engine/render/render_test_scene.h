@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for render tests: a software-rendered engine, pixel reads, and
-// pictures written into a temporary data folder.
+// Helpers for render tests: a software-rendered engine and pictures written
+// into a temporary data folder (pixel reads come from tests/support).
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,29 +15,13 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_device.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace render_test {
 
-struct Rgb {
-  int r = 0;
-  int g = 0;
-  int b = 0;
-  friend bool operator==(Rgb, Rgb) = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, Rgb c) {
-  return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-inline Rgb PixelAt(const engine::render::Pixels& pixels, int x, int y) {
-  const std::size_t i = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
-  return {pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]};
-}
-
-/// Close enough for blended or filtered edges.
-inline bool Near(Rgb a, Rgb b, int tolerance = 12) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
+using testsupport::Near;
+using testsupport::PixelAt;
+using testsupport::Rgb;
 
 /// A headless engine drawing with SDL's software renderer into a surface.
 class SoftwareRenderTest : public testsupport::HeadlessEngineTest {
@@ -48,21 +32,10 @@ class SoftwareRenderTest : public testsupport::HeadlessEngineTest {
   }
   ~SoftwareRenderTest() override { engine::render::ImageStore::Shared().Clear(); }
 
-  void UseSurface(engine::render::PixelSize size) {
-    engine::render::DeviceSettings settings;
-    settings.size = size;
-    auto device = engine::render::SdlDevice::OpenOffscreen(settings);
-    ASSERT_NE(device, nullptr);
-    engine::RenderService::Current().SetDevice(std::move(device));
-  }
+  static void UseSurface(engine::render::PixelSize size) { testsupport::UseOffscreenDevice(size); }
 
   /// Runs one frame and returns what it drew.
-  engine::render::Pixels Frame() {
-    engine().Step();
-    auto pixels = engine::RenderService::Current().Capture();
-    EXPECT_TRUE(pixels.has_value());
-    return pixels ? *pixels : engine::render::Pixels{};
-  }
+  engine::render::Pixels Frame() { return testsupport::CaptureFrame(engine()); }
 
   /// Writes data/<name>.png of `w` x `h` pixels coloured by `paint(x, y)` (RGBA).
   void WritePicture(const std::string& name, int w, int h, const std::function<SDL_Color(int, int)>& paint) {

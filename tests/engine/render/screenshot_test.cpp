@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <set>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -92,20 +91,11 @@ class RenderScreenshot : public render_test::SoftwareRenderTest {
 
 TEST_F(RenderScreenshot, HasTheSurfaceSizeAndIsNotOneFlatColour) {
   const auto file = Run("loading", 5, "");
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->w, 1280);
-  EXPECT_EQ(picture->h, 720);
-  std::set<Uint32> colours;
-  for (int y = 0; y < picture->h; y += 7) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
-    for (int x = 0; x < picture->w; x += 7) colours.insert(row[x]);
-  }
-  SDL_FreeSurface(picture);
-  EXPECT_GT(colours.size(), 10u);
+  const auto picture = testsupport::LoadPicture(file);
+  ASSERT_TRUE(picture.has_value()) << IMG_GetError();
+  EXPECT_EQ(picture->width, 1280);
+  EXPECT_EQ(picture->height, 720);
+  EXPECT_GT(testsupport::DistinctColours(*picture, 7), 10u);
 }
 
 TEST_F(RenderScreenshot, SameSeedAndScriptGiveIdenticalBytes) {
