@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_store.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_device.h"
@@ -33,6 +35,17 @@ class SoftwareRenderTest : public testsupport::HeadlessEngineTest {
   ~SoftwareRenderTest() override { engine::render::ImageStore::Shared().Clear(); }
 
   static void UseSurface(engine::render::PixelSize size) { testsupport::UseOffscreenDevice(size); }
+
+  /// The tagged main camera at the origin: 72 pixels per world unit on a 720-pixel
+  /// screen, over a black background.
+  static engine::Ref<engine::Camera> AddMainCamera() {
+    auto object = engine::GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    auto camera = object->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.0f;
+    camera->backgroundColor = {0, 0, 0, 1};
+    return camera;
+  }
 
   /// Runs one frame and returns what it drew.
   engine::render::Pixels Frame() { return testsupport::CaptureFrame(engine()); }

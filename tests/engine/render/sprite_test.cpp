@@ -31,11 +31,7 @@ constexpr Rgb kBackground{0, 0, 0};
 class RenderSprite : public render_test::SoftwareRenderTest {
  protected:
   RenderSprite() {
-    auto object = GameObject::Create("Main Camera");
-    object->SetTag("MainCamera");
-    camera_ = object->AddComponent<Camera>();
-    camera_->orthographicSize = 5.0f;  // 72 pixels per unit on a 720-pixel screen
-    camera_->backgroundColor = {0, 0, 0, 1};
+    camera_ = AddMainCamera();
   }
 
   engine::Ref<SpriteRenderer> Picture(const char* name, const char* picture, float pixelsPerUnit) {

@@ -25,11 +25,7 @@ constexpr Rgb kBackground{0, 0, 0};
 class RenderWorld : public render_test::SoftwareRenderTest {
  protected:
   RenderWorld() {
-    auto object = GameObject::Create("Main Camera");
-    object->SetTag("MainCamera");
-    camera_ = object->AddComponent<Camera>();
-    camera_->orthographicSize = 5.0f;  // 72 pixels per unit on a 720-pixel screen
-    camera_->backgroundColor = {0, 0, 0, 1};
+    camera_ = AddMainCamera();
   }
 
   engine::Ref<SpriteRenderer> Quad(const char* name, engine::Color color, engine::Vector3 at, int order = 0) {
