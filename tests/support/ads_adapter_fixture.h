@@ -3,6 +3,8 @@
 // client settings that answer fast (0.1 s loads) and never close an ad by
 // themselves, so each test scripts or taps its way through a show.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -52,6 +54,21 @@ class AdapterTest : public AdsManagerTest {
   }
 
   static clients::NetworkScript& Script(const std::string& network) { return clients::NetworkScript::For(network); }
+
+  /// One ad kind's id left blank or "disable": `slot` 0 banner, 1 interstitial, 2 rewarded,
+  /// and the error line naming it.
+  struct BlankIdCase {
+    int slot;
+    std::string id;
+    std::string log;
+  };
+  /// Only the case's kind stays unloaded, and its error line was logged.
+  template <class Adapter>
+  void ExpectOnlyThatKindOff(Adapter& adapter, const BlankIdCase& c) const {
+    const bool loaded[] = {adapter.BannerLoaded(), adapter.InterLoaded(), adapter.RewardLoaded()};
+    for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(loaded[kind], kind != c.slot) << c.slot << " '" << c.id << "'";
+    EXPECT_TRUE(Logged("[error] Google: " + c.log)) << c.log;
+  }
 
   /// Enough frames for every 0.1 s load and its follow-ups to answer.
   void Settle() { RunFrames(12); }

@@ -21,12 +21,7 @@ class AdmobAdapter : public AdapterTest {
 };
 
 TEST_F(AdmobAdapter, BlankOrDisabledIdSwitchesOnlyThatKindOff) {
-  struct Case {
-    int slot;
-    std::string id;
-    std::string log;
-  };
-  const Case cases[] = {
+  const BlankIdCase cases[] = {
       {0, "", "AdmobBaner is blank."},
       {0, "disable", "AdmobBaner is blank."},
       {1, "  ", "AdmobInter Interstitial is blank."},
@@ -34,14 +29,12 @@ TEST_F(AdmobAdapter, BlankOrDisabledIdSwitchesOnlyThatKindOff) {
       {2, "", "AdmobReward REWARD_ID is blank."},
       {2, "disable", "AdmobReward REWARD_ID is blank."},
   };
-  for (const Case& c : cases) {
+  for (const BlankIdCase& c : cases) {
     std::vector<std::string> ids = {"ban", "int", "rew"};
     ids[c.slot] = c.id;
     Fresh();
     auto adapter = Make(ids);
-    const bool loaded[] = {adapter->BannerLoaded(), adapter->InterLoaded(), adapter->RewardLoaded()};
-    for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(loaded[kind], kind != c.slot) << c.slot << " '" << c.id << "'";
-    EXPECT_TRUE(Logged("[error] Google: " + c.log)) << c.log;
+    ExpectOnlyThatKindOff(*adapter, c);
     EXPECT_EQ(adapter->Weight(), 7);
     EXPECT_EQ(adapter->IsAdsType(), AdvertiserType::Admob);
   }

@@ -28,12 +28,7 @@ class FacebookAdapter : public AdapterTest {
 };
 
 TEST_F(FacebookAdapter, BlankOrDisabledIdSwitchesOnlyThatKindOff) {
-  struct Case {
-    int slot;
-    std::string id;
-    std::string log;
-  };
-  const Case cases[] = {
+  const BlankIdCase cases[] = {
       {0, "", "FacebookBaner is blank."},
       {0, "disable", "FacebookBaner is blank."},
       {1, "", "FacebookInter is blank."},
@@ -41,14 +36,12 @@ TEST_F(FacebookAdapter, BlankOrDisabledIdSwitchesOnlyThatKindOff) {
       {2, "", "FacebookReward REWARD_ID is blank."},
       {2, "disable", "FacebookReward REWARD_ID is blank."},
   };
-  for (const Case& c : cases) {
+  for (const BlankIdCase& c : cases) {
     Fresh();
     std::vector<std::string> ids = {"ban", "int", "rew", ""};
     ids[c.slot] = c.id;
     auto adapter = Make(ids);
-    const bool loaded[] = {adapter->BannerLoaded(), adapter->InterLoaded(), adapter->RewardLoaded()};
-    for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(loaded[kind], kind != c.slot) << c.slot << " '" << c.id << "'";
-    EXPECT_TRUE(Logged("[error] Google: " + c.log)) << c.log;
+    ExpectOnlyThatKindOff(*adapter, c);
   }
 }
 
