@@ -9,10 +9,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -34,51 +32,17 @@
 #include "foundation/boot/load_main_menu.h"
 #include "foundation/boot/scene_index.h"
 #include "game/engine_factory.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/headless_engine.h"
-
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}  // namespace
-
-// Every C++ allocation in this program goes through these, so frames can be counted.
-namespace {
-// Kept out of line, as are the operators: inlined, GCC takes their free() for a mismatch with new.
-[[gnu::noinline]] void* Allocate(std::size_t size) noexcept {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-}  // namespace
-
-// Every plain form, so no block is made by one allocator and freed by another.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-  return Allocate(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-  return Allocate(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t /*size*/) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t& /*tag*/) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t& /*tag*/) noexcept { std::free(p); }
 
 namespace {
 
 // Runs the timed loop of `frame` and reports the heap allocations it made per iteration.
 template <class Frame>
 void TimedFrames(benchmark::State& state, Frame&& frame) {
-  const std::int64_t before = allocations.load();
+  const std::int64_t before = test_support::AllocationCount();
   for (auto _ : state) frame();
-  const auto made = static_cast<double>(allocations.load() - before);
+  const auto made = static_cast<double>(test_support::AllocationCount() - before);
   state.counters["allocs/frame"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
 }
 

@@ -7,7 +7,7 @@
 
 #include "ads/game/mobile_ads_sdk_manager.h"
 #include "engine/ui/ui_query.h"
-#include "tests/ads/adapter_fixture.h"
+#include "tests/support/ads_adapter_fixture.h"
 
 namespace adstest {
 

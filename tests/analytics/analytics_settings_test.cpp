@@ -12,7 +12,27 @@ namespace testsupport {
 namespace {
 
 // Each engine reads the settings afresh: what a case sets ends with the test.
-using AnalyticsSettingsTest = HeadlessEngineTest;
+class AnalyticsSettingsTest : public HeadlessEngineTest {
+ protected:
+  /// Loads the settings from this "analytics" section (null: none), checking that
+  /// the load logs `warning` and nothing else, or nothing at all when it is nullptr.
+  AnalyticsSettings LoadLogging(const nlohmann::json& section, const char* warning) {
+    nlohmann::json all = nlohmann::json::object();
+    if (!section.is_null()) all["analytics"] = section;
+    engine::AppSettings::Set(all);
+    const std::size_t linesBefore = logLines().size();
+    AnalyticsSettings settings = AnalyticsSettings::Load();
+    if (warning == nullptr) {
+      EXPECT_EQ(logLines().size(), linesBefore) << "no warning expected";
+    } else if (logLines().size() != linesBefore + 1) {
+      ADD_FAILURE() << "expected exactly one line, the warning \"" << warning << "\"; got "
+                    << logLines().size() - linesBefore;
+    } else {
+      EXPECT_EQ(logLines().back(), warning);
+    }
+    return settings;
+  }
+};
 
 TEST_F(AnalyticsSettingsTest, SectionValuesOrSafeDefaults) {
   struct Case {
@@ -35,23 +55,11 @@ TEST_F(AnalyticsSettingsTest, SectionValuesOrSafeDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    nlohmann::json all = nlohmann::json::object();
-    if (!c.section.is_null()) all["analytics"] = c.section;
-    engine::AppSettings::Set(all);
-    const std::size_t linesBefore = logLines().size();
-
-    const AnalyticsSettings settings = AnalyticsSettings::Load();
+    const AnalyticsSettings settings = LoadLogging(c.section, c.warning);
     EXPECT_EQ(settings.trackingId, c.trackingId);
     EXPECT_EQ(settings.collectUrl, c.collectUrl);
     EXPECT_EQ(settings.queueLimit, c.queueLimit);
     EXPECT_FALSE(settings.userAgent.empty());
-    const std::size_t linesAfter = logLines().size();
-    if (c.warning == nullptr) {
-      EXPECT_EQ(linesAfter, linesBefore);
-    } else {
-      ASSERT_EQ(linesAfter, linesBefore + 1);
-      EXPECT_EQ(logLines().back(), c.warning);
-    }
   }
 }
 
@@ -74,20 +82,10 @@ TEST_F(AnalyticsSettingsTest, HitTimeOutAndRetryWaitsArePositiveSeconds) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    nlohmann::json all = nlohmann::json::object();
-    if (!c.section.is_null()) all["analytics"] = c.section;
-    engine::AppSettings::Set(all);
-    const std::size_t linesBefore = logLines().size();
-    const AnalyticsSettings settings = AnalyticsSettings::Load();
+    const AnalyticsSettings settings = LoadLogging(c.section, c.warning);
     EXPECT_DOUBLE_EQ(settings.hitTimeoutSeconds, c.timeout);
     EXPECT_DOUBLE_EQ(settings.retryFirstSeconds, c.first);
     EXPECT_DOUBLE_EQ(settings.retryMaxSeconds, c.most);
-    if (c.warning == nullptr) {
-      EXPECT_EQ(logLines().size(), linesBefore);
-    } else {
-      ASSERT_EQ(logLines().size(), linesBefore + 1);
-      EXPECT_EQ(logLines().back(), c.warning);
-    }
   }
 }
 

@@ -11,7 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/device.h"
-#include "tests/analytics/analytics_fixture.h"
+#include "tests/support/analytics_fixture.h"
 
 namespace testsupport {
 namespace {

@@ -8,7 +8,7 @@
 #include "analytics/google_analytics.h"
 #include "analytics/log_queue.h"
 #include "engine/core/scene_manager.h"
-#include "tests/analytics/analytics_fixture.h"
+#include "tests/support/analytics_fixture.h"
 
 namespace testsupport {
 namespace {

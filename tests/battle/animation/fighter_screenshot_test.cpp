@@ -16,15 +16,18 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sdl_device.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace fighter {
 namespace {
 
 using engine::GameObject;
 using engine::anim::SkeletonAnimation;
+using testsupport::CountNear;
+using testsupport::KeepScreenshot;
+using testsupport::Rgb;
 
 struct Pose {
   const char* skin;
@@ -34,18 +37,10 @@ struct Pose {
   bool facingRight;
 };
 
-struct Rgb {
-  int r, g, b;
-};
-
 class FighterScreenshot : public testsupport::HeadlessEngineTest {
  protected:
   FighterScreenshot() {
-    engine::render::DeviceSettings settings;
-    settings.size = {1280, 720};
-    auto device = engine::render::SdlDevice::OpenOffscreen(settings);
-    EXPECT_NE(device, nullptr);
-    engine::RenderService::Current().SetDevice(std::move(device));
+    testsupport::UseOffscreenDevice();
     auto camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     auto view = camera->AddComponent<engine::Camera>();
@@ -70,35 +65,9 @@ class FighterScreenshot : public testsupport::HeadlessEngineTest {
       figure->state().Update(p.time - 1.0f / 30.0f);  // the frame adds the last 1/30 s
       figures.push_back(figure);
     }
-    engine().Step();
-    auto pixels = engine::RenderService::Current().Capture();
-    EXPECT_TRUE(pixels.has_value());
+    auto pixels = testsupport::CaptureFrame(engine());
     for (auto& figure : figures) GameObject::DestroyImmediate(&figure->gameObject());
-    return pixels ? *pixels : engine::render::Pixels{};
-  }
-
-  static Rgb At(const engine::render::Pixels& pixels, int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
-    return {pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]};
-  }
-  // Pixels in the box (output pixels, y down) within `tolerance` of `colour`.
-  static int Count(const engine::render::Pixels& pixels, int x0, int y0, int x1, int y1, Rgb colour,
-                   int tolerance = 10) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const Rgb c = At(pixels, x, y);
-        n += std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance &&
-             std::abs(c.b - colour.b) <= tolerance;
-      }
-    }
-    return n;
-  }
-
-  static void Keep(const engine::render::Pixels& pixels, const char* name) {
-    const char* folder = std::getenv("FIGHTER_SCREENSHOT_DIR");
-    if (folder == nullptr || *folder == '\0') return;
-    EXPECT_TRUE(engine::render::SavePng(pixels, std::filesystem::path(folder) / name));
+    return pixels;
   }
 };
 
@@ -108,21 +77,21 @@ TEST_F(FighterScreenshot, TwoFightersInTheirOwnSkinsMidAnimation) {
   const auto pixels =
       Shoot({{"kaze", "Atk_Combo_0", 0.14f, -1.4f, true}, {"grimshaw", "Hit_Normal_1", 0.1f, 1.4f, false}});
   ASSERT_EQ(pixels.width, 1280);
-  Keep(pixels, "fighters.png");
+  KeepScreenshot(pixels, "fighters.png");
   const Rgb kazeGi{0xef, 0x7d, 0x22};
   const Rgb grimshawVest{0x5a, 0x3a, 0x22};
   const Rgb sky{158, 199, 235};
-  EXPECT_GT(Count(pixels, 440, 200, 640, 580, kazeGi), 1500) << "Kaze's gi on the left";
-  EXPECT_EQ(Count(pixels, 660, 200, 900, 580, kazeGi), 0) << "and not on the right";
-  EXPECT_GT(Count(pixels, 660, 200, 900, 580, grimshawVest), 1500) << "Grimshaw's vest on the right";
-  EXPECT_EQ(Count(pixels, 380, 200, 640, 580, grimshawVest), 0) << "and not on the left";
+  EXPECT_GT(CountNear(pixels, 440, 200, 640, 580, kazeGi), 1500) << "Kaze's gi on the left";
+  EXPECT_EQ(CountNear(pixels, 660, 200, 900, 580, kazeGi), 0) << "and not on the right";
+  EXPECT_GT(CountNear(pixels, 660, 200, 900, 580, grimshawVest), 1500) << "Grimshaw's vest on the right";
+  EXPECT_EQ(CountNear(pixels, 380, 200, 640, 580, grimshawVest), 0) << "and not on the left";
   // The ground's top is at y = -3.5 units: row 360 + 252; both figures' feet touch it.
-  EXPECT_GT(Count(pixels, 440, 590, 620, 612, {0x2a, 0x2a, 0x2a}, 60) +
-                Count(pixels, 440, 590, 620, 612, {0x25, 0x52, 0xa8}, 30),
+  EXPECT_GT(CountNear(pixels, 440, 590, 620, 612, {0x2a, 0x2a, 0x2a}, 60) +
+                CountNear(pixels, 440, 590, 620, 612, {0x25, 0x52, 0xa8}, 30),
             50)
       << "Kaze's boots at ground level";
-  EXPECT_GT(Count(pixels, 0, 620, 1280, 720, {115, 148, 84}), 1280 * 90) << "the ground";
-  EXPECT_GT(Count(pixels, 0, 0, 1280, 150, sky), 1280 * 140) << "nothing above the fighters' heads";
+  EXPECT_GT(CountNear(pixels, 0, 620, 1280, 720, {115, 148, 84}), 1280 * 90) << "the ground";
+  EXPECT_GT(CountNear(pixels, 0, 0, 1280, 150, sky), 1280 * 140) << "nothing above the fighters' heads";
 }
 
 // Not a check: every base skin in its guard, and a row of moves, for people to look at.
@@ -140,9 +109,9 @@ TEST_F(FighterScreenshot, SkinAndMoveSheets) {
   // Two rows: the first eight high, the rest low.
   std::vector<Pose> top(row.begin(), row.begin() + 8), bottom(row.begin() + 8, row.end());
   auto high = Shoot(top, 0.012f, 0.6f);
-  Keep(high, "skins_1.png");
+  KeepScreenshot(high, "skins_1.png");
   auto low = Shoot(bottom, 0.012f, 0.6f);
-  Keep(low, "skins_2.png");
+  KeepScreenshot(low, "skins_2.png");
   // Every fighter move at its blow (or two thirds through), eight to a picture.
   const auto data = engine::anim::LoadSkeletonData("Skeletons/humanoid");
   ASSERT_TRUE(data.ok());
@@ -156,7 +125,7 @@ TEST_F(FighterScreenshot, SkinAndMoveSheets) {
   for (std::size_t first = 0; first < moves.size(); first += 8) {
     std::vector<Pose> sheet(moves.begin() + static_cast<long>(first),
                             moves.begin() + static_cast<long>(std::min(first + 8, moves.size())));
-    Keep(Shoot(sheet, 0.012f, 0.6f), ("moves_" + std::to_string(first / 8 + 1) + ".png").c_str());
+    KeepScreenshot(Shoot(sheet, 0.012f, 0.6f), ("moves_" + std::to_string(first / 8 + 1) + ".png").c_str());
   }
 }
 

@@ -4,26 +4,20 @@
 #include <string>
 
 #include "engine/render/render_service.h"
-#include "engine/render/sdl_device.h"
+#include "engine/render/render_device.h"
 #include "tests/battle/effects/effect_showcase.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace {
 
 using effects_test::Showcase;
-
-struct Rgb {
-  int r, g, b;
-};
+using testsupport::Rgb;
 
 class EffectsScreenshot : public testsupport::HeadlessEngineTest {
  protected:
   EffectsScreenshot() {
-    engine::render::DeviceSettings settings;
-    settings.size = {1280, 720};
-    auto device = engine::render::SdlDevice::OpenOffscreen(settings);
-    EXPECT_NE(device, nullptr);
-    engine::RenderService::Current().SetDevice(std::move(device));
+    testsupport::UseOffscreenDevice();
     fighter::effect_templates::RegisterEffectTemplates();
   }
 
@@ -32,8 +26,7 @@ class EffectsScreenshot : public testsupport::HeadlessEngineTest {
     constexpr float k = 720.0f / 260.0f;
     const int x = static_cast<int>(640.0f + world.x * k);
     const int y = static_cast<int>(360.0f - world.y * k);
-    const std::size_t i = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
-    return {pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]};
+    return testsupport::PixelAt(pixels, x, y);
   }
 
   engine::render::Pixels pixels;
@@ -42,10 +35,8 @@ class EffectsScreenshot : public testsupport::HeadlessEngineTest {
 TEST_F(EffectsScreenshot, SparkAuraKiBlastAndBeamReadOnScreen) {
   const Showcase scene = effects_test::BuildShowcase();
   RunFrames(3);  // the spark's rays are out
-  engine().Step();
-  auto captured = engine::RenderService::Current().Capture();
-  ASSERT_TRUE(captured.has_value());
-  pixels = *captured;
+  pixels = testsupport::CaptureFrame(engine());
+  ASSERT_EQ(pixels.width, 1280);
   const testsupport::TempFolder folder;
   const char* keep = std::getenv("FIGHTER_EFFECTS_SCREENSHOT");  // a path: keep the picture there
   EXPECT_TRUE(engine::render::SavePng(pixels, keep != nullptr ? keep : (folder.path() / "effects.png").string()));

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "battle/animation/skeleton_animator.h"
 #include "battle/fighter/base_character.h"
 #include "battle/templates/fighter_templates.h"
@@ -15,25 +12,21 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sdl_device.h"
 #include "tests/support/fighter_stand_ins.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace fighter {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
+using testsupport::CountNear;
+using testsupport::KeepScreenshot;
+using testsupport::Rgb;
 
 class FighterStageScreenshot : public testsupport::HeadlessEngineTest {
  protected:
   FighterStageScreenshot() {
-    engine::render::DeviceSettings settings;
-    settings.size = {1280, 720};
-    auto device = engine::render::SdlDevice::OpenOffscreen(settings);
-    EXPECT_NE(device, nullptr);
-    engine::RenderService::Current().SetDevice(std::move(device));
+    testsupport::UseOffscreenDevice();
     auto camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform().localPosition = {0.0f, 100.0f, -30.0f};
@@ -58,47 +51,26 @@ class FighterStageScreenshot : public testsupport::HeadlessEngineTest {
     figure->state().Update(time - 1.0f / 30.0f);  // the frame adds the last 1/30 s
     return character;
   }
-
-  static Rgb At(const engine::render::Pixels& pixels, int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
-    return {pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]};
-  }
-  static int Count(const engine::render::Pixels& pixels, int x0, int y0, int x1, int y1, Rgb colour,
-                   int tolerance = 10) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const Rgb c = At(pixels, x, y);
-        n += std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance &&
-             std::abs(c.b - colour.b) <= tolerance;
-      }
-    }
-    return n;
-  }
 };
 
 // Kaze (orange gi) jabs at Grimshaw (brown vest), who reels back; both stand on the stage's ground.
 TEST_F(FighterStageScreenshot, TwoTemplateFightersOnAPlainStage) {
   (void)Place(PlayerTemplateSettings(), "kaze", -45.0f, true, "Atk_Combo_0", 0.14f);
   (void)Place(AiTemplateSettings(), "grimshaw", 45.0f, false, "Hit_Normal_1", 0.1f);
-  engine().Step();
-  auto pixels = engine::RenderService::Current().Capture();
-  ASSERT_TRUE(pixels.has_value());
-  ASSERT_EQ(pixels->width, 1280);
-  if (const char* folder = std::getenv("FIGHTER_SCREENSHOT_DIR"); folder != nullptr && *folder != '\0') {
-    EXPECT_TRUE(engine::render::SavePng(*pixels, std::filesystem::path(folder) / "fighters_stage.png"));
-  }
+  const auto pixels = testsupport::CaptureFrame(engine());
+  ASSERT_EQ(pixels.width, 1280);
+  KeepScreenshot(pixels, "fighters_stage.png");
   // World (x, y) is pixel (640 + x * k, 360 - (y - 100) * k) with k = 720 / 260.
   const Rgb kazeGi{0xef, 0x7d, 0x22};
   const Rgb grimshawVest{0x5a, 0x3a, 0x22};
   const Rgb sky{158, 199, 235};
   const Rgb grass{115, 148, 84};
-  EXPECT_GT(Count(*pixels, 400, 250, 640, 640, kazeGi), 1500) << "Kaze's gi on the left";
-  EXPECT_EQ(Count(*pixels, 660, 250, 900, 640, kazeGi), 0) << "and not on the right";
-  EXPECT_GT(Count(*pixels, 640, 250, 900, 640, grimshawVest), 1500) << "Grimshaw's vest on the right";
-  EXPECT_EQ(Count(*pixels, 380, 250, 620, 640, grimshawVest), 0) << "and not on the left";
-  EXPECT_GT(Count(*pixels, 0, 660, 1280, 720, grass), 1280 * 55) << "the ground below y = 0 (row 637)";
-  EXPECT_GT(Count(*pixels, 0, 0, 1280, 120, sky), 1280 * 115) << "nothing above the fighters' heads";
+  EXPECT_GT(CountNear(pixels, 400, 250, 640, 640, kazeGi), 1500) << "Kaze's gi on the left";
+  EXPECT_EQ(CountNear(pixels, 660, 250, 900, 640, kazeGi), 0) << "and not on the right";
+  EXPECT_GT(CountNear(pixels, 640, 250, 900, 640, grimshawVest), 1500) << "Grimshaw's vest on the right";
+  EXPECT_EQ(CountNear(pixels, 380, 250, 620, 640, grimshawVest), 0) << "and not on the left";
+  EXPECT_GT(CountNear(pixels, 0, 660, 1280, 720, grass), 1280 * 55) << "the ground below y = 0 (row 637)";
+  EXPECT_GT(CountNear(pixels, 0, 0, 1280, 120, sky), 1280 * 115) << "nothing above the fighters' heads";
 }
 
 }  // namespace

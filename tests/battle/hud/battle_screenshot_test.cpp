@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <fstream>
-#include <set>
 
 #include "engine/core/scene_manager.h"
 #include "foundation/boot/scene_index.h"
 #include "game/frame_loop.h"
 #include "game/game_content.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace fighter {
 namespace {
@@ -32,25 +31,15 @@ TEST_F(BattleScreenshot, ThePlayButtonLeadsToADrawnBattle) {
   ASSERT_EQ(RunFrameLoop(options, engine()), kRunOk);
   EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::Battle);
 
-  SDL_Surface* loaded = IMG_Load((files.path() / "battle.png").c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->w, 1280);
-  EXPECT_EQ(picture->h, 720);
-  const auto* pixels = static_cast<const Uint32*>(picture->pixels);
-  const auto at = [&](int x, int y) { return pixels[y * (picture->pitch / 4) + x]; };
-  std::set<Uint32> colours;
-  for (int y = 0; y < picture->h; y += 5) {
-    for (int x = 0; x < picture->w; x += 5) colours.insert(at(x, y));
-  }
+  const auto picture = testsupport::LoadPicture(files.path() / "battle.png");
+  ASSERT_TRUE(picture.has_value()) << IMG_GetError();
+  EXPECT_EQ(picture->width, 1280);
+  EXPECT_EQ(picture->height, 720);
   // Avatars, bars, stage layers and both figures: no loading screen or flat fill.
-  EXPECT_GT(colours.size(), 60u);
+  EXPECT_GT(testsupport::DistinctColours(*picture, 5), 60u);
   // Both avatar frames are drawn in the top corners in the frame colour.
-  const Uint32 frame = at(26, 26);
-  EXPECT_EQ(at(1280 - 27, 26), frame);
-  SDL_FreeSurface(picture);
+  const testsupport::Rgb frame = testsupport::PixelAt(*picture, 26, 26);
+  EXPECT_EQ(testsupport::PixelAt(*picture, 1280 - 27, 26), frame);
 }
 
 }  // namespace

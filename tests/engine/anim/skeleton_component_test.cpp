@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_builder.h"
 #include "tests/engine/anim/tiny_skeleton.h"
-#include "tests/engine/render_test_scene.h"
+#include "tests/engine/render/render_test_scene.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
@@ -131,13 +131,7 @@ TEST_F(SkeletonComponent, BoundsFollowTransformAndScale) {
 
 class SkeletonDrawing : public render_test::SoftwareRenderTest {
  protected:
-  SkeletonDrawing() {
-    auto object = GameObject::Create("Main Camera");
-    object->SetTag("MainCamera");
-    auto camera = object->AddComponent<engine::Camera>();
-    camera->orthographicSize = 5.0f;  // 72 pixels per unit
-    camera->backgroundColor = {0, 0, 0, 1};
-  }
+  SkeletonDrawing() { (void)AddMainCamera(); }
 };
 
 // Scale 0.25: the 4-unit body box is one world unit (72 px) on the centre, grey from the

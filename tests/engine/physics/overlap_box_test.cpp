@@ -10,8 +10,7 @@ namespace {
 using engine::LayerMask;
 using engine::Vector2;
 using OverlapBox = testsupport::PhysicsTest;
-
-constexpr float kHalfDiagonal = 14.1421356f;  // of a 20-unit box turned 45 degrees
+using testsupport::kHalfDiagonal;
 
 TEST_F(OverlapBox, ReturnsEveryTouchedBoxWithTheCentreOfTheOverlap) {
   // A spans x 90..110, y -10..10; B is a diamond around (200, 0) reaching 14.14 in each direction.

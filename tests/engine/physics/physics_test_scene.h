@@ -13,6 +13,8 @@
 
 namespace testsupport {
 
+inline constexpr float kHalfDiagonal = 14.1421356f;  // of a 20-unit box turned 45 degrees
+
 class PhysicsTest : public HeadlessEngineTest {
  protected:
   struct BoxPlacement {

@@ -11,8 +11,7 @@ namespace {
 using engine::LayerMask;
 using engine::Vector2;
 using RayCast = testsupport::PhysicsTest;
-
-constexpr float kHalfDiagonal = 14.1421356f;  // of a 20-unit box turned 45 degrees
+using testsupport::kHalfDiagonal;
 
 TEST_F(RayCast, HitsTheNearestBoxAlongTheRay) {
   auto a = Box({.name = "A", .position = {100, 0}, .layer = 8});

@@ -1,0 +1,81 @@
+// A drawn frame in steady state makes no heap allocation. This program links
+// the allocation counter, so the test sees every C++ allocation.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/flip_book.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_builder.h"
+#include "tests/engine/render/render_test_scene.h"
+#include "tests/support/allocation_counter.h"
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::GameObject;
+
+class RenderAllocations : public render_test::SoftwareRenderTest {};
+
+TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
+  WritePicture("Art/part", 64, 32, [](int x, int y) {
+    return SDL_Color{static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 8), 90, static_cast<Uint8>(x < 8 ? 128 : 255)};
+  });
+  WritePicture("Effects/sheet", 64, 32, [](int x, int) { return SDL_Color{static_cast<Uint8>(x * 4), 200, 40, 255}; });
+  engine::RenderService::Current().SetDrawEveryFrame(true);
+
+  auto cameraObject = GameObject::Create("Main Camera");
+  cameraObject->AddComponent<engine::Camera>();
+  // Turned, tiled and scrolled pictures, a flip book, plain and turned rectangles, a polygon, lines.
+  for (int i = 0; i < 12; ++i) {
+    auto part = GameObject::Create("Part");
+    part->transform().localPosition = {static_cast<float>(i % 4) - 2.0f, static_cast<float>(i / 4) - 1.0f, 0.0f};
+    part->transform().localRotationZ = static_cast<float>(i * 29);
+    auto sprite = part->AddComponent<engine::SpriteRenderer>();
+    if (i % 3 != 0) sprite->sprite = "Art/part";
+    sprite->sortingOrder = i;
+    if (i == 4) sprite->textureScale = {2.5f, 1.0f};
+    if (i == 5) sprite->textureOffset = {0.3f, 0.0f};
+  }
+  auto spark = GameObject::Create("Spark");
+  auto sheet = spark->AddComponent<engine::SpriteRenderer>();
+  sheet->sprite = "Effects/sheet";
+  sheet->sheetColumns = 4;
+  spark->AddComponent<engine::FlipBook>()->framesPerSecond = 12.0f;
+  auto polygon = GameObject::Create("Ground")->AddComponent<engine::PolygonRenderer>();
+  polygon->points = {{-3, -3}, {3, -3}, {3, -2}, {0, -1.5f}, {-3, -2}};
+  auto line = GameObject::Create("Trail")->AddComponent<engine::LineRenderer>();
+  line->positions = {{-2, 2, 0}, {0, 3, 0}, {2, 2, 0}};
+  line->width = 0.2f;
+  auto thin = GameObject::Create("Thin")->AddComponent<engine::LineRenderer>();
+  thin->positions = {{-2, -2, 0}, {2, -2, 0}};
+
+  // UI: a picture, a radial fill, a turned panel, a label.
+  auto canvas = ui::CreateCanvas("Hud", 0);
+  ui::AddImage(*ui::CreateRect("Avatar", &canvas->transform(), {0.1f, 0.9f}, {96, 96}), {1, 1, 1, 1}, "Art/part");
+  auto gauge = ui::AddImage(*ui::CreateRect("Gauge", &canvas->transform(), {0.5f, 0.9f}, {80, 80}), {1, 0.8f, 0, 1});
+  gauge->type = engine::ImageType::Filled;
+  gauge->fillMethod = engine::FillMethod::Radial360;
+  gauge->fillAmount = 0.6f;
+  auto turned = ui::CreateRect("Badge", &canvas->transform(), {0.9f, 0.9f}, {60, 30});
+  turned->transform().localRotationZ = 20.0f;
+  ui::AddImage(*turned, {0.2f, 0.4f, 1, 1});
+  ui::AddText(*ui::CreateRect("Label", &canvas->transform(), {0.5f, 0.1f}, {600, 60}),
+              "A label long enough to leave the small-string buffer", 28);
+
+  const std::int64_t start = test_support::AllocationCount();
+  RunFrames(5);  // pictures, fonts and buffers are made once
+  const std::int64_t before = test_support::AllocationCount();
+  ASSERT_GT(before - start, 0) << "the counter sees the first frames' loading";
+  RunFrames(20);
+  EXPECT_EQ(test_support::AllocationCount() - before, 0) << "allocations in 20 drawn frames";
+}
+
+}  // namespace
