@@ -7,12 +7,10 @@
 #include "engine/audio/clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/scene_manager.h"
-#include "foundation/boot/global_gui.h"
-#include "foundation/boot/load_main_menu.h"
-#include "foundation/boot/scene_index.h"
 #include "game/engine_factory.h"
 #include "tests/support/headless_engine.h"
+
+#include "boot_to_menu.h"
 
 namespace {
 
@@ -26,14 +24,9 @@ void BM_BootToMainScene(benchmark::State& state) {
     settings.persistentDataPath = data.path();
     const auto made = fighter::MakeGameEngine(settings);
     engine::Engine& engine = *made;
-    engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
-    // Until the main scene is in and its loading screen has gone.
-    while (engine.time().frameCount < 600) {
-      engine.Step();
-      if (engine::SceneManager::activeSceneIndex() == fighter::SceneIndex::MainScene &&
-          !fighter::GlobalGUI::I().loadMainMenu->gameObject().activeSelf()) {
-        break;
-      }
+    if (!benchsupport::BootToMainMenu(engine)) {
+      state.SkipWithError("the main menu never came");
+      break;
     }
     frames += static_cast<std::int64_t>(engine.time().frameCount);
   }

@@ -17,7 +17,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_store.h"
 #include "engine/render/render_service.h"
@@ -28,12 +27,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "foundation/boot/global_gui.h"
-#include "foundation/boot/load_main_menu.h"
-#include "foundation/boot/scene_index.h"
 #include "game/engine_factory.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/headless_engine.h"
+
+#include "boot_to_menu.h"
 
 namespace {
 
@@ -164,13 +162,9 @@ void BM_MainMenuFrame(benchmark::State& state) {
   engine::Engine& engine = *made;
   bool opened = false;
   (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen, engine::RenderService::Current(), opened);
-  engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
-  while (engine.time().frameCount < 600) {
-    engine.Step();
-    if (engine::SceneManager::activeSceneIndex() == fighter::SceneIndex::MainScene &&
-        !fighter::GlobalGUI::I().loadMainMenu->gameObject().activeSelf()) {
-      break;
-    }
+  if (!benchsupport::BootToMainMenu(engine)) {
+    state.SkipWithError("the main menu never came");
+    return;
   }
   auto& render = engine::RenderService::Current();
   render.DrawFrame();

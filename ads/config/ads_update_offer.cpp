@@ -17,17 +17,6 @@ bool IsAppleStoreId(std::string_view id) {
          std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-bool IsApplePlayer(int platform) {
-  switch (static_cast<RuntimePlatform>(platform)) {
-    case RuntimePlatform::IPhonePlayer:
-    case RuntimePlatform::tvOS:
-    case RuntimePlatform::OSXPlayer:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 std::string AdsRemoteConfig::UpdateOfferLink() {
@@ -39,7 +28,7 @@ std::string AdsRemoteConfig::UpdateOfferLink() {
     // The store page of the package (the desktop has no store app for the market scheme).
     return IsPackageId(offer) ? HouseAdLink(offer) : std::string();
   }
-  if (IsApplePlayer(platform) && IsAppleStoreId(offer)) {
+  if (AdsDevice::IsApplePlayer(platform) && IsAppleStoreId(offer)) {
     return engine::AppSettings::GetString("ads_sdk", "app_store_prefix", "itms-apps://itunes.apple.com/app/id") + offer;
   }
   return {};

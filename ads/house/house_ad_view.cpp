@@ -100,8 +100,7 @@ bool HouseAdView::Close() {
 
 void HouseAdView::OnCloseClicked() {
   if (!Close()) return;
-  auto callback = std::exchange(callback_, nullptr);
-  engine::SafeInvoke(callback, true);
+  InvokeOnce(callback_, true);
 }
 
 void HouseAdView::OnAdClicked() {
@@ -112,6 +111,5 @@ void HouseAdView::OnAdClicked() {
   } else {
     engine::UrlOpener::Open(link);  // no shell; a refusal is logged there
   }
-  auto callback = std::exchange(callback_, nullptr);
-  engine::SafeInvoke(callback, true);
+  InvokeOnce(callback_, true);
 }

@@ -49,17 +49,7 @@ bool IsLoaded(IAdsManager& adapter, SupportedAdTypes adType) {
   return false;
 }
 
-bool IsHouseAdPlayer() {
-  switch (static_cast<RuntimePlatform>(AdsDevice::Platform())) {
-    case RuntimePlatform::Android:
-    case RuntimePlatform::IPhonePlayer:
-    case RuntimePlatform::tvOS:
-    case RuntimePlatform::OSXPlayer:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsHouseAdPlayer() { return AdsDevice::IsAndroid() || AdsDevice::IsApplePlayer(); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // one tests it first (engine::SafeInvoke).
 
 #include <string>
+#include <utility>
 
 #include "engine/core/event.h"
 
@@ -15,4 +16,12 @@ using RewardEventHandler = engine::Action<bool, std::string, float>;
 inline void RefuseReward(const AdsEventHandler& callback, const RewardEventHandler& rewardCallback) {
   engine::SafeInvoke(callback, false);
   engine::SafeInvoke(rewardCallback, false, std::string(), 0.0f);
+}
+
+/// Ends a held request once: clears `held` first (a callback that starts the next show may hold a
+/// new one), then calls what was held, if anything.
+template <typename... Args, typename... Given>
+void InvokeOnce(engine::Action<Args...>& held, Given&&... args) {
+  auto callback = std::exchange(held, nullptr);
+  engine::SafeInvoke(callback, std::forward<Given>(args)...);
 }

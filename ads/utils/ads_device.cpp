@@ -31,6 +31,17 @@ int AdsDevice::Platform() {
   return static_cast<int>(RuntimePlatform::Android);
 }
 
+bool AdsDevice::IsApplePlayer(int platform) {
+  switch (static_cast<RuntimePlatform>(platform)) {
+    case RuntimePlatform::IPhonePlayer:
+    case RuntimePlatform::tvOS:
+    case RuntimePlatform::OSXPlayer:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string AdsDevice::PackageName() {
   return engine::AppSettings::GetString(kSection, "package_name", "com.zarvo.fighter");
 }

@@ -28,6 +28,9 @@ class AdsDevice {
   /// The platform code the SDK runs as (Android, 11, unless the setting names another).
   [[nodiscard]] static int Platform();
   [[nodiscard]] static bool IsAndroid() { return Platform() == static_cast<int>(RuntimePlatform::Android); }
+  /// iPhone, tvOS or macOS: the players whose store is Apple's.
+  [[nodiscard]] static bool IsApplePlayer(int platform);
+  [[nodiscard]] static bool IsApplePlayer() { return IsApplePlayer(Platform()); }
   [[nodiscard]] static std::string PackageName();
   [[nodiscard]] static int VersionCode();
   /// The application's version text (shared with the rest of the game).

@@ -5,10 +5,7 @@
 std::string MobileAdsConst::PlatformName() {
   const auto platform = static_cast<RuntimePlatform>(AdsDevice::Platform());
   if (platform == RuntimePlatform::Android) return PLATFORM_ANDROID;
-  if (platform == RuntimePlatform::IPhonePlayer || platform == RuntimePlatform::tvOS ||
-      platform == RuntimePlatform::OSXPlayer) {
-    return PLATFORM_IOS;
-  }
+  if (AdsDevice::IsApplePlayer(static_cast<int>(platform))) return PLATFORM_IOS;
   if (platform == RuntimePlatform::WindowsPlayer) return PLATFORM_WINDOWN;
   return "Unknow";
 }

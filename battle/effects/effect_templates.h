@@ -1,7 +1,7 @@
 #pragma once
 // The fight's effect templates, registered by path with engine::Resources so
 // the "InGameEffect" pool builds them by key (the path, never an object name).
-// Every path here is one fighter data may name.
+// The paths are battle/data/effect_names.h, the list fighter data is checked against.
 //
 //   RegisterEffectTemplates();                      // once, with the game content
 //   pool->AddSubPool(effect_templates::kHitSparkSmall, 1);
@@ -19,9 +19,9 @@
 // The skill components (KiBlast, CounterKi, Vorpel) are added by their own code over these bodies:
 // register a builder that calls BuildKiBlastBody / BuildBeamBody and adds the skill.
 
-#include <array>
 #include <string_view>
 
+#include "battle/data/effect_names.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -31,40 +31,9 @@ class Transform;
 
 namespace fighter::effect_templates {
 
-// ---- hit sparks (HitData.hitFx)
-inline constexpr std::string_view kHitSparkSmall = "Effects/HitSpark_Small";
-inline constexpr std::string_view kHitSparkBig = "Effects/HitSpark_Big";
-inline constexpr std::string_view kHitSparkKi = "Effects/HitSpark_Ki";
-inline constexpr std::string_view kHitSparkBeam = "Effects/HitSpark_Beam";
-inline constexpr std::string_view kHitSparkCounter = "Effects/HitSpark_Counter";
-// ---- skills (Projectile.prefab)
-inline constexpr std::string_view kKiBlast = "Effects/KiBlast";
-inline constexpr std::string_view kCounterKi = "Effects/CounterKi";
-inline constexpr std::string_view kBeam = "Effects/Beam";
-// ---- state particles (ParticleEffect.prefab)
-inline constexpr std::string_view kKiBlastFlash = "Effects/KiBlast_Flash";
-inline constexpr std::string_view kCounterBurst = "Effects/Counter_Burst";
-inline constexpr std::string_view kBeamCharge = "Effects/Beam_Charge";
-inline constexpr std::string_view kBeamAura = "Effects/Beam_Aura";
-// ---- the fighter template's own (FighterEffectSpam, GhostEffect)
-inline constexpr std::string_view kGhost = "Effects/Ghost";
-inline constexpr std::string_view kAuraCharge = "Effects/Aura_Charge";
-inline constexpr std::string_view kAuraChargeGround1 = "Effects/Aura_ChargeGround_1";
-inline constexpr std::string_view kAuraChargeGround2 = "Effects/Aura_ChargeGround_2";
-inline constexpr std::string_view kAuraTransform = "Effects/Aura_Transform";
-inline constexpr std::string_view kAuraSuper = "Effects/Aura_Super";
-inline constexpr std::string_view kDustJump = "Effects/Dust_Jump";
-inline constexpr std::string_view kDustMove = "Effects/Dust_Move";
-inline constexpr std::string_view kSmokeMove = "Effects/Smoke_Move";
-inline constexpr std::string_view kGroundSmash = "Effects/Ground_Smash";
-inline constexpr std::string_view kBlockSpark = "Effects/Block_Spark";
-
-inline constexpr std::array kAll = {
-    kHitSparkSmall, kHitSparkBig, kHitSparkKi,        kHitSparkBeam,      kHitSparkCounter, kKiBlast,
-    kCounterKi,     kBeam,        kKiBlastFlash,      kCounterBurst,      kBeamCharge,      kBeamAura,
-    kGhost,         kAuraCharge,  kAuraChargeGround1, kAuraChargeGround2, kAuraTransform,   kAuraSuper,
-    kDustJump,      kDustMove,    kSmokeMove,         kGroundSmash,       kBlockSpark,
-};
+// The template paths themselves are the fighter data's list (effect_templates::kHitSparkSmall
+// and effect_names::kHitSparkSmall are the same constant): one list, kept in the data layer.
+using namespace effect_names;
 
 // ---- shapes the skills rely on
 /// A fighter's body height in world units; every effect is sized against it.
@@ -82,7 +51,7 @@ inline constexpr float kBeamPixelsPerUnit = 4.0f;
 /// Thickness of the beam's band, for its hit test.
 inline constexpr float kBeamHeight = 36.0f;
 
-/// Registers every template above with engine::Resources; safe to call more than once.
+/// Registers every template in effect_names::kAll with engine::Resources; safe to call more than once.
 void RegisterEffectTemplates();
 
 // ---- bodies for the skill code to build on (fresh objects, active, under `parent`)

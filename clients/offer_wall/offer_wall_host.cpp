@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "clients/common/client_hub.h"
 #include "clients/offer_wall/offer_wall_network.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -35,23 +36,16 @@ OfferWallHost& OfferWallHost::Get() {
 }
 
 void OfferWallHost::Post(double delaySeconds, std::function<void()> deliver) {
-  pending_.push_back({engine::Time::frameCount(), Now() + std::max(0.0, delaySeconds), std::move(deliver)});
+  clients::ClientHub::Post(delaySeconds,
+                           [self = self<OfferWallHost>(), generation = generation_, deliver = std::move(deliver)] {
+                             const OfferWallHost* host = self.get();
+                             if (host != nullptr && host->generation_ == generation && deliver) deliver();
+                           });
 }
 
-void OfferWallHost::DropPending() { pending_.clear(); }
+void OfferWallHost::DropPending() { ++generation_; }
 
 void OfferWallHost::Update() {
-  const std::uint64_t frame = engine::Time::frameCount();
-  const double now = Now() + 1e-9;
-  std::vector<std::function<void()>> due;
-  std::erase_if(pending_, [&](Pending& p) {
-    if (p.frame >= frame || p.due > now) return false;
-    due.push_back(std::move(p.deliver));
-    return true;
-  });
-  // Answers may post further answers; those wait for a later frame.
-  for (auto& deliver : due) deliver();
-
   if (countdown_) countdown_->text = std::to_string(static_cast<int>(std::ceil(SecondsLeft())));
 }
 

@@ -3,9 +3,10 @@
 // "OfferWallClient" object (kept across scene loads, made on first need) that
 // delivers answers on later frames and draws a started ad.
 //
-// Delivery: an answer posted in frame N with a delay d is delivered in the
-// host's Update of the first frame after N at which d real seconds have
-// passed. Answers of an engine that ends are dropped with it.
+// Delivery: through the stand-ins' shared queue (clients::ClientHub): an
+// answer posted in frame N with a delay d is delivered in the first frame
+// after N at which d real seconds have passed. Answers of an engine that ends
+// are dropped with it; DropPending drops those of this network only.
 //
 // Overlay: canvas "OfferWallOverlay" (order 32766) holding the texts
 // "OfferWallTitle" (network name and format) and "OfferWallCountdown" (whole
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "clients/offer_wall/offer_wall_types.h"
 #include "engine/core/component.h"
@@ -50,15 +50,10 @@ class OfferWallHost : public engine::Component {
   void Update() override;
 
  private:
-  struct Pending {
-    std::uint64_t frame;
-    double due;
-    std::function<void()> deliver;
-  };
   void OnCloseClicked();
   [[nodiscard]] double SecondsLeft() const;
 
-  std::vector<Pending> pending_;
+  std::uint64_t generation_ = 0;  // answers posted under an older one were dropped
   engine::Ref<engine::GameObject> overlay_;
   engine::Ref<engine::Text> countdown_;
   Ad shownAd_;

@@ -1,17 +1,9 @@
 #include "engine/anim/skeleton_animation.h"
 
-#include "engine/anim/animation_system.h"
-#include "engine/core/engine.h"
 #include "engine/core/transform.h"
 #include "engine/render/world_view.h"
 
 namespace engine::anim {
-
-bool SkeletonAnimation::Load(std::string_view path, std::string_view skin) {
-  if (!instance_->Load(path)) return false;
-  if (!skin.empty() && !instance_->skeleton().SetSkin(skin)) return false;
-  return true;
-}
 
 Affine SkeletonAnimation::SkeletonToWorld() const {
   const Transform& t = transform();
@@ -41,22 +33,6 @@ void SkeletonAnimation::Draw(const render::WorldView& view) {
   const Affine worldToOutput =
       Affine::FromAxes(origin, view.ToOutput({1.0f, 0.0f, z}) - origin, view.ToOutput({0.0f, 1.0f, z}) - origin);
   drawer_.Draw(view.device(), instance_->skeleton(), worldToOutput * SkeletonToWorld(), color);
-}
-
-void SkeletonAnimation::OnEnable() {
-  system_ = &AnimationSystem::Of(Engine::Current());
-  system_->Add(instance_);
-}
-
-void SkeletonAnimation::OnDisable() {
-  if (system_ != nullptr) system_->Remove(*instance_);
-  system_ = nullptr;
-}
-
-void SkeletonAnimation::OnDestroy() {
-  OnDisable();
-  // A listener may be destroying this from inside the state's own step: stop its events there.
-  if (instance_->valid()) instance_->state().ClearTrack();
 }
 
 }  // namespace engine::anim

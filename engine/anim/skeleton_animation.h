@@ -10,17 +10,15 @@
 //   figure->state().SetAnimation("idle_3_1", true);
 //   figure->state().onEvent += …;
 
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/anim/skeleton_binding.h"
 #include "engine/anim/skeleton_drawer.h"
 #include "engine/anim/skeleton_instance.h"
 #include "engine/render/renderer.h"
 
 namespace engine::anim {
-
-class AnimationSystem;
 
 class SkeletonAnimation : public Renderer {
  public:
@@ -29,7 +27,7 @@ class SkeletonAnimation : public Renderer {
 
   /// Loads the skeleton at `path` in the setup pose with `skin` (empty: "default"), nothing playing.
   /// False (logged) when the file is refused or the skin unknown; a refused file leaves it empty.
-  bool Load(std::string_view path, std::string_view skin = {});
+  bool Load(std::string_view path, std::string_view skin = {}) { return instance_.Load(path, skin); }
   [[nodiscard]] bool valid() const { return instance_->valid(); }
 
   /// Only when valid().
@@ -44,14 +42,13 @@ class SkeletonAnimation : public Renderer {
   void Draw(const render::WorldView& view) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnEnable() override { instance_.Enable(); }
+  void OnDisable() override { instance_.Disable(); }
+  void OnDestroy() override { instance_.Destroy(); }
 
  private:
-  std::shared_ptr<SkeletonInstance> instance_ = std::make_shared<SkeletonInstance>();
+  SkeletonBinding instance_;
   SkeletonDrawer drawer_;
-  AnimationSystem* system_ = nullptr;  // where instance_ is registered while enabled
 };
 
 }  // namespace engine::anim

@@ -10,16 +10,14 @@
 //   preview->Load("Skeletons/humanoid", record.skin_name);
 //   preview->state().SetAnimation("idle_1_1", true);
 
-#include <memory>
 #include <string_view>
 
+#include "engine/anim/skeleton_binding.h"
 #include "engine/anim/skeleton_drawer.h"
 #include "engine/anim/skeleton_instance.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::anim {
-
-class AnimationSystem;
 
 class SkeletonGraphic : public Graphic {
  public:
@@ -29,7 +27,7 @@ class SkeletonGraphic : public Graphic {
   float scale = 1.0f;          ///< reference units per skeleton unit
 
   /// As SkeletonAnimation::Load.
-  bool Load(std::string_view path, std::string_view skin = {});
+  bool Load(std::string_view path, std::string_view skin = {}) { return instance_.Load(path, skin); }
   [[nodiscard]] bool valid() const { return instance_->valid(); }
   [[nodiscard]] Skeleton& skeleton() { return instance_->skeleton(); }
   [[nodiscard]] AnimationState& state() { return instance_->state(); }
@@ -40,14 +38,13 @@ class SkeletonGraphic : public Graphic {
   void DrawCustom(render::RenderDevice& device, const UiDrawItem& item, const Rect& rect) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnEnable() override { instance_.Enable(); }
+  void OnDisable() override { instance_.Disable(); }
+  void OnDestroy() override { instance_.Destroy(); }
 
  private:
-  std::shared_ptr<SkeletonInstance> instance_ = std::make_shared<SkeletonInstance>();
+  SkeletonBinding instance_;
   SkeletonDrawer drawer_;
-  AnimationSystem* system_ = nullptr;
 };
 
 }  // namespace engine::anim

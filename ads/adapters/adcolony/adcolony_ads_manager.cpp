@@ -40,15 +40,8 @@ AdcolonyAdsManager::AdcolonyAdsManager(const AdvertiserSettings& settings)
 AdcolonyAdsManager::~AdcolonyAdsManager() { Subscribe(false); }
 
 void AdcolonyAdsManager::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  auto apply = [on](auto& event, auto action) {
-    if (on) {
-      event += action;
-    } else {
-      event -= action;
-    }
-  };
+  if (!subscription_.Turn(on)) return;
+  auto apply = [this](auto& event, const auto& action) { subscription_.Apply(event, action); };
   using Ad = std::shared_ptr<adcolony::InterstitialAd>;
   using View = std::shared_ptr<adcolony::AdColonyAdView>;
   apply(Ads::OnAdViewLoaded, engine::Action<View>::Bind(this, &Self::OnAdViewLoaded));
@@ -158,8 +151,7 @@ void AdcolonyAdsManager::OnRequestInterstitialFailed(std::string zoneId) {
 
 void AdcolonyAdsManager::OnClosed(std::shared_ptr<adcolony::InterstitialAd> ad) {
   LogUtils::Log(Prefixed(std::string(" OnClosed called, expired: ") + ads_text::BoolText(ad->Expired())));
-  auto callback = std::exchange(adsEventHandler, nullptr);
-  engine::SafeInvoke(callback, true);
+  InvokeOnce(adsEventHandler, true);
   if (ad->ZoneId == interstitialZoneId) {
     interstitialAd = ad;
     if (ad->Expired()) {
@@ -184,8 +176,7 @@ void AdcolonyAdsManager::OnRewardGranted(std::string zoneId, bool success, std::
     return;
   }
   LogUtils::LogWarning(Prefixed(" OnRewardGranted called\n\tzoneId: " + zoneId + rest));
-  auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
-  engine::SafeInvoke(rewardCallback, success, name, static_cast<float>(amount));
+  InvokeOnce(rewardEventHandler, success, name, static_cast<float>(amount));
 }
 
 void AdcolonyAdsManager::OnAdViewLoaded(std::shared_ptr<adcolony::AdColonyAdView> view) {

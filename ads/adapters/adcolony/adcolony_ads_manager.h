@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/adapters/common/subscription_switch.h"
 #include "ads/settings/advertiser_settings.h"
 #include "ads/settings/i_ads_manager.h"
 #include "clients/adcolony/adcolony_client.h"
@@ -56,5 +57,5 @@ class AdcolonyAdsManager : public IAdsManager {
 
  private:
   void Subscribe(bool on);
-  bool subscribed_ = false;
+  SubscriptionSwitch subscription_;
 };

@@ -65,8 +65,7 @@ void AdmobInter::HandleInterstitialOpened() { engine::Log::Info("AdmobInter Open
 
 void AdmobInter::HandleInterstitialClose() {
   engine::Log::Info("AdmobInter Close event received.");
-  auto callback = std::exchange(adsEventHandler, nullptr);
-  engine::SafeInvoke(callback, true);
+  InvokeOnce(adsEventHandler, true);
   RequestInterstitial();
 }
 

@@ -2,7 +2,8 @@
 
 #include "ads/adapters/common/banner_position.h"
 
-AdmobManager::AdmobManager(const AdvertiserSettings& settings) : weight(settings.weight) {
+AdmobManager::AdmobManager(const AdvertiserSettings& settings) {
+  weight = settings.weight;
   banner.CreateAndLoad(settings.Data(InfoAdsType::BannerId), CheckedBanerPosition("AdmobBaner"));
   inter.CreateAndLoad(settings.Data(InfoAdsType::InterId));
   reward.CreateAndLoad(settings.Data(InfoAdsType::RewardId));

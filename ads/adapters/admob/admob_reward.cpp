@@ -53,14 +53,12 @@ bool AdmobReward::Show(AdsEventHandler callback, RewardEventHandler rewardCallba
 
 void AdmobReward::HandleRewardBasedVideoOnAdRewarded(admob::Reward reward) {
   LogUtils::Log("AdmobReward Rewarded event received.");
-  auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
-  engine::SafeInvoke(rewardCallback, true, reward.Type, static_cast<float>(reward.Amount));
+  InvokeOnce(rewardEventHandler, true, reward.Type, static_cast<float>(reward.Amount));
 }
 
 void AdmobReward::HandleRewardBasedVideoClosed() {
   LogUtils::Log("AdmobReward Closed event received.");
-  auto callback = std::exchange(adsEventHandler, nullptr);
-  engine::SafeInvoke(callback, true);
+  InvokeOnce(adsEventHandler, true);
   RequestRewardBasedVideo();
 }
 

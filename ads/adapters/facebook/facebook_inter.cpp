@@ -58,8 +58,7 @@ void FacebookInter::OnClosed(fan::InterstitialAd* ad) {
   ad->Dispose();
   const bool current = ad == interstitial.get();
   if (current) interstitial.reset();
-  auto callback = std::exchange(adsEventHandler, nullptr);
-  engine::SafeInvoke(callback, true);
+  InvokeOnce(adsEventHandler, true);
   if (current) RequestInterstitial();
 }
 

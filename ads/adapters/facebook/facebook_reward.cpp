@@ -66,10 +66,8 @@ void FacebookReward::OnClosed(fan::RewardedVideoAd* ad) {
   const bool rewarded = wasShown && validated_;
   if (wasShown) shown_.reset();
   if (ad == rewardedVideoAd.get()) rewardedVideoAd.reset();
-  auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
-  engine::SafeInvoke(rewardCallback, rewarded, std::string(), 0.0f);
-  auto callback = std::exchange(adsEventHandler, nullptr);
-  engine::SafeInvoke(callback, true);
+  InvokeOnce(rewardEventHandler, rewarded, std::string(), 0.0f);
+  InvokeOnce(adsEventHandler, true);
   if (!rewardedVideoAd) RequestRewardBasedVideo();
 }
 

@@ -28,15 +28,8 @@ IronsourceAdsManager::IronsourceAdsManager(const AdvertiserSettings& settings) :
 IronsourceAdsManager::~IronsourceAdsManager() { Subscribe(false); }
 
 void IronsourceAdsManager::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  auto apply = [on](auto& event, auto action) {
-    if (on) {
-      event += action;
-    } else {
-      event -= action;
-    }
-  };
+  if (!subscription_.Turn(on)) return;
+  auto apply = [this](auto& event, const auto& action) { subscription_.Apply(event, action); };
   apply(Events::onInterstitialAdClosedEvent, engine::Action<>::Bind(this, &Self::InterstitialAdClosedEvent));
   apply(Events::onInterstitialAdLoadFailedEvent,
         engine::Action<IronSourceError>::Bind(this, &Self::InterstitialAdLoadFailedEvent));
@@ -97,8 +90,7 @@ void IronsourceAdsManager::RequestInterstitial() { IronSource::Agent().loadInter
 
 void IronsourceAdsManager::InterstitialAdClosedEvent() {
   LogUtils::Log("IronsourceAdsManager onInterstitialAdClosedEvent close.");
-  auto callback = std::exchange(adsEventHandler, nullptr);
-  engine::SafeInvoke(callback, true);
+  InvokeOnce(adsEventHandler, true);
   RequestInterstitial();
 }
 
@@ -122,14 +114,12 @@ void IronsourceAdsManager::InterstitialAdReadyEvent() {
 void IronsourceAdsManager::RewardedVideoAdRewardedEvent(IronSourcePlacement placement) {
   LogUtils::Log("IronsourceAdsManager onRewardedVideoAdRewardedEvent - RewardName " + placement.getRewardName() +
                 " amount:" + std::to_string(placement.getRewardAmount()));
-  auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
-  engine::SafeInvoke(rewardCallback, true, placement.getRewardName(), static_cast<float>(placement.getRewardAmount()));
+  InvokeOnce(rewardEventHandler, true, placement.getRewardName(), static_cast<float>(placement.getRewardAmount()));
 }
 
 void IronsourceAdsManager::RewardedVideoAdClosedEvent() {
   LogUtils::Log("IronsourceAdsManager onRewardedVideoAdClosedEvent close.");
-  auto callback = std::exchange(adsEventHandler, nullptr);
-  engine::SafeInvoke(callback, true);
+  InvokeOnce(adsEventHandler, true);
 }
 
 void IronsourceAdsManager::RewardedVideoAdShowFailedEvent(IronSourceError error) {
@@ -144,8 +134,7 @@ void IronsourceAdsManager::RewardedVideoAdShowFailedEvent(IronSourceError error)
   }
   // Nothing was shown and no close will follow: the request ends here, once.
   auto callback = std::exchange(adsEventHandler, nullptr);
-  auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
-  engine::SafeInvoke(rewardCallback, false, std::string(), 0.0f);
+  InvokeOnce(rewardEventHandler, false, std::string(), 0.0f);
   engine::SafeInvoke(callback, false);
 }
 

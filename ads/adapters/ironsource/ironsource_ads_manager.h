@@ -3,6 +3,7 @@
 // agent with the app key, loads the banner and interstitials, and only asks
 // whether a rewarded video is available (the agent keeps those loaded).
 
+#include "ads/adapters/common/subscription_switch.h"
 #include "ads/settings/advertiser_settings.h"
 #include "ads/settings/i_ads_manager.h"
 #include "clients/ironsource/ironsource_client.h"
@@ -44,6 +45,6 @@ class IronsourceAdsManager : public IAdsManager {
 
  private:
   void Subscribe(bool on);
-  bool subscribed_ = false;
+  SubscriptionSwitch subscription_;
   bool started_ = false;
 };

@@ -100,6 +100,5 @@ void PlexaAdsManager::OnPlexaAdsDidFinish(const std::string& placementId, ShowRe
       break;
   }
   // An ad that failed was never seen: the caller hears false.
-  auto callback = std::exchange(adsEventHandler, nullptr);
-  engine::SafeInvoke(callback, result != ShowResult::Failed);
+  InvokeOnce(adsEventHandler, result != ShowResult::Failed);
 }

@@ -28,15 +28,8 @@ VungleAdsManager::VungleAdsManager(const AdvertiserSettings& settings)
 VungleAdsManager::~VungleAdsManager() { Subscribe(false); }
 
 void VungleAdsManager::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  auto apply = [on](auto& event, auto action) {
-    if (on) {
-      event += action;
-    } else {
-      event -= action;
-    }
-  };
+  if (!subscription_.Turn(on)) return;
+  auto apply = [this](auto& event, const auto& action) { subscription_.Apply(event, action); };
   apply(Vungle::onInitializeEvent, engine::Action<>::Bind(this, &Self::OnInitialized));
   apply(Vungle::onLogEvent, engine::Action<std::string>::Bind(this, &Self::OnLog));
   apply(Vungle::onAdStartedEvent, engine::Action<std::string>::Bind(this, &Self::OnAdStarted));
@@ -133,11 +126,9 @@ void VungleAdsManager::OnAdFinished(std::string placement, AdFinishedEventArgs a
   if (shown) {
     shownPlacement_.clear();
     if (placement == REWARD_ID) {
-      auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
-      engine::SafeInvoke(rewardCallback, args.IsCompletedView, std::string(), 0.0f);
+      InvokeOnce(rewardEventHandler, args.IsCompletedView, std::string(), 0.0f);
     }
-    auto callback = std::exchange(adsEventHandler, nullptr);
-    engine::SafeInvoke(callback, true);
+    InvokeOnce(adsEventHandler, true);
   }
   if (placement == INTER_ID) {
     Vungle::loadAd(INTER_ID);

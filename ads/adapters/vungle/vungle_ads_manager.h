@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ads/adapters/common/subscription_switch.h"
 #include "ads/settings/advertiser_settings.h"
 #include "ads/settings/i_ads_manager.h"
 #include "clients/vungle/vungle_client.h"
@@ -46,7 +47,7 @@ class VungleAdsManager : public IAdsManager {
 
  private:
   void Subscribe(bool on);
-  bool subscribed_ = false;
+  SubscriptionSwitch subscription_;
   bool banerShowing_ = false;
   std::string shownPlacement_;  // the full-screen placement whose callbacks are held
 };
