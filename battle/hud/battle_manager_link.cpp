@@ -18,11 +18,13 @@ void CallOrLog(const std::function<void()>& operation, const char* name) {
 void BattleManagerLink::OnPause() { CallOrLog(onPause, "OnPause"); }
 void BattleManagerLink::OnResume() { CallOrLog(onResume, "OnResume"); }
 void BattleManagerLink::CreateNewNpcEnemy() { CallOrLog(createNewNpcEnemy, "CreateNewNpcEnemy"); }
+void BattleManagerLink::BackToMenu() { CallOrLog(backToMenu, "BackToMenu"); }
 
 void BattleManagerLink::Clear() {
   onPause = nullptr;
   onResume = nullptr;
   createNewNpcEnemy = nullptr;
+  backToMenu = nullptr;
 }
 
 }  // namespace fighter

@@ -12,10 +12,12 @@ struct BattleManagerLink {
   static inline std::function<void()> onPause;            ///< both fighters pause
   static inline std::function<void()> onResume;           ///< both fighters resume
   static inline std::function<void()> createNewNpcEnemy;  ///< next survival opponent
+  static inline std::function<void()> backToMenu;         ///< leave the battle for the main menu
 
   static void OnPause();
   static void OnResume();
   static void CreateNewNpcEnemy();
+  static void BackToMenu();
   /// Forgets every installed operation.
   static void Clear();
 };

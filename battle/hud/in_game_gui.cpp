@@ -120,7 +120,14 @@ engine::Routine InGameGUI::ActNPCWin() { return EndFight(false); }
 engine::Routine InGameGUI::swith(std::string name) {
   co_await engine::WaitForSeconds(3.0f);
   engine::Log::Error("Swith name: " + name);
-  const engine::Action<bool> toResult = [](bool /*shown*/) { ViewManager::SwitchView(ViewIndex::RewardView); };
+  // Without a result view in this scene the fight would end on a still screen: go back to the menu.
+  const engine::Action<bool> toResult = [](bool /*shown*/) {
+    if (ViewManager::HasView(ViewIndex::RewardView)) {
+      ViewManager::SwitchView(ViewIndex::RewardView);
+    } else {
+      BattleManagerLink::BackToMenu();
+    }
+  };
   if (InterstitialChance::actionInter) {
     InterstitialChance::actionInter(name, toResult);
   } else {

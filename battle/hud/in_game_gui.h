@@ -61,7 +61,8 @@ class InGameGUI : public SingletonMono<InGameGUI> {
   void ActEndFight(bool isPlayerWin);
   engine::Routine ActPlayerWin();
   engine::Routine ActNPCWin();
-  /// Waits 3 s, gives an interstitial its chance, then switches to RewardView.
+  /// Waits 3 s, gives an interstitial its chance, then switches to RewardView (back to the
+  /// main menu while the scene has no result view).
   engine::Routine swith(std::string name);
 
   // ---- next survival opponent

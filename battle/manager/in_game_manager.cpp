@@ -123,6 +123,12 @@ void InGameManager::Awake() {
   BattleManagerLink::onPause = [this] { OnPause(); };
   BattleManagerLink::onResume = [this] { OnResume(); };
   BattleManagerLink::createNewNpcEnemy = [this] { CreateNewNpcEnemy(); };
+  // The result view's exit, while the battle scene has none: the menu comes back with its mode choice.
+  BattleManagerLink::backToMenu = [this] {
+    if (!fightOver()) return;  // revived meanwhile: the fight goes on
+    if (GameManager::IsInstanceValid()) GameManager::I().ClearToMenu();
+    ChangeScene();
+  };
   focus_ = engine::AppFocus::Changed().Subscribe([](bool hasFocus) {
     if (hasFocus) return;
     if (engine::Haptics* haptics = engine::Haptics::Find()) haptics->Cancel();

@@ -65,7 +65,13 @@ void ViewManager::RefreshView() {
 void ViewManager::Awake() {
   // The match set-up switches through this hook; it may call before Start.
   ViewSwitchHook::switchView = [](ViewIndex view) { ViewManager::SwitchView(view); };
+  // A view this scene lacks falls back to the menu, so the caller's completion (the loading
+  // screen coming down) still runs.
   ViewSwitchHook::switchViewThen = [](ViewIndex view, engine::Action<> action) {
+    if (!HasView(view) && HasView(ViewIndex::MenuView)) {
+      engine::Log::Warning("[ViewManager] " + ToString(view) + " is not in this scene; showing MenuView");
+      view = ViewIndex::MenuView;
+    }
     ViewManager::SwitchView(view, std::move(action));
   };
 }
@@ -100,6 +106,14 @@ engine::Routine ViewManager::StartUp() {
 }
 
 // ---- the switch --------------------------------------------------------------
+
+bool ViewManager::HasView(ViewIndex viewID) {
+  if (!IsInstanceValid()) return false;  // asking never makes a view manager
+  ViewManager& manager = I();
+  if (!manager.initialised_) manager.Initialise();
+  const auto it = manager.viewDictionary.find(viewID);
+  return it != manager.viewDictionary.end() && manager.viewPool && manager.viewPool->HasTemplate(it->second);
+}
 
 bool ViewManager::_SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> action) {
   if (!initialised_) Initialise();

@@ -46,6 +46,8 @@ class ViewManager : public SingletonMono<ViewManager> {
   static void BackEmptyWithView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> switchAction);
   /// Refresh() on the current view, if any.
   static void RefreshView();
+  /// Whether a switch to `viewID` would be taken: the view is registered and its template is in the pool.
+  [[nodiscard]] static bool HasView(ViewIndex viewID);
 
   // ---- state
   ViewIndex currentViewIndex = ViewIndex::None;  ///< set on the scene object: the first view

@@ -1,9 +1,10 @@
 // From a fresh data folder: boot, tap "PlayButton" on the menu, fight to the
 // end with the scripted player, and come back to the menu; the saved state
 // is whole afterwards. The result view is not in this tree yet, so after the
-// interstitial chance the test does what its exit does: ClearToMenu, then the
-// battle manager's ChangeScene. The menu's mode view is not here either: the
-// main scene coming back with SelectModeView asked for is what is checked.
+// interstitial chance the battle goes back to the menu by itself, as the result
+// view's exit would (ClearToMenu, then the battle manager's ChangeScene). The
+// menu's mode view is not here either: the main scene asks for SelectModeView
+// and shows the menu in its place.
 
 #include <gtest/gtest.h>
 
@@ -45,11 +46,10 @@ TEST_F(PlayToMenu, BootPlayFightToTheEndAndBackToTheMenu) {
     chance = chance || line.find(std::string("Swith name: ") + (won ? "win" : "lose")) != std::string::npos;
   EXPECT_TRUE(chance) << "no interstitial chance after the fight";
 
-  GameManager::I().ClearToMenu();
-  InGameManager::I().ChangeScene();
   ASSERT_TRUE(RunUntil([] { return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene; }, 600));
   RunFor(2.0);
   EXPECT_EQ(GameManager::I().defaultViewIndex, ViewIndex::SelectModeView);
+  EXPECT_TRUE(UiQuery::IsVisible("PlayButton")) << "the menu did not come back in the mode view's place";
   DataManager::I().SaveGameData();
   const std::string saved = engine::PlayerPrefs::GetString(std::string(DataManager::SAVE_GAME_DATA));
   ASSERT_FALSE(saved.empty()) << "nothing saved";
