@@ -179,11 +179,9 @@ void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rec
   const SDL_Color c = ToSdl(tint);
   if (slot.texture == nullptr || c.a == 0) return;
   const float turn = std::fmod(angle, 360.0f);
-  // SDL's software renderer turns or mirrors a copy through temporary surfaces made per call.
-  if ((turn != 0.0f || flipX || flipY) &&
-      DrawTurnedInSurface(slot, source, target, {c.r, c.g, c.b, c.a}, flipX, flipY, angle)) {
-    return;
-  }
+  // SDL's software renderer turns, mirrors and blends scaled copies through temporary
+  // surfaces made per call and generic blitters: the offscreen device draws them itself.
+  if (DrawInSurface(slot, source, target, {c.r, c.g, c.b, c.a}, flipX, flipY, turn)) return;
   SDL_Texture* t = slot.texture;
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
@@ -203,8 +201,8 @@ void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rec
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-bool SdlDevice::DrawTurnedInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint, bool flipX,
-                                    bool flipY, float angle) {
+bool SdlDevice::DrawInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint, bool flipX,
+                              bool flipY, float angle) {
   if (surface_ == nullptr || slot.turnable.pixels.empty()) return false;
   // What SDL has queued must land first.
   SDL_RenderFlush(renderer_);
@@ -221,7 +219,11 @@ bool SdlDevice::DrawTurnedInSurface(const Slot& slot, const Rect& source, const 
     out.y1 = std::min(out.y1, static_cast<int>(std::ceil(clip_->y + clip_->height)));
     if (out.x1 <= out.x0 || out.y1 <= out.y0) return true;
   }
-  DrawTurnedCopy(out, slot.turnable, source, target, tint, flipX, flipY, angle);
+  if (angle == 0.0f) {
+    DrawScaledCopy(out, slot.turnable, slot.runs, source, target, tint, flipX, flipY);
+  } else {
+    DrawTurnedCopy(out, slot.turnable, source, target, tint, flipX, flipY, angle);
+  }
   return true;
 }
 
@@ -286,6 +288,7 @@ TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
       slot.opaque = opaque;
       if (surface_ != nullptr && rgba->w <= kMaxTurnableSize && rgba->h <= kMaxTurnableSize) {
         slot.turnable = PremultipliedFromRgba(bytes, rgba->w, rgba->h, rgba->pitch);
+        slot.runs = VisibleRuns(slot.turnable);
       }
       SDL_UnlockSurface(rgba);
       SDL_FreeSurface(rgba);
