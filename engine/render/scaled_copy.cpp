@@ -7,6 +7,10 @@
 
 #include "engine/render/pixel_ops.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 namespace {
 
@@ -26,33 +30,75 @@ struct Row {
   std::uint32_t fy;
 };
 
+#if defined(__SSE2__)
+// The filtered texel (tinted), blended over `dst`, in 16-bit lanes: one pass, no scalar channel work.
+template <bool kTinted>
+std::uint32_t FilterOver(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t fx, std::uint32_t fy,
+                         __m128i tint, std::uint32_t dst) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+  const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+  const __m128i wy = _mm_set1_epi16(static_cast<short>(fy >> 1));
+  const __m128i rows = _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), wy), 7));
+  const __m128i right = _mm_srli_si128(rows, 8);
+  const __m128i wx = _mm_set1_epi16(static_cast<short>(fx >> 1));
+  __m128i colour = _mm_add_epi16(rows, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, rows), wx), 7));
+  const __m128i half = _mm_set1_epi16(128);
+  if constexpr (kTinted) colour = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, tint), half), 8);
+  const int alpha = _mm_extract_epi16(colour, 3);
+  if (alpha == 0) return dst;
+  if (alpha >= 255) return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(colour, zero)));
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - alpha - (alpha >> 7)));
+  const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst)), zero);
+  const __m128i kept = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(under, keep), half), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(colour, kept), zero)));
+}
+#endif
+
 // One row of output pixels [from, to), texel x in 16.16 starting at `gx`.
 template <bool kTinted>
 void BlendRow(std::uint32_t* out, int from, int to, std::int32_t gx, std::int32_t stepX, const Row& row, int sx0,
               int sx1, const pixel::Modulation& m) {
   const auto inner = static_cast<unsigned>(sx1 - 1 - sx0);  // columns whose right tap is inside too
+#if defined(__SSE2__)
+  // Channel factors out of 256 (255 counts as whole), lanes in memory order B, G, R, A.
+  const auto k = [](std::uint32_t v) { return static_cast<short>(v + (v >> 7)); };
+  const __m128i tint = _mm_setr_epi16(k(m.b), k(m.g), k(m.r), k(m.a), 0, 0, 0, 0);
+#endif
   for (int x = from; x < to; ++x, gx += stepX) {
     const int ix = gx >> 16;
     const auto fx = static_cast<std::uint32_t>((gx >> 8) & 0xFF);
-    std::uint32_t colour = 0;
+    const std::uint32_t* top = nullptr;
+    const std::uint32_t* bottom = nullptr;
+    std::uint32_t edgeTop[2];
+    std::uint32_t edgeBottom[2];
     if (static_cast<unsigned>(ix - sx0) < inner) {
-      std::uint64_t top = 0;
-      std::uint64_t bottom = 0;
-      std::memcpy(&top, row.top + ix, sizeof top);
-      std::memcpy(&bottom, row.bottom + ix, sizeof bottom);
-      if ((top | bottom) == 0) continue;  // all four taps clear
-      colour = pixel::Bilinear(row.top + ix, row.bottom + ix, fx, row.fy);
+      std::uint64_t a = 0;
+      std::uint64_t b = 0;
+      std::memcpy(&a, row.top + ix, sizeof a);
+      std::memcpy(&b, row.bottom + ix, sizeof b);
+      if ((a | b) == 0) continue;  // all four taps clear
+      top = row.top + ix;
+      bottom = row.bottom + ix;
     } else {
       // Taps past the part repeat its edge texels, as the turned copies do.
       const int a = std::clamp(ix, sx0, sx1 - 1);
       const int b = std::clamp(ix + 1, sx0, sx1 - 1);
-      const std::uint32_t top[2] = {row.top[a], row.top[b]};
-      const std::uint32_t bottom[2] = {row.bottom[a], row.bottom[b]};
-      colour = pixel::Bilinear(top, bottom, fx, row.fy);
+      edgeTop[0] = row.top[a];
+      edgeTop[1] = row.top[b];
+      edgeBottom[0] = row.bottom[a];
+      edgeBottom[1] = row.bottom[b];
+      top = edgeTop;
+      bottom = edgeBottom;
     }
+#if defined(__SSE2__)
+    out[x] = FilterOver<kTinted>(top, bottom, fx, row.fy, tint, out[x]);
+#else
+    std::uint32_t colour = pixel::Bilinear(top, bottom, fx, row.fy);
     if constexpr (kTinted) colour = pixel::Modulate(colour, m);
     if (colour == 0) continue;
     out[x] = pixel::Over(colour, out[x]);
+#endif
   }
 }
 
