@@ -15,6 +15,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/text_rasterizer.h"
 #include "engine/render/scaled_copy.h"
+#include "engine/render/solid_triangles.h"
 #include "engine/render/turned_copy.h"
 
 struct SDL_FPoint;
@@ -105,6 +106,10 @@ class SdlDevice final : public RenderDevice {
   [[nodiscard]] SDL_Texture* TextureOf(TextureHandle handle) const;
   void SetBlending(Slot& slot, bool blend);
   void SetDrawBlending(bool blend);
+  // The offscreen surface inside the clip; false when drawing goes through SDL.
+  [[nodiscard]] bool SurfaceTarget(ArgbTarget& out);
+  // One opaque colour, no texture: filled here; false when SDL must draw them.
+  [[nodiscard]] bool FillSolidInSurface(std::span<const Vertex> vertices, std::span<const int> indices);
   [[nodiscard]] bool DrawInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint, bool flipX,
                                    bool flipY, float angle);
 
