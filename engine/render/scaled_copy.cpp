@@ -39,10 +39,14 @@ std::uint32_t FilterOver(const std::uint32_t* top, const std::uint32_t* bottom, 
   const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
   const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
   const __m128i wy = _mm_set1_epi16(static_cast<short>(fy >> 1));
-  const __m128i rows = _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), wy), 7));
+  // Rounded, not floored: soft glows would lose a level at every mix.
+  const __m128i round = _mm_set1_epi16(64);
+  const __m128i rows =
+      _mm_add_epi16(t, _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), wy), round), 7));
   const __m128i right = _mm_srli_si128(rows, 8);
   const __m128i wx = _mm_set1_epi16(static_cast<short>(fx >> 1));
-  __m128i colour = _mm_add_epi16(rows, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, rows), wx), 7));
+  __m128i colour =
+      _mm_add_epi16(rows, _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, rows), wx), round), 7));
   const __m128i half = _mm_set1_epi16(128);
   if constexpr (kTinted) colour = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, tint), half), 8);
   const int alpha = _mm_extract_epi16(colour, 3);
