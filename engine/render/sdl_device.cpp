@@ -179,11 +179,9 @@ void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rec
   const SDL_Color c = ToSdl(tint);
   if (slot.texture == nullptr || c.a == 0) return;
   const float turn = std::fmod(angle, 360.0f);
-  // SDL's software renderer turns or mirrors a copy through temporary surfaces made per call.
-  if ((turn != 0.0f || flipX || flipY) &&
-      DrawTurnedInSurface(slot, source, target, {c.r, c.g, c.b, c.a}, flipX, flipY, angle)) {
-    return;
-  }
+  // SDL's software renderer turns, mirrors and blends scaled copies through temporary
+  // surfaces made per call and generic blitters: the offscreen device draws them itself.
+  if (DrawInSurface(slot, source, target, {c.r, c.g, c.b, c.a}, flipX, flipY, turn)) return;
   SDL_Texture* t = slot.texture;
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
@@ -203,12 +201,24 @@ void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rec
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-bool SdlDevice::DrawTurnedInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint, bool flipX,
-                                    bool flipY, float angle) {
-  if (surface_ == nullptr || slot.turnable.pixels.empty()) return false;
+bool SdlDevice::DrawInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint, bool flipX,
+                              bool flipY, float angle) {
+  if (slot.turnable.pixels.empty()) return false;
+  ArgbTarget out;
+  if (!SurfaceTarget(out)) return false;
+  if (out.x1 <= out.x0 || out.y1 <= out.y0) return true;
+  if (angle == 0.0f) {
+    DrawScaledCopy(out, slot.turnable, slot.runs, source, target, tint, flipX, flipY);
+  } else {
+    DrawTurnedCopy(out, slot.turnable, source, target, tint, flipX, flipY, angle);
+  }
+  return true;
+}
+
+bool SdlDevice::SurfaceTarget(ArgbTarget& out) {
+  if (surface_ == nullptr) return false;
   // What SDL has queued must land first.
   SDL_RenderFlush(renderer_);
-  ArgbTarget out;
   out.pixels = static_cast<std::uint32_t*>(surface_->pixels);
   out.pitch = surface_->pitch / 4;
   out.x1 = surface_->w;
@@ -219,9 +229,9 @@ bool SdlDevice::DrawTurnedInSurface(const Slot& slot, const Rect& source, const 
     out.y0 = std::max(out.y0, static_cast<int>(std::floor(clip_->y)));
     out.x1 = std::min(out.x1, static_cast<int>(std::ceil(clip_->x + clip_->width)));
     out.y1 = std::min(out.y1, static_cast<int>(std::ceil(clip_->y + clip_->height)));
-    if (out.x1 <= out.x0 || out.y1 <= out.y0) return true;
+    out.x1 = std::max(out.x1, out.x0);
+    out.y1 = std::max(out.y1, out.y0);
   }
-  DrawTurnedCopy(out, slot.turnable, source, target, tint, flipX, flipY, angle);
   return true;
 }
 
@@ -234,6 +244,7 @@ void SdlDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> ver
     SDL_SetTextureAlphaMod(t, 255);
     SetBlending(slot, true);
   }
+  if (t == nullptr && FillSolidInSurface(vertices, indices)) return;
   vertices_.clear();
   bool opaque = t == nullptr;
   for (const Vertex& v : vertices) {
@@ -245,6 +256,20 @@ void SdlDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> ver
   SetDrawBlending(!opaque);
   SDL_RenderGeometry(renderer_, t, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+bool SdlDevice::FillSolidInSurface(std::span<const Vertex> vertices, std::span<const int> indices) {
+  const SDL_Color c = ToSdl(vertices.front().color);
+  for (const Vertex& v : vertices) {
+    const SDL_Color o = ToSdl(v.color);
+    if (o.a != 255 || o.r != c.r || o.g != c.g || o.b != c.b) return false;  // blended or shaded: SDL's
+  }
+  ArgbTarget out;
+  if (!SurfaceTarget(out)) return false;
+  const std::uint32_t argb = 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 |
+                             static_cast<std::uint32_t>(c.g) << 8 | c.b;
+  FillSolidTriangles(out, vertices, indices, argb);
+  return true;
 }
 
 void SdlDevice::DrawLines(std::span<const Vector2> points, Color color) {
@@ -286,6 +311,7 @@ TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
       slot.opaque = opaque;
       if (surface_ != nullptr && rgba->w <= kMaxTurnableSize && rgba->h <= kMaxTurnableSize) {
         slot.turnable = PremultipliedFromRgba(bytes, rgba->w, rgba->h, rgba->pitch);
+        slot.runs = VisibleRuns(slot.turnable);
       }
       SDL_UnlockSurface(rgba);
       SDL_FreeSurface(rgba);

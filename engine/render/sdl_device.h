@@ -14,6 +14,8 @@
 
 #include "engine/render/render_device.h"
 #include "engine/render/text_rasterizer.h"
+#include "engine/render/scaled_copy.h"
+#include "engine/render/solid_triangles.h"
 #include "engine/render/turned_copy.h"
 
 struct SDL_FPoint;
@@ -69,7 +71,8 @@ class SdlDevice final : public RenderDevice {
     PixelSize size;
     bool opaque = false;   // every pixel has full alpha: untinted copies need no blending
     bool blending = true;  // the blend mode last set on the texture
-    ArgbImage turnable;    // offscreen only: the pixels turned copies sample
+    ArgbImage turnable;    // offscreen only: the pixels our own copies sample
+    std::vector<TexelRun> runs;  // offscreen only: the see-through ends of its rows, skipped
   };
   using StyleKey = std::tuple<int, bool, bool, int, int>;
   struct TextKey {
@@ -103,8 +106,12 @@ class SdlDevice final : public RenderDevice {
   [[nodiscard]] SDL_Texture* TextureOf(TextureHandle handle) const;
   void SetBlending(Slot& slot, bool blend);
   void SetDrawBlending(bool blend);
-  [[nodiscard]] bool DrawTurnedInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint,
-                                         bool flipX, bool flipY, float angle);
+  // The offscreen surface inside the clip; false when drawing goes through SDL.
+  [[nodiscard]] bool SurfaceTarget(ArgbTarget& out);
+  // One opaque colour, no texture: filled here; false when SDL must draw them.
+  [[nodiscard]] bool FillSolidInSurface(std::span<const Vertex> vertices, std::span<const int> indices);
+  [[nodiscard]] bool DrawInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint, bool flipX,
+                                   bool flipY, float angle);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target

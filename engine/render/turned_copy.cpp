@@ -3,74 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/pixel_ops.h"
 
 namespace engine::render {
 namespace {
 
+using pixel::Bilinear;
+using pixel::Modulation;
+using pixel::Over;
+
 // Texel coordinates are 16.16 fixed point: these bounds keep every step inside 31 bits.
 constexpr double kMaxSqueeze = 4096.0;
-
-// Colours are handled two channels at a time: red and blue in one word, alpha and green in another.
-constexpr std::uint32_t kLowLanes = 0x00FF00FFu;
-constexpr std::uint32_t kHighLanes = 0xFF00FF00u;
-
-// Every channel times `k` / 256.
-std::uint32_t Scale(std::uint32_t c, std::uint32_t k) {
-  const std::uint32_t rb = (((c & kLowLanes) * k + 0x00800080u) >> 8) & kLowLanes;
-  const std::uint32_t ag = (((c >> 8) & kLowLanes) * k + 0x00800080u) & kHighLanes;
-  return rb | ag;
-}
-
-// Premultiplied source over destination.
-std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
-  const std::uint32_t alpha = src >> 24;
-  if (alpha == 255) return src;
-  return src + Scale(dst, 256 - alpha - (alpha >> 7));
-}
-
-#if !defined(__SSE2__)
-// a + (b - a) * f / 256, f in 0..256, for all four channels at once.
-std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
-  const std::uint32_t g = 256 - f;
-  const std::uint32_t rb = (((a & kLowLanes) * g + (b & kLowLanes) * f) >> 8) & kLowLanes;
-  const std::uint32_t ag = (((a >> 8) & kLowLanes) * g + ((b >> 8) & kLowLanes) * f) & kHighLanes;
-  return rb | ag;
-}
-#endif
-
-// The bilinear mix of the 2 x 2 texels from `p` (rows `pitch` texels apart); weights 0..255.
-std::uint32_t Bilinear(const std::uint32_t* p, std::ptrdiff_t pitch, std::uint32_t fx, std::uint32_t fy) {
-#if defined(__SSE2__)
-  // Eight 16-bit lanes hold two texels. Weights drop to 7 bits so a signed difference times a
-  // weight fits a lane: rows mix first, then the two columns.
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-  const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)), zero);
-  const __m128i wy = _mm_set1_epi16(static_cast<short>(fy >> 1));
-  const __m128i rows = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), wy), 7));
-  const __m128i right = _mm_srli_si128(rows, 8);
-  const __m128i wx = _mm_set1_epi16(static_cast<short>(fx >> 1));
-  const __m128i mixed = _mm_add_epi16(rows, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, rows), wx), 7));
-  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-#else
-  return Lerp(Lerp(p[0], p[1], fx), Lerp(p[pitch], p[pitch + 1], fx), fy);
-#endif
-}
-
-std::uint32_t Modulate(std::uint32_t c, std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
-  const std::uint32_t a = (c >> 24) * ma / 255;
-  const std::uint32_t r = ((c >> 16) & 0xFF) * mr / 255;
-  const std::uint32_t g = ((c >> 8) & 0xFF) * mg / 255;
-  const std::uint32_t b = (c & 0xFF) * mb / 255;
-  return a << 24 | r << 16 | g << 8 | b;
-}
-
-struct Modulation {
-  std::uint32_t r, g, b, a;
-};
 
 // A run of pixels whose taps all fall inside the picture's part: no bounds to check.
 template <bool kTinted>
@@ -80,7 +23,7 @@ void InteriorRun(std::uint32_t* out, int from, int to, std::int32_t gx, std::int
     const std::uint32_t* p = texels + static_cast<std::ptrdiff_t>(gy >> 16) * pitch + (gx >> 16);
     std::uint32_t colour =
         Bilinear(p, pitch, static_cast<std::uint32_t>((gx >> 8) & 0xFF), static_cast<std::uint32_t>((gy >> 8) & 0xFF));
-    if constexpr (kTinted) colour = Modulate(colour, m.r, m.g, m.b, m.a);
+    if constexpr (kTinted) colour = pixel::Modulate(colour, m);
     out[x] = Over(colour, out[x]);
   }
 }
@@ -220,7 +163,7 @@ void DrawTurnedCopy(const ArgbTarget& target, const ArgbImage& image, const Rect
         const int iy = gy >> 16;
         const std::uint32_t taps[4] = {fetch(ix, iy), fetch(ix + 1, iy), fetch(ix, iy + 1), fetch(ix + 1, iy + 1)};
         std::uint32_t colour = Bilinear(taps, 2, (gx >> 8) & 0xFF, (gy >> 8) & 0xFF);
-        if (!plainTint) colour = Modulate(colour, mr, mg, mb, tint.a);
+        if (!plainTint) colour = pixel::Modulate(colour, modulation);
         out[x] = Over(colour, out[x]);
       }
     };
