@@ -53,7 +53,8 @@ TEST_F(EffectsScreenshot, SparkAuraKiBlastAndBeamReadOnScreen) {
   for (const engine::Vector3 beside : {engine::Vector3{-40.0f, 45.0f, 0.0f}, engine::Vector3{40.0f, 45.0f, 0.0f},
                                        engine::Vector3{0.0f, 135.0f, 0.0f}}) {
     const Rgb aura = At(Showcase::kP1 + beside);
-    EXPECT_GT(aura.r, 120) << beside.x << ", " << beside.y;
+    // Soft edges are filtered premultiplied, a level or two darker than SDL filtering them straight.
+    EXPECT_GT(aura.r, 110) << beside.x << ", " << beside.y;
     EXPECT_GT(aura.g, 100) << beside.x << ", " << beside.y;
     EXPECT_GT(aura.r, aura.b + 50) << "yellow, not white: " << beside.x << ", " << beside.y;
   }
