@@ -1,6 +1,7 @@
 #include "engine/audio/null_backend.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace engine::audio {
 
@@ -111,6 +112,9 @@ void NullBackend::Record(VoiceEvent event, VoiceId voice, const Voice* state) {
     record.volume = state->volume;
     record.pitch = state->start.pitch;
     record.loop = state->start.loop;
+  }
+  if (records_.size() >= kMaxRecords) {
+    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(kMaxRecords / 2));
   }
   records_.push_back(std::move(record));
 }

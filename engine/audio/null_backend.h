@@ -3,6 +3,7 @@
 // of it and plays clips on a clock driven by the frame time, so tests can see
 // what a player would have heard.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,7 +39,10 @@ class NullBackend final : public Backend {
   void Release(VoiceId voice) override;
 
   // Record
-  /// Everything asked so far, oldest first. Volume changes are not events.
+  /// The record keeps at most this many; when full the oldest half goes, so a
+  /// long soak or session never grows it without bound.
+  static constexpr std::size_t kMaxRecords = 4096;
+  /// What was asked lately (all of it, up to kMaxRecords), oldest first. Volume changes are not events.
   [[nodiscard]] const std::vector<VoiceRecord>& Records() const { return records_; }
   /// Records of one kind, oldest first.
   [[nodiscard]] std::vector<VoiceRecord> Records(VoiceEvent event) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,13 @@ Haptics* Haptics::Of(const Engine& engine) {
 
 double Haptics::Now() const { return engine_.time().unscaledTime; }
 
+void Haptics::Record(const HapticRecord& record) {
+  if (records_.size() >= kMaxRecords) {
+    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(kMaxRecords / 2));
+  }
+  records_.push_back(record);
+}
+
 void Haptics::Start(int milliseconds, int amplitude) {
   endsAt_ = Now() + milliseconds / 1000.0;
   amplitude_ = amplitude;
@@ -54,7 +62,7 @@ bool Haptics::Vibrate(int milliseconds, int amplitude) {
     return false;
   }
   if (amplitude != kDefaultAmplitude) amplitude = std::clamp(amplitude, 1, 255);
-  records_.push_back({HapticKind::Vibrate, milliseconds, amplitude, HapticImpact::Light, Now()});
+  Record({HapticKind::Vibrate, milliseconds, amplitude, HapticImpact::Light, Now()});
   Start(milliseconds, amplitude);
   return true;
 }
@@ -63,12 +71,12 @@ void Haptics::Impact(HapticImpact impact) {
   const bool light = impact == HapticImpact::Light;
   const int milliseconds = light ? kLightMilliseconds : kMediumMilliseconds;
   const int amplitude = light ? kLightAmplitude : kMediumAmplitude;
-  records_.push_back({HapticKind::Impact, milliseconds, amplitude, impact, Now()});
+  Record({HapticKind::Impact, milliseconds, amplitude, impact, Now()});
   Start(milliseconds, amplitude);
 }
 
 void Haptics::Cancel() {
-  records_.push_back({HapticKind::Cancel, 0, 0, HapticImpact::Light, Now()});
+  Record({HapticKind::Cancel, 0, 0, HapticImpact::Light, Now()});
   endsAt_ = 0.0;
   amplitude_ = 0;
 }

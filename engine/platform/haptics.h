@@ -18,6 +18,7 @@
 // 1..255. A new vibration replaces one still running. Time scale does not
 // touch a vibration: it runs on real time.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -65,7 +66,9 @@ class Haptics {
   void Cancel();
 
   // ---- what a player would feel (read by tests)
-  /// Every request so far, oldest first.
+  /// The record keeps at most this many; when full the oldest half goes, so a long session never grows it.
+  static constexpr std::size_t kMaxRecords = 4096;
+  /// Requests so far (the latest, up to kMaxRecords), oldest first.
   [[nodiscard]] const std::vector<HapticRecord>& Records() const { return records_; }
   [[nodiscard]] std::vector<HapticRecord> Records(HapticKind kind) const;
   void ClearRecords() { records_.clear(); }
@@ -79,6 +82,7 @@ class Haptics {
  private:
   [[nodiscard]] double Now() const;
   void Start(int milliseconds, int amplitude);
+  void Record(const HapticRecord& record);
 
   Engine& engine_;
   bool bound_ = false;

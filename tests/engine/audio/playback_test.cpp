@@ -160,4 +160,21 @@ TEST_F(AudioPlayback, NullBackendNeverOpensADevice) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
+// Every hit of every fight plays a sound: the record must stay bounded over a
+// long run (it grew by megabytes over a 200-fight soak) and keep the latest.
+TEST_F(AudioPlayback, RecordStaysBoundedOverLongRuns) {
+  Source source;
+  source.SetClip(audio_test::ToneClip("Audio/hit", 0.1f));
+  constexpr std::size_t kPlays = NullBackend::kMaxRecords * 5 + 7;
+  for (std::size_t i = 0; i < kPlays; ++i) {
+    source.SetVolume(static_cast<float>(i % 100) / 100.0f);
+    source.Play();
+  }
+  EXPECT_LE(Recorder().Records().size(), NullBackend::kMaxRecords);
+  EXPECT_GE(Recorder().Records().size(), NullBackend::kMaxRecords / 2);
+  const auto& last = Recorder().Records().back();
+  EXPECT_EQ(last.clip, "Audio/hit");
+  EXPECT_FLOAT_EQ(last.volume, static_cast<float>((kPlays - 1) % 100) / 100.0f);
+}
+
 }  // namespace

@@ -81,6 +81,15 @@ TEST_F(HapticsTest, RunsOnRealTimeUntilItEndsOrIsCancelled) {
   EXPECT_EQ(haptics.Records().back().at, engine::Time::unscaledTimeAsDouble());
 }
 
+// A hit vibrates, so a long session must not grow the record without bound.
+TEST_F(HapticsTest, RecordStaysBoundedAndKeepsTheLatest) {
+  constexpr int kRequests = static_cast<int>(Haptics::kMaxRecords) * 3 + 5;
+  for (int i = 1; i <= kRequests; ++i) haptics.Vibrate(i);
+  EXPECT_LE(haptics.Records().size(), Haptics::kMaxRecords);
+  EXPECT_GE(haptics.Records().size(), Haptics::kMaxRecords / 2);
+  EXPECT_EQ(haptics.Records().back().milliseconds, kRequests);
+}
+
 TEST_F(HapticsTest, OneRecorderPerEngineFoundByItsEngine) {
   EXPECT_EQ(Haptics::Find(), &haptics);
   {
