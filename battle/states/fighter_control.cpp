@@ -30,7 +30,17 @@ void FighterControl::Awake() {
   }
 }
 
-FighterControl* FighterControl::oppenent() const { return dynamic_cast<FighterControl*>(_oppenent.get()); }
+FighterControl* FighterControl::oppenent() const {
+  BaseCharacter* other = _oppenent.get();
+  if (other == nullptr) return nullptr;
+  const std::weak_ptr<BaseCharacter>& now = _oppenent.weak();
+  // Holding castFrom_ keeps its control block alive, so an equal owner is the same object.
+  if (castFrom_.owner_before(now) || now.owner_before(castFrom_) || castFrom_.expired()) {
+    castFrom_ = now;
+    castOppenent_ = dynamic_cast<FighterControl*>(other);
+  }
+  return castOppenent_;
+}
 
 void FighterControl::BuildStates(StateDecider& decider) {
   auto make = [this]<class State>(State* state) {
