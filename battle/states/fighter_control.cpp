@@ -31,15 +31,15 @@ void FighterControl::Awake() {
 }
 
 FighterControl* FighterControl::oppenent() const {
-  BaseCharacter* other = _oppenent.get();
-  if (other == nullptr) return nullptr;
   const std::weak_ptr<BaseCharacter>& now = _oppenent.weak();
-  // Holding castFrom_ keeps its control block alive, so an equal owner is the same object.
+  // Holding castFrom_ keeps its control block, so an equal owner that has not expired is the
+  // same live object: only its destroyed mark can have changed since the cast.
   if (castFrom_.owner_before(now) || now.owner_before(castFrom_) || castFrom_.expired()) {
     castFrom_ = now;
-    castOppenent_ = dynamic_cast<FighterControl*>(other);
+    castOppenent_ = dynamic_cast<FighterControl*>(_oppenent.get());
+    return castOppenent_;
   }
-  return castOppenent_;
+  return (castOppenent_ != nullptr && !castOppenent_->IsDestroyed()) ? castOppenent_ : nullptr;
 }
 
 void FighterControl::BuildStates(StateDecider& decider) {
