@@ -16,6 +16,7 @@
 #include "battle/skills/skill_templates.h"
 #include "battle/skills/vorpel.h"
 #include "engine/core/engine.h"
+#include "game/engine_factory.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
@@ -90,7 +91,8 @@ engine::EngineSettings SettingsIn(const testsupport::TempFolder& folder) {
 void BM_PlayerFightFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
   testsupport::TempFolder folder;
-  engine::Engine engine(SettingsIn(folder));
+  const auto made = fighter::MakeGameEngine(SettingsIn(folder));  // with the animation and physics systems
+  engine::Engine& engine = *made;
   PlayerFight fight(engine);
   engine::Input::SetVirtualAxis("Horizontal", 1.0f);
   engine.Step();
@@ -109,7 +111,8 @@ BENCHMARK(BM_PlayerFightFrame)->Unit(benchmark::kMicrosecond);
 void BM_PlayerStateStep(benchmark::State& state) {
   engine::Log::SetEcho(false);
   testsupport::TempFolder folder;
-  engine::Engine engine(SettingsIn(folder));
+  const auto made = fighter::MakeGameEngine(SettingsIn(folder));  // with the animation and physics systems
+  engine::Engine& engine = *made;
   PlayerFight fight(engine);
   engine.Step();
   fighter::PlayerControl& player = *fight.player;

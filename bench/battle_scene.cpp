@@ -17,7 +17,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_device.h"
-#include "engine/systems/default_systems.h"
+#include "game/engine_factory.h"
 #include "game/scenes/battle_hud_builder.h"
 #include "game/scenes/battle_scene_builder.h"
 
@@ -27,9 +27,7 @@ class BattleRun {
  public:
   explicit BattleRun(bool draw, bool bodies = true) {
     engine::Log::SetEcho(false);
-    engine::EngineSettings settings;
-    settings.systems = engine::DefaultSystems();  // skeletons need the animation phase
-    engine_ = std::make_unique<engine::Engine>(settings);
+    engine_ = fighter::MakeGameEngine({});  // with the animation and physics systems
     if (draw) engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
     fighter::RegisterStageTemplates();
     fighter::BuildBattleViews();

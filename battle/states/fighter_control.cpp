@@ -30,7 +30,17 @@ void FighterControl::Awake() {
   }
 }
 
-FighterControl* FighterControl::oppenent() const { return dynamic_cast<FighterControl*>(_oppenent.get()); }
+FighterControl* FighterControl::oppenent() const {
+  const std::weak_ptr<BaseCharacter>& now = _oppenent.weak();
+  // Holding castFrom_ keeps its control block, so an equal owner that has not expired is the
+  // same live object: only its destroyed mark can have changed since the cast.
+  if (castFrom_.owner_before(now) || now.owner_before(castFrom_) || castFrom_.expired()) {
+    castFrom_ = now;
+    castOppenent_ = dynamic_cast<FighterControl*>(_oppenent.get());
+    return castOppenent_;
+  }
+  return (castOppenent_ != nullptr && !castOppenent_->IsDestroyed()) ? castOppenent_ : nullptr;
+}
 
 void FighterControl::BuildStates(StateDecider& decider) {
   auto make = [this]<class State>(State* state) {

@@ -157,6 +157,9 @@ class FighterControl : public BaseCharacter {
   std::unique_ptr<FighterParts> ownedParts_;  // scene parts made in Awake
   int trailSortingOrder_;
   std::vector<std::unique_ptr<BasicState>> owned_;
+  // oppenent()'s cast, kept while _oppenent still names the same object (same control block).
+  mutable std::weak_ptr<BaseCharacter> castFrom_;
+  mutable FighterControl* castOppenent_ = nullptr;
 };
 
 }  // namespace fighter
