@@ -28,7 +28,11 @@ class BattleRun {
   explicit BattleRun(bool draw, bool bodies = true) {
     engine::Log::SetEcho(false);
     engine_ = fighter::MakeGameEngine({});  // with the animation and physics systems
-    if (draw) engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    if (draw) {
+      engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    } else {
+      engine::RenderService::Current().SetDrawEveryFrame(false);  // logic only, as a headless run
+    }
     fighter::RegisterStageTemplates();
     fighter::BuildBattleViews();
     auto built = fighter::BuildBattleParts("jungle", "kaze", "ronin");

@@ -38,7 +38,11 @@ class FightRun {
     settings.persistentDataPath = data_;
     settings.seed = 20240506;
     engine_ = fighter::MakeGameEngine(settings);
-    if (draw) engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    if (draw) {
+      engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    } else {
+      engine::RenderService::Current().SetDrawEveryFrame(false);  // logic only, as a headless run
+    }
     NewFight();
   }
   ~FightRun() {
