@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,12 +41,14 @@ class Action {
   /// Binds a member function; equal to every other binding of the same receiver and member.
   template <class T>
   static Action Bind(T* receiver, void (T::*member)(Args...)) {
-    Action action;
-    action.fn_ = [receiver, member](Args... args) { (receiver->*member)(std::forward<Args>(args)...); };
-    action.receiver_ = receiver;
-    static_assert(sizeof(member) <= sizeof(action.member_));
-    std::memcpy(action.member_.data(), &member, sizeof(member));
-    return action;
+    return BindMember(receiver, member);
+  }
+
+  /// Binds a member that takes the arguments by const reference, so a handler need not copy them.
+  template <class T>
+    requires(!std::is_same_v<void (T::*)(Args...), void (T::*)(const std::remove_cvref_t<Args>&...)>)
+  static Action Bind(T* receiver, void (T::*member)(const std::remove_cvref_t<Args>&...)) {
+    return BindMember(receiver, member);
   }
 
   explicit operator bool() const { return static_cast<bool>(fn_); }
@@ -60,6 +63,16 @@ class Action {
   }
 
  private:
+  template <class T, class Member>
+  static Action BindMember(T* receiver, Member member) {
+    Action action;
+    action.fn_ = [receiver, member](Args... args) { (receiver->*member)(std::forward<Args>(args)...); };
+    action.receiver_ = receiver;
+    static_assert(sizeof(member) <= sizeof(action.member_));
+    std::memcpy(action.member_.data(), &member, sizeof(member));
+    return action;
+  }
+
   std::function<void(Args...)> fn_;
   const void* receiver_ = nullptr;
   std::array<unsigned char, 16> member_{};
