@@ -24,6 +24,17 @@ inline std::uint64_t NextActionId() {
   static std::atomic<std::uint64_t> next{1};
   return next++;
 }
+
+template <class... T>
+struct TypeList {};
+
+// A member's parameters take an action's arguments when each is the argument itself or a const reference to it.
+template <class Params, class Args>
+inline constexpr bool kTakesArgs = false;
+template <class... P, class... A>
+  requires(sizeof...(P) == sizeof...(A))
+inline constexpr bool kTakesArgs<TypeList<P...>, TypeList<A...>> =
+    ((std::is_same_v<P, A> || std::is_same_v<P, const std::remove_cvref_t<A>&>) && ...);
 }  // namespace detail
 
 template <class... Args>
@@ -44,10 +55,10 @@ class Action {
     return BindMember(receiver, member);
   }
 
-  /// Binds a member that takes the arguments by const reference, so a handler need not copy them.
-  template <class T>
-    requires(!std::is_same_v<void (T::*)(Args...), void (T::*)(const std::remove_cvref_t<Args>&...)>)
-  static Action Bind(T* receiver, void (T::*member)(const std::remove_cvref_t<Args>&...)) {
+  /// Binds a member that takes some arguments by const reference, so a handler need not copy them.
+  template <class T, class... Params>
+    requires(detail::kTakesArgs<detail::TypeList<Params...>, detail::TypeList<Args...>> && !std::is_same_v<void (T::*)(Params...), void (T::*)(Args...)>)
+  static Action Bind(T* receiver, void (T::*member)(Params...)) {
     return BindMember(receiver, member);
   }
 
