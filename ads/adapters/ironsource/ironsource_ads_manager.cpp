@@ -102,7 +102,7 @@ void IronsourceAdsManager::InterstitialAdClosedEvent() {
   RequestInterstitial();
 }
 
-void IronsourceAdsManager::InterstitialAdLoadFailedEvent(IronSourceError error) {
+void IronsourceAdsManager::InterstitialAdLoadFailedEvent(const IronSourceError& error) {
   if (currentRetryInterstitial >= StorePref::MaxRetryAds()) {
     LogUtils::LogError("IronsourceAdsManager onInterstitialAdLoadFailedEvent event received with message: " +
                        error.getDescription());
@@ -119,7 +119,7 @@ void IronsourceAdsManager::InterstitialAdReadyEvent() {
   LogUtils::LogWarning("IronsourceAdsManager onInterstitialAdReadyEvent.");
 }
 
-void IronsourceAdsManager::RewardedVideoAdRewardedEvent(IronSourcePlacement placement) {
+void IronsourceAdsManager::RewardedVideoAdRewardedEvent(const IronSourcePlacement& placement) {
   LogUtils::Log("IronsourceAdsManager onRewardedVideoAdRewardedEvent - RewardName " + placement.getRewardName() +
                 " amount:" + std::to_string(placement.getRewardAmount()));
   auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
@@ -132,7 +132,7 @@ void IronsourceAdsManager::RewardedVideoAdClosedEvent() {
   engine::SafeInvoke(callback, true);
 }
 
-void IronsourceAdsManager::RewardedVideoAdShowFailedEvent(IronSourceError error) {
+void IronsourceAdsManager::RewardedVideoAdShowFailedEvent(const IronSourceError& error) {
   if (currentRetryRewardedVideo >= StorePref::MaxRetryAds()) {
     LogUtils::LogWarning("IronsourceAdsManager RewardVideo Failed event received with message: " +
                          error.getDescription());
@@ -161,6 +161,6 @@ void IronsourceAdsManager::BannerAdLoadedEvent() {
   bannerLoad = true;
 }
 
-void IronsourceAdsManager::BannerAdLoadFailedEvent(IronSourceError error) {
+void IronsourceAdsManager::BannerAdLoadFailedEvent(const IronSourceError& error) {
   LogUtils::LogError("IronsourceAdsManager onBannerAdLoadFailedEvent. IronSourceError " + error.getDescription());
 }
