@@ -211,7 +211,7 @@ void AdsFyber::SlotChanged() {
   OfferWallAvailableCallback.Invoke(static_cast<bool>(mOfferWall));
 }
 
-void AdsFyber::OnAdAvailable(offer_wall::Ad ad) {
+void AdsFyber::OnAdAvailable(const offer_wall::Ad& ad) {
   if (offer_wall::Ad* slot = Slot(ad.Format())) *slot = ad;
   SlotChanged();
 }
@@ -223,14 +223,14 @@ void AdsFyber::OnAdNotAvailable(AdFormat format) {
 
 void AdsFyber::OnRequestFail(offer_wall::RequestError /*error*/) { mOnRequestAds = false; }
 
-void AdsFyber::OnNativeError(std::string /*message*/) {}
+void AdsFyber::OnNativeError(const std::string& /*message*/) {}
 
-void AdsFyber::OnAdStarted(offer_wall::Ad ad) {
+void AdsFyber::OnAdStarted(const offer_wall::Ad& ad) {
   // A held ad is shown once.
   if (offer_wall::Ad* slot = Slot(ad.Format()); slot && *slot == ad) *slot = offer_wall::Ad{};
 }
 
-void AdsFyber::OnAdFinished(offer_wall::AdResult result) {
+void AdsFyber::OnAdFinished(const offer_wall::AdResult& result) {
   if (result.Status != offer_wall::AdStatus::OK) return;
   switch (result.Format) {
     case AdFormat::OFFER_WALL:
@@ -250,7 +250,7 @@ void AdsFyber::OnAdFinished(offer_wall::AdResult result) {
   }
 }
 
-void AdsFyber::OnCurrencyResponse(offer_wall::VirtualCurrencyResponse response) {
+void AdsFyber::OnCurrencyResponse(const offer_wall::VirtualCurrencyResponse& response) {
   if (response.LatestTransactionId == engine::PlayerPrefs::GetString(OFFER_WALL_LAST_TRANSACTION_ID, "")) return;
   engine::PlayerPrefs::SetString(OFFER_WALL_LAST_TRANSACTION_ID, response.LatestTransactionId);
   if (OnOfferWallEnd) {
@@ -259,7 +259,7 @@ void AdsFyber::OnCurrencyResponse(offer_wall::VirtualCurrencyResponse response) 
   }
 }
 
-void AdsFyber::OnCurrencyErrorResponse(offer_wall::VirtualCurrencyErrorResponse /*error*/) {
+void AdsFyber::OnCurrencyErrorResponse(const offer_wall::VirtualCurrencyErrorResponse& /*error*/) {
   // Nothing was earned that we know of: the receiver waits for the next good answer.
   engine::Log::Warning("Offer wall currency check failed; nothing paid");
 }

@@ -69,14 +69,14 @@ class AdsFyber : public fighter::Singleton<AdsFyber> {
   [[nodiscard]] static bool IsConnected();
 
   // ---- the network's callbacks
-  void OnAdAvailable(offer_wall::Ad ad);
+  void OnAdAvailable(const offer_wall::Ad& ad);
   void OnAdNotAvailable(offer_wall::AdFormat format);
   void OnRequestFail(offer_wall::RequestError error);
-  void OnNativeError(std::string message);
-  void OnAdStarted(offer_wall::Ad ad);
-  void OnAdFinished(offer_wall::AdResult result);
-  void OnCurrencyResponse(offer_wall::VirtualCurrencyResponse response);
-  void OnCurrencyErrorResponse(offer_wall::VirtualCurrencyErrorResponse error);
+  void OnNativeError(const std::string& message);
+  void OnAdStarted(const offer_wall::Ad& ad);
+  void OnAdFinished(const offer_wall::AdResult& result);
+  void OnCurrencyResponse(const offer_wall::VirtualCurrencyResponse& response);
+  void OnCurrencyErrorResponse(const offer_wall::VirtualCurrencyErrorResponse& error);
 
  private:
   engine::Routine RewardedVideoLoop();

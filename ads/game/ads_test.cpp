@@ -59,7 +59,7 @@ void AdsTest::ShowRewardButton() {
 void AdsTest::ShowNextRewardButton() {
   BaseMobileAdsSDKManager::Instance().ShowRewardedVideo(
       CloseLog("======== Reward Ads Close callback: "),
-      [](bool success, std::string type, float amount) {
+      [](bool success, const std::string& type, float amount) {
         LogUtils::LogError(std::string("======== Reward Ads success: ") + BoolText(success) + "  |type " + type +
                            "  |amount " + FloatText(amount) + "=============");
       },
@@ -93,7 +93,8 @@ void AdsTest::RegisterScene() {
     int row = 0;
     for (const Entry& e : entries) {
       const float x = (row % 2 == 0) ? -210.0f : 210.0f;
-      const float y = 150.0f - 90.0f * static_cast<float>(row / 2);
+      const int line = row / 2;  // two buttons a line
+      const float y = 150.0f - 90.0f * static_cast<float>(line);
       auto button =
           engine::ui::CreateButton(e.name, &canvas->transform(), {0.5f, 0.5f}, {380.0f, 70.0f}, {x, y}, e.caption);
       button->onClick.Add([raw, action = e.action] { (raw->*action)(); });

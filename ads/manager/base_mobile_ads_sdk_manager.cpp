@@ -115,7 +115,7 @@ void BaseMobileAdsSDKManager::StartInit(std::optional<std::string> url, AdsEvent
     return;
   }
   isStarting = true;
-  auto done = [self = self<BaseMobileAdsSDKManager>(), callback](bool success) {
+  auto done = [self = self<BaseMobileAdsSDKManager>(), callback = std::move(callback)](bool success) {
     if (auto* manager = self.get()) manager->OnConfigFetched(success, callback);
   };
   if (Fetcher()) {

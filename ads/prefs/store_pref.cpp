@@ -35,7 +35,7 @@ struct Overlay {
 };
 
 std::vector<Overlay> OverlaysOf(AdvertiserType type) {
-  const std::vector<Overlay> ids = {
+  std::vector<Overlay> ids = {
       {InfoAdsType::BannerId, "BannerId"}, {InfoAdsType::InterId, "InterId"}, {InfoAdsType::RewardId, "RewardId"}};
   switch (type) {
     case AdvertiserType::Admob:

@@ -28,11 +28,11 @@ void FanAd::StartLoad(std::function<void(const clients::LoadOutcome&)> done) {
   if (!AudienceNetworkAds::IsInitialized()) refusal = "Audience Network SDK is not initialized";
   if (refusal.empty() && placementId_.empty()) refusal = "Invalid placement id";
   if (!refusal.empty()) {
-    Deliver<FanAd>(0, [done, refusal](FanAd&) { done({false, refusal, 0}); });
+    Deliver<FanAd>(0, [done = std::move(done), refusal](FanAd&) { done({false, refusal, 0}); });
     return;
   }
   std::weak_ptr<FanAd> weak = weak_from_this();
-  clients::AnswerLoad(Script(), [weak, done](const clients::LoadOutcome& outcome) {
+  clients::AnswerLoad(Script(), [weak, done = std::move(done)](const clients::LoadOutcome& outcome) {
     auto self = weak.lock();
     if (!self || self->disposed_ || !self->host_) return;
     self->loaded_ = outcome.filled;

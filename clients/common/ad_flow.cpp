@@ -14,7 +14,7 @@ void PlayAd(NetworkScript& script, OverlayParams params, PlayReports reports) {
   const ShowOutcome outcome = script.NextShow();
   if (outcome.end == ShowEnd::FailToShow) {
     const std::string message = script.Text("show_fail_message", "Ad could not be played");
-    if (reports.failed) ClientHub::Post(0, [failed = reports.failed, message] { failed(message); });
+    if (reports.failed) ClientHub::Post(0, [failed = std::move(reports.failed), message] { failed(message); });
     return;
   }
   if (params.seconds <= 0) {
@@ -22,7 +22,7 @@ void PlayAd(NetworkScript& script, OverlayParams params, PlayReports reports) {
   }
   if (reports.opened) ClientHub::Post(0, reports.opened);
   AdOverlay::Open(params, outcome, script.lastShowScripted(), script.AutoClose(),
-                  [ended = reports.ended](const OverlayEnd& end) {
+                  [ended = std::move(reports.ended)](const OverlayEnd& end) {
                     if (ended) ClientHub::Post(0, [ended, end] { ended(end); });
                   });
 }

@@ -55,7 +55,7 @@ class NetworkScript {
   void QueueLoads(std::initializer_list<LoadOutcome> outcomes);
   void QueueShows(std::initializer_list<ShowOutcome> outcomes);
   void QueueLoad(LoadOutcome outcome) { loads_.push_back(std::move(outcome)); }
-  void QueueShow(ShowOutcome outcome) { shows_.push_back(outcome); }
+  void QueueShow(const ShowOutcome& outcome) { shows_.push_back(outcome); }
 
   /// The next load's end: the first scripted one, else drawn from the settings.
   [[nodiscard]] LoadOutcome NextLoad();

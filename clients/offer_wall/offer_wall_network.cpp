@@ -79,7 +79,7 @@ void OfferWallRequester::Request() const {
   Network::Request(AdFormat::OFFER_WALL);
 }
 
-void Network::Start(std::string appId, std::string securityToken) {
+void Network::Start(std::string appId, const std::string& securityToken) {
   NetworkState& network = TheNetwork();
   ++network.calls.starts;
   if (network.started) return;

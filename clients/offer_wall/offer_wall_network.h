@@ -38,7 +38,7 @@ struct CallRecord {
 class Network {
  public:
   /// Starts the network with the app id, then the security token. A later start changes nothing.
-  static void Start(std::string appId, std::string securityToken);
+  static void Start(std::string appId, const std::string& securityToken);
   [[nodiscard]] static bool IsStarted();
 
   [[nodiscard]] static const CallRecord& Calls();

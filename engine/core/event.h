@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,17 @@ inline std::uint64_t NextActionId() {
   static std::atomic<std::uint64_t> next{1};
   return next++;
 }
+
+template <class... T>
+struct TypeList {};
+
+// A member's parameters take an action's arguments when each is the argument itself or a const reference to it.
+template <class Params, class Args>
+inline constexpr bool kTakesArgs = false;
+template <class... P, class... A>
+  requires(sizeof...(P) == sizeof...(A))
+inline constexpr bool kTakesArgs<TypeList<P...>, TypeList<A...>> =
+    ((std::is_same_v<P, A> || std::is_same_v<P, const std::remove_cvref_t<A>&>) && ...);
 }  // namespace detail
 
 template <class... Args>
@@ -40,12 +52,14 @@ class Action {
   /// Binds a member function; equal to every other binding of the same receiver and member.
   template <class T>
   static Action Bind(T* receiver, void (T::*member)(Args...)) {
-    Action action;
-    action.fn_ = [receiver, member](Args... args) { (receiver->*member)(std::forward<Args>(args)...); };
-    action.receiver_ = receiver;
-    static_assert(sizeof(member) <= sizeof(action.member_));
-    std::memcpy(action.member_.data(), &member, sizeof(member));
-    return action;
+    return BindMember(receiver, member);
+  }
+
+  /// Binds a member that takes some arguments by const reference, so a handler need not copy them.
+  template <class T, class... Params>
+    requires(detail::kTakesArgs<detail::TypeList<Params...>, detail::TypeList<Args...>> && !std::is_same_v<void (T::*)(Params...), void (T::*)(Args...)>)
+  static Action Bind(T* receiver, void (T::*member)(Params...)) {
+    return BindMember(receiver, member);
   }
 
   explicit operator bool() const { return static_cast<bool>(fn_); }
@@ -60,6 +74,16 @@ class Action {
   }
 
  private:
+  template <class T, class Member>
+  static Action BindMember(T* receiver, Member member) {
+    Action action;
+    action.fn_ = [receiver, member](Args... args) { (receiver->*member)(std::forward<Args>(args)...); };
+    action.receiver_ = receiver;
+    static_assert(sizeof(member) <= sizeof(action.member_));
+    std::memcpy(action.member_.data(), &member, sizeof(member));
+    return action;
+  }
+
   std::function<void(Args...)> fn_;
   const void* receiver_ = nullptr;
   std::array<unsigned char, 16> member_{};

@@ -86,7 +86,7 @@ std::string RotateBackup(const fs::path& path, const fs::path& backup) {
   fs::remove(staging, ec);
   if (LinkOrCopy(path, staging, ec)) fs::rename(staging, backup, ec);
   if (ec) {
-    const std::string error = "Cannot keep " + path.string() + " as " + backup.string() + ": " + ec.message();
+    std::string error = "Cannot keep " + path.string() + " as " + backup.string() + ": " + ec.message();
     fs::remove(staging, ec);
     return error;
   }

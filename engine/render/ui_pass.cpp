@@ -223,7 +223,7 @@ void UiPass::Draw(RenderDevice& device, const Rect& gameArea) {
       DrawImage(device, *image, item, rect);
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       DrawText(device, *text, item, rect);
-    } else {
+    } else if (item.graphic != nullptr) {
       item.graphic->DrawCustom(device, item, rect);
     }
   }

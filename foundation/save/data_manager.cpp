@@ -39,7 +39,7 @@ std::string KeepDamagedText(const std::string& text) {
     if (keptText(DamagedSlot(n)) == text) return DamagedSlot(n);
   }
   for (int n = 1; n <= kDamagedSlots; ++n) {
-    const std::string key = DamagedSlot(n);
+    std::string key = DamagedSlot(n);
     if (PlayerPrefs::HasKey(key) && keptText(key) != "") continue;  // holds something: never written over
     PlayerPrefs::SetString(key, text);
     return key;

@@ -112,7 +112,7 @@ void AdcolonyAdsManager::RequestRewarded() {
   Ads::RequestInterstitialAd(rewardedZoneId, &options);
 }
 
-void AdcolonyAdsManager::OnConfigurationCompleted(std::vector<adcolony::Zone> zones) {
+void AdcolonyAdsManager::OnConfigurationCompleted(const std::vector<adcolony::Zone>& zones) {
   LogUtils::Log(Prefixed(" OnConfigurationCompleted called"));
   if (zones.empty()) {
     LogUtils::Log(Prefixed(" Configure Failed"));
@@ -123,7 +123,7 @@ void AdcolonyAdsManager::OnConfigurationCompleted(std::vector<adcolony::Zone> zo
   RequestRewarded();
 }
 
-void AdcolonyAdsManager::OnRequestInterstitial(std::shared_ptr<adcolony::InterstitialAd> ad) {
+void AdcolonyAdsManager::OnRequestInterstitial(const std::shared_ptr<adcolony::InterstitialAd>& ad) {
   LogUtils::Log(Prefixed(" OnRequestInterstitial called id: " + ad->ZoneId));
   if (ad->ZoneId == interstitialZoneId) {
     currentRetryInterstitial = 0;
@@ -135,7 +135,7 @@ void AdcolonyAdsManager::OnRequestInterstitial(std::shared_ptr<adcolony::Interst
   }
 }
 
-void AdcolonyAdsManager::OnRequestInterstitialFailed(std::string zoneId) {
+void AdcolonyAdsManager::OnRequestInterstitialFailed(const std::string& zoneId) {
   LogUtils::LogError(Prefixed(" Load Ad Faild zoneID " + zoneId));
   if (zoneId == interstitialZoneId && currentRetryInterstitial < maxRetryCount) {
     currentRetryInterstitial += 1;
@@ -149,7 +149,7 @@ void AdcolonyAdsManager::OnRequestInterstitialFailed(std::string zoneId) {
   }
 }
 
-void AdcolonyAdsManager::OnClosed(std::shared_ptr<adcolony::InterstitialAd> ad) {
+void AdcolonyAdsManager::OnClosed(const std::shared_ptr<adcolony::InterstitialAd>& ad) {
   LogUtils::Log(Prefixed(std::string(" OnClosed called, expired: ") + ads_text::BoolText(ad->Expired())));
   InvokeOnce(adsEventHandler, true);
   if (ad->ZoneId == interstitialZoneId) {
@@ -168,7 +168,7 @@ void AdcolonyAdsManager::OnClosed(std::shared_ptr<adcolony::InterstitialAd> ad) 
   }
 }
 
-void AdcolonyAdsManager::OnRewardGranted(std::string zoneId, bool success, std::string name, int amount) {
+void AdcolonyAdsManager::OnRewardGranted(const std::string& zoneId, bool success, const std::string& name, int amount) {
   const std::string rest = std::string("\n\tsuccess: ") + ads_text::BoolText(success) + "\n\tname: " + name +
                            "\n\tamount: " + std::to_string(amount);
   if (zoneId != rewardedZoneId) {
@@ -180,15 +180,15 @@ void AdcolonyAdsManager::OnRewardGranted(std::string zoneId, bool success, std::
 }
 
 void AdcolonyAdsManager::OnAdViewLoaded(std::shared_ptr<adcolony::AdColonyAdView> view) {
-  adView = view;
+  adView = std::move(view);
   LogUtils::LogWarning("AdColony OnAdViewLoaded called");
   adView->HideAdView();
 }
 
-void AdcolonyAdsManager::OnAdViewClosed(std::shared_ptr<adcolony::AdColonyAdView> /*view*/) {
+void AdcolonyAdsManager::OnAdViewClosed(const std::shared_ptr<adcolony::AdColonyAdView>& /*view*/) {
   LogUtils::Log("AdColony OnAdViewClosed called");
 }
 
-void AdcolonyAdsManager::OnAdViewFailedToLoad(std::shared_ptr<adcolony::AdColonyAdView> /*view*/) {
+void AdcolonyAdsManager::OnAdViewFailedToLoad(const std::shared_ptr<adcolony::AdColonyAdView>& /*view*/) {
   LogUtils::LogError("AdColony Banner ad failed to load");
 }

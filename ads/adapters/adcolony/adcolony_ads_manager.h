@@ -32,14 +32,14 @@ class AdcolonyAdsManager : public IAdsManager {
 
   void RequestInterstitial();
   void RequestRewarded();
-  void OnConfigurationCompleted(std::vector<adcolony::Zone> zones);
-  void OnRequestInterstitial(std::shared_ptr<adcolony::InterstitialAd> ad);
-  void OnRequestInterstitialFailed(std::string zoneId);
-  void OnClosed(std::shared_ptr<adcolony::InterstitialAd> ad);
-  void OnRewardGranted(std::string zoneId, bool success, std::string name, int amount);
+  void OnConfigurationCompleted(const std::vector<adcolony::Zone>& zones);
+  void OnRequestInterstitial(const std::shared_ptr<adcolony::InterstitialAd>& ad);
+  void OnRequestInterstitialFailed(const std::string& zoneId);
+  void OnClosed(const std::shared_ptr<adcolony::InterstitialAd>& ad);
+  void OnRewardGranted(const std::string& zoneId, bool success, const std::string& name, int amount);
   void OnAdViewLoaded(std::shared_ptr<adcolony::AdColonyAdView> view);
-  void OnAdViewClosed(std::shared_ptr<adcolony::AdColonyAdView> view);
-  void OnAdViewFailedToLoad(std::shared_ptr<adcolony::AdColonyAdView> view);
+  void OnAdViewClosed(const std::shared_ptr<adcolony::AdColonyAdView>& view);
+  void OnAdViewFailedToLoad(const std::shared_ptr<adcolony::AdColonyAdView>& view);
 
   AdvertiserSettings setting;
   int weight = 0;

@@ -59,7 +59,7 @@ void AdmobBaner::HandleAdLoaded() {
   isLoaded = true;
 }
 
-void AdmobBaner::HandleAdFailedToLoad(std::string message) {
+void AdmobBaner::HandleAdFailedToLoad(const std::string& message) {
   LogUtils::LogError("AdmobBaner Handle Baner FailedToReceiveAd event received with message: " + message);
 }
 

@@ -24,7 +24,7 @@ class AdmobBaner {
   void Hide();
 
   void HandleAdLoaded();
-  void HandleAdFailedToLoad(std::string message);
+  void HandleAdFailedToLoad(const std::string& message);
   void HandleAdOpened();
   void HandleAdClosed();
   void HandleAdLeftApplication();

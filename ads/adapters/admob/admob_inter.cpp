@@ -50,7 +50,7 @@ void AdmobInter::HandleInterstitialLoaded() {
   currentRetry = 0;
 }
 
-void AdmobInter::HandleInterstitialFailedToLoad(std::string message) {
+void AdmobInter::HandleInterstitialFailedToLoad(const std::string& message) {
   if (currentRetry >= StorePref::MaxRetryAds()) {
     engine::Log::Error("AdmobInter FailedToLoad event received with message: " + message);
     return;

@@ -20,7 +20,7 @@ class AdmobInter {
   bool Show(AdsEventHandler callback);
 
   void HandleInterstitialLoaded();
-  void HandleInterstitialFailedToLoad(std::string message);
+  void HandleInterstitialFailedToLoad(const std::string& message);
   void HandleInterstitialOpened();
   void HandleInterstitialClose();
   void HandleInterstitialLeftApplication();

@@ -51,7 +51,7 @@ bool AdmobReward::Show(AdsEventHandler callback, RewardEventHandler rewardCallba
   return false;
 }
 
-void AdmobReward::HandleRewardBasedVideoOnAdRewarded(admob::Reward reward) {
+void AdmobReward::HandleRewardBasedVideoOnAdRewarded(const admob::Reward& reward) {
   LogUtils::Log("AdmobReward Rewarded event received.");
   InvokeOnce(rewardEventHandler, true, reward.Type, static_cast<float>(reward.Amount));
 }
@@ -67,7 +67,7 @@ void AdmobReward::HandleRewardBasedVideoLoaded() {
   currentRetry = 0;
 }
 
-void AdmobReward::HandleRewardBasedVideoFailedToLoad(std::string message) {
+void AdmobReward::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   if (currentRetry >= StorePref::MaxRetryAds()) {
     LogUtils::LogError("AdmobReward Failed event received with message: " + message);
     return;

@@ -22,10 +22,10 @@ class AdmobReward {
   [[nodiscard]] bool IsLoaded() const { return rewardBasedVideo != nullptr && rewardBasedVideo->IsLoaded(); }
   bool Show(AdsEventHandler callback, RewardEventHandler rewardCallback);
 
-  void HandleRewardBasedVideoOnAdRewarded(admob::Reward reward);
+  void HandleRewardBasedVideoOnAdRewarded(const admob::Reward& reward);
   void HandleRewardBasedVideoClosed();
   void HandleRewardBasedVideoLoaded();
-  void HandleRewardBasedVideoFailedToLoad(std::string message);
+  void HandleRewardBasedVideoFailedToLoad(const std::string& message);
 
   admob::RewardBasedVideoAd* rewardBasedVideo = nullptr;  ///< the shared object; the network owns it
   std::string REWARD_ID;

@@ -94,7 +94,7 @@ void IronsourceAdsManager::InterstitialAdClosedEvent() {
   RequestInterstitial();
 }
 
-void IronsourceAdsManager::InterstitialAdLoadFailedEvent(IronSourceError error) {
+void IronsourceAdsManager::InterstitialAdLoadFailedEvent(const IronSourceError& error) {
   if (currentRetryInterstitial >= StorePref::MaxRetryAds()) {
     LogUtils::LogError("IronsourceAdsManager onInterstitialAdLoadFailedEvent event received with message: " +
                        error.getDescription());
@@ -111,7 +111,7 @@ void IronsourceAdsManager::InterstitialAdReadyEvent() {
   LogUtils::LogWarning("IronsourceAdsManager onInterstitialAdReadyEvent.");
 }
 
-void IronsourceAdsManager::RewardedVideoAdRewardedEvent(IronSourcePlacement placement) {
+void IronsourceAdsManager::RewardedVideoAdRewardedEvent(const IronSourcePlacement& placement) {
   LogUtils::Log("IronsourceAdsManager onRewardedVideoAdRewardedEvent - RewardName " + placement.getRewardName() +
                 " amount:" + std::to_string(placement.getRewardAmount()));
   InvokeOnce(rewardEventHandler, true, placement.getRewardName(), static_cast<float>(placement.getRewardAmount()));
@@ -122,7 +122,7 @@ void IronsourceAdsManager::RewardedVideoAdClosedEvent() {
   InvokeOnce(adsEventHandler, true);
 }
 
-void IronsourceAdsManager::RewardedVideoAdShowFailedEvent(IronSourceError error) {
+void IronsourceAdsManager::RewardedVideoAdShowFailedEvent(const IronSourceError& error) {
   if (currentRetryRewardedVideo >= StorePref::MaxRetryAds()) {
     LogUtils::LogWarning("IronsourceAdsManager RewardVideo Failed event received with message: " +
                          error.getDescription());
@@ -150,6 +150,6 @@ void IronsourceAdsManager::BannerAdLoadedEvent() {
   bannerLoad = true;
 }
 
-void IronsourceAdsManager::BannerAdLoadFailedEvent(IronSourceError error) {
+void IronsourceAdsManager::BannerAdLoadFailedEvent(const IronSourceError& error) {
   LogUtils::LogError("IronsourceAdsManager onBannerAdLoadFailedEvent. IronSourceError " + error.getDescription());
 }

@@ -27,14 +27,14 @@ class IronsourceAdsManager : public IAdsManager {
   void RequestInterstitial();
 
   void InterstitialAdClosedEvent();
-  void InterstitialAdLoadFailedEvent(IronSourceError error);
+  void InterstitialAdLoadFailedEvent(const IronSourceError& error);
   void InterstitialAdReadyEvent();
-  void RewardedVideoAdRewardedEvent(IronSourcePlacement placement);
+  void RewardedVideoAdRewardedEvent(const IronSourcePlacement& placement);
   void RewardedVideoAdClosedEvent();
-  void RewardedVideoAdShowFailedEvent(IronSourceError error);
+  void RewardedVideoAdShowFailedEvent(const IronSourceError& error);
   void RewardedVideoAvailabilityChangedEvent(bool available);
   void BannerAdLoadedEvent();
-  void BannerAdLoadFailedEvent(IronSourceError error);
+  void BannerAdLoadFailedEvent(const IronSourceError& error);
 
   AdsEventHandler adsEventHandler;
   RewardEventHandler rewardEventHandler;

@@ -101,13 +101,13 @@ void VungleAdsManager::OnInitialized() {
   }
 }
 
-void VungleAdsManager::OnLog(std::string message) { LogUtils::LogError("VungleAdsManager SDK message: " + message); }
+void VungleAdsManager::OnLog(const std::string& message) { LogUtils::LogError("VungleAdsManager SDK message: " + message); }
 
-void VungleAdsManager::OnAdStarted(std::string placement) {
+void VungleAdsManager::OnAdStarted(const std::string& placement) {
   LogUtils::Log("VungleAdsManager Ad " + placement + " is starting!  Pause your game  animation or sound here.");
 }
 
-void VungleAdsManager::OnPlayableChanged(std::string placement, bool playable) {
+void VungleAdsManager::OnPlayableChanged(const std::string& placement, bool playable) {
   LogUtils::LogWarning("VungleAdsManager Ad's playable state has been changed! placementID " + placement +
                        ". adPlayable: " + BoolText(playable));
   // A blank id never matches: a switched-off kind stays off.
@@ -118,7 +118,7 @@ void VungleAdsManager::OnPlayableChanged(std::string placement, bool playable) {
   }
 }
 
-void VungleAdsManager::OnAdFinished(std::string placement, AdFinishedEventArgs args) {
+void VungleAdsManager::OnAdFinished(const std::string& placement, AdFinishedEventArgs args) {
   LogUtils::Log("VungleAdsManager Ad finished - placementID " + placement + ", was call to action clicked:" +
                 BoolText(args.WasCallToActionClicked) + ", is completed view:" + BoolText(args.IsCompletedView));
   if (placement == BANNER_ID) banerShowing_ = false;

@@ -30,10 +30,10 @@ class VungleAdsManager : public IAdsManager {
   int Weight() override { return weight; }
 
   void OnInitialized();
-  void OnLog(std::string message);
-  void OnAdStarted(std::string placement);
-  void OnPlayableChanged(std::string placement, bool playable);
-  void OnAdFinished(std::string placement, AdFinishedEventArgs args);
+  void OnLog(const std::string& message);
+  void OnAdStarted(const std::string& placement);
+  void OnPlayableChanged(const std::string& placement, bool playable);
+  void OnAdFinished(const std::string& placement, AdFinishedEventArgs args);
 
   std::string INTER_ID;
   std::string BANNER_ID;

@@ -7,7 +7,6 @@
 namespace adstest {
 namespace {
 
-using clients::LoadOutcome;
 using clients::ShowEnd;
 using engine::UiQuery;
 

@@ -31,7 +31,7 @@ inline std::string PictureBytes(int width, int height, std::uint8_t red, bool jp
   engine::render::Pixels pixels;
   pixels.width = width;
   pixels.height = height;
-  pixels.rgba.resize(static_cast<std::size_t>(width * height * 4));
+  pixels.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
     pixels.rgba[i] = red;
     pixels.rgba[i + 1] = 40;

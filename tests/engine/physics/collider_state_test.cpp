@@ -10,7 +10,6 @@
 namespace {
 
 using engine::BoxCollider2D;
-using engine::Ref;
 using ColliderState = testsupport::PhysicsTest;
 
 TEST_F(ColliderState, WhatIsSwitchedOffIsNeverHitAndComesBack) {

@@ -36,7 +36,9 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
   // Turned, tiled and scrolled pictures, a flip book, plain and turned rectangles, a polygon, lines.
   for (int i = 0; i < 12; ++i) {
     auto part = GameObject::Create("Part");
-    part->transform().localPosition = {static_cast<float>(i % 4) - 2.0f, static_cast<float>(i / 4) - 1.0f, 0.0f};
+    const int column = i % 4;
+    const int row = i / 4;
+    part->transform().localPosition = {static_cast<float>(column) - 2.0f, static_cast<float>(row) - 1.0f, 0.0f};
     part->transform().localRotationZ = static_cast<float>(i * 29);
     auto sprite = part->AddComponent<engine::SpriteRenderer>();
     if (i % 3 != 0) sprite->sprite = "Art/part";

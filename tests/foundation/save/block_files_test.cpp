@@ -242,7 +242,7 @@ TEST_F(SaveBlockFiles, TheFileOnDiskIsTheSaveSetXoredWithTheDeviceId) {
 }
 
 TEST_F(SaveBlockFiles, ByteLevelCallsWriteAndReadAnyBytesWithOneBackup) {
-  const std::string first("\x00\xff not JSON \x01", 14);
+  const std::string first("\x00\xff not JSON \x01\x00", 14);  // ends in a zero byte
   const std::string second = "[1, 2, 3]";
   std::string bytes = first;
   ASSERT_TRUE(SaveGameManager::I().SaveToMandatoryFile(bytes));
