@@ -48,8 +48,8 @@ void AnalyticsClient::LogWarning(std::string_view line) const {
   if (isLogger_) engine::Log::Warning(line);
 }
 
-void AnalyticsClient::Initialize(std::string_view trackingId, std::string_view applicationName,
-                                 bool logExceptions, bool gatherSystemInfo, bool isLogger) {
+void AnalyticsClient::Initialize(std::string_view trackingId, std::string_view applicationName, bool logExceptions,
+                                 bool gatherSystemInfo, bool isLogger) {
   if (trackingId.empty()) {
     engine::Log::Warning("No tracking code set for 'Other' platforms - hits will not be set");
     return;
@@ -105,8 +105,8 @@ void AnalyticsClient::LogTiming(std::string_view category, std::string_view vari
                                 long long timeInMS) {
   if (!initialized_) return;
   if (isLogger_) {
-    LogInfo("UA: Timing (" + std::string(category) + ", " + std::string(variableName) + ", " +
-            std::string(label) + ", " + std::to_string(timeInMS) + ")");
+    LogInfo("UA: Timing (" + std::string(category) + ", " + std::string(variableName) + ", " + std::string(label) +
+            ", " + std::to_string(timeInMS) + ")");
   }
   AnalyticData hit;
   hit.AddField("t", "timing");

@@ -58,8 +58,7 @@ class AnalyticsClient {
   // ---- hits (all ignored before initialisation)
   void LogEvent(std::string_view category, std::string_view action, std::string_view label, long long value);
   void LogScreenView(std::string_view screenName);
-  void LogTiming(std::string_view category, std::string_view variableName, std::string_view label,
-                 long long timeInMS);
+  void LogTiming(std::string_view category, std::string_view variableName, std::string_view label, long long timeInMS);
   void LogException(std::string_view desc, bool isFatal);
 
   // ---- custom dimensions and metrics, indexes 1 to 200
@@ -117,6 +116,6 @@ class AnalyticsClient {
   bool initialized_ = false;
   std::string userId_;
   bool queueLogs_ = false;
-  engine::Connection logListener_;  // engine log subscription while exceptions are logged
+  engine::Connection logListener_;                            // engine log subscription while exceptions are logged
   std::unordered_map<std::string, float> engineErrorSentAt_;  // text -> real time of its last hit
 };

@@ -7,9 +7,9 @@
 #include <string>
 
 struct AnalyticsSettings {
-  std::string trackingId;                                        // "tracking_id"
+  std::string trackingId;                                               // "tracking_id"
   std::string collectUrl = "https://www.google-analytics.com/collect";  // "collect_url"
-  std::string userAgent = "FighterEngine/1.0 (libcurl)";         // "user_agent"
+  std::string userAgent = "FighterEngine/1.0 (libcurl)";                // "user_agent"
   std::size_t queueLimit = 500;  // "queue_limit": hits the retry queue holds before dropping the oldest
   /// "hit_timeout_seconds": a hit's request ends (as a time-out) after this, so a collector that
   /// accepts and never answers cannot hold requests for ever.

@@ -1,6 +1,5 @@
 #include "analytics/google_analytics.h"
 
-
 #include "analytics/hit_format.h"
 #include "analytics/hit_request.h"
 #include "analytics/log_queue.h"

@@ -41,8 +41,7 @@ class GoogleAnalytics : public engine::Component {
                       bool gatherSystemInfo, bool _IsLogger);
 
   // ---- hits
-  static void LogEvent(std::string_view category, std::string_view action, std::string_view label,
-                       long long value);
+  static void LogEvent(std::string_view category, std::string_view action, std::string_view label, long long value);
   static void LogEvent(std::string_view category);
   static void LogEvent(std::string_view category, std::string_view action, long long value);
   static void LogAdsEvent(std::string_view message);

@@ -16,11 +16,11 @@ struct ScreenshotRequest {
 
 struct CommandLine {
   bool headless = false;
-  std::optional<std::uint64_t> frames;   ///< stop after this many frames
-  std::optional<double> seconds;         ///< stop after this much game time
-  std::filesystem::path dataDir;         ///< persistent data folder
+  std::optional<std::uint64_t> frames;  ///< stop after this many frames
+  std::optional<double> seconds;        ///< stop after this much game time
+  std::filesystem::path dataDir;        ///< persistent data folder
   std::optional<std::uint32_t> seed;
-  std::filesystem::path settingsFile;    ///< overrides data/settings.json
+  std::filesystem::path settingsFile;  ///< overrides data/settings.json
   std::filesystem::path inputScript;
   std::vector<ScreenshotRequest> screenshots;
   bool help = false;

@@ -18,7 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kDefaultFrameRate = 60;     // window cap when the game sets none
+constexpr int kDefaultFrameRate = 60;           // window cap when the game sets none
 constexpr double kMaxFrameSeconds = 1.0 / 3.0;  // a stall does not jump the game ahead further
 
 // Fails the run before its first frame when the script has a bad line.
@@ -50,10 +50,10 @@ void RunWindowFrames(const CommandLine& options, engine::Engine& engine) {
   while (!ShouldStop(options, engine)) {
     const auto start = Clock::now();
     engine.StepWithDelta(delta);
-    const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
-                                                                : kDefaultFrameRate;
-    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(1.0 / rate)));
+    const int rate =
+        engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : kDefaultFrameRate;
+    std::this_thread::sleep_until(
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
     const auto now = Clock::now();
     delta = std::min(kMaxFrameSeconds, std::chrono::duration<double>(now - last).count());
     last = now;
@@ -90,9 +90,8 @@ int RunFrameLoop(const CommandLine& options, engine::Engine& engine) {
   if (options.headless) {
     while (!ShouldStop(options, engine)) engine.Step();
   } else {
-    input.AttachWindowEvents([window, &render](engine::Vector2 p) {
-      return render.OutputToGame(window->WindowToOutput(p));
-    });
+    input.AttachWindowEvents(
+        [window, &render](engine::Vector2 p) { return render.OutputToGame(window->WindowToOutput(p)); });
     RunWindowFrames(options, engine);
   }
   return Finish(engine, render, started);

@@ -22,7 +22,7 @@ namespace fighter {
 
 /// Exit status of a run.
 inline constexpr int kRunOk = 0;
-inline constexpr int kRunFailed = 1;        ///< no window, or a screenshot not written
+inline constexpr int kRunFailed = 1;  ///< no window, or a screenshot not written
 inline constexpr int kRunBadInputScript = 2;
 
 /// Runs frames on `engine` (already booted) until the run ends; returns the exit status.

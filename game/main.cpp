@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
   settings.persistentDataPath = options.dataDir;
   settings.settingsFile = options.settingsFile;
   settings.seed = options.seed.value_or(options.headless ? 1u : static_cast<std::uint32_t>(std::random_device{}()));
-  settings.audio = options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Device;  // headless never opens a device
+  settings.audio =
+      options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Device;  // headless never opens a device
 
   const std::unique_ptr<engine::Engine> engine = fighter::MakeGameEngine(std::move(settings));
   // The ads SDK's test scene stands in for the boot when the settings ask for it.

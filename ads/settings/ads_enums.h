@@ -4,13 +4,27 @@
 #include <cstdint>
 
 enum class AdvertiserType : std::int32_t {
-  Admob = 0, Vungle = 1, AdColony = 2, Ironsource = 3, Plexa = 4, Facebook = 5,
-  Chartboost = 6, Heyzap = 7, AppLovin = 8, Unknow = 9,
+  Admob = 0,
+  Vungle = 1,
+  AdColony = 2,
+  Ironsource = 3,
+  Plexa = 4,
+  Facebook = 5,
+  Chartboost = 6,
+  Heyzap = 7,
+  AppLovin = 8,
+  Unknow = 9,
 };
 
 /// Id slots of a network's infoList; pairs are two names of one slot.
 enum class InfoAdsType : std::int32_t {
-  BannerId = 0, SDKKey = 0, InterId = 1, AppSignature = 1, RewardId = 2, AppId = 3, TestDeviceId = 3,
+  BannerId = 0,
+  SDKKey = 0,
+  InterId = 1,
+  AppSignature = 1,
+  RewardId = 2,
+  AppId = 3,
+  TestDeviceId = 3,
 };
 
 enum class MediationMode : std::int32_t { OrderMediation = 0, PercentMediation = 1 };

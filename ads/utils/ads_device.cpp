@@ -8,9 +8,12 @@
 namespace {
 
 constexpr std::pair<const char*, RuntimePlatform> kPlatformNames[] = {
-    {"Android", RuntimePlatform::Android},         {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
-    {"tvOS", RuntimePlatform::tvOS},               {"OSXPlayer", RuntimePlatform::OSXPlayer},
-    {"WindowsPlayer", RuntimePlatform::WindowsPlayer}, {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
+    {"Android", RuntimePlatform::Android},
+    {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
+    {"tvOS", RuntimePlatform::tvOS},
+    {"OSXPlayer", RuntimePlatform::OSXPlayer},
+    {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
+    {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
     {"WebGLPlayer", RuntimePlatform::WebGLPlayer},
 };
 

@@ -18,8 +18,14 @@ bool LogUtils::IsEnabled() { return Gate() && Gate()(); }
 void LogUtils::Write(int level, const std::string& message) {
   const std::string line = std::string(TAG) + ": " + message;
   switch (level) {
-    case 0: engine::Log::Info(line); break;
-    case 1: engine::Log::Warning(line); break;
-    default: engine::Log::Error(line); break;
+    case 0:
+      engine::Log::Info(line);
+      break;
+    case 1:
+      engine::Log::Warning(line);
+      break;
+    default:
+      engine::Log::Error(line);
+      break;
   }
 }

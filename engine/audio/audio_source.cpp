@@ -18,8 +18,8 @@ void AudioSource::Play() {
 Tween AudioSource::FadeVolume(float to, float seconds, Action<> onComplete) {
   KillFade();
   // The tween ends with this component, so the captured pointer never dangles.
-  return Tweens::To(self(), [this] { return source_.volume(); }, [this](float v) { source_.SetVolume(v); }, to,
-                    seconds)
+  return Tweens::To(
+             self(), [this] { return source_.volume(); }, [this](float v) { source_.SetVolume(v); }, to, seconds)
       .OnComplete(std::move(onComplete));
 }
 

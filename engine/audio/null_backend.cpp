@@ -32,8 +32,10 @@ void NullBackend::StopAll() {
 void NullBackend::Play(VoiceId voice, const ClipRef& clip, const VoiceStart& start) {
   Voice state{clip, start, start.volume, 0.0f, false};
   Record(VoiceEvent::Play, voice, &state);
-  if (clip && clip->wav.frameCount > 0) voices_[voice] = std::move(state);
-  else voices_.erase(voice);
+  if (clip && clip->wav.frameCount > 0)
+    voices_[voice] = std::move(state);
+  else
+    voices_.erase(voice);
 }
 
 void NullBackend::Stop(VoiceId voice) {

@@ -18,9 +18,7 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kMixChannels = 32;
 
-int MixVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
@@ -72,11 +70,11 @@ Mix_Chunk* SdlBackend::ChunkFor(const Clip& clip, float pitch) {
 
   const WavData& wav = clip.wav;
   const SDL_AudioFormat sourceFormat = wav.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-  const int sourceRate = std::max(1000, static_cast<int>(std::lround(
-                                            wav.sampleRate * (static_cast<double>(pitchKey) / 100.0))));
+  const int sourceRate =
+      std::max(1000, static_cast<int>(std::lround(wav.sampleRate * (static_cast<double>(pitchKey) / 100.0))));
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, sourceFormat, static_cast<Uint8>(wav.channels), sourceRate,
-                        deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, sourceFormat, static_cast<Uint8>(wav.channels), sourceRate, deviceFormat_,
+                        static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
     Log::Warning("audio: cannot convert clip \"" + clip.path + "\": " + SDL_GetError());
     return nullptr;
   }
@@ -90,10 +88,8 @@ Mix_Chunk* SdlBackend::ChunkFor(const Clip& clip, float pitch) {
     Log::Warning("audio: cannot convert clip \"" + clip.path + "\": " + SDL_GetError());
     return nullptr;
   }
-  converted->buffer.resize(cvt.needed != 0 ? static_cast<std::size_t>(cvt.len_cvt)
-                                           : wav.samples.size());
-  converted->chunk =
-      Mix_QuickLoad_RAW(converted->buffer.data(), static_cast<Uint32>(converted->buffer.size()));
+  converted->buffer.resize(cvt.needed != 0 ? static_cast<std::size_t>(cvt.len_cvt) : wav.samples.size());
+  converted->chunk = Mix_QuickLoad_RAW(converted->buffer.data(), static_cast<Uint32>(converted->buffer.size()));
   if (converted->chunk == nullptr) return nullptr;
   Mix_Chunk* chunk = converted->chunk;
   chunks_.emplace(key, std::move(converted));

@@ -28,8 +28,7 @@ struct WavData {
 
 /// Parses a whole WAV file. On failure returns nullopt and, when given, puts
 /// the reason in *error. Never reads past the bytes given.
-[[nodiscard]] std::optional<WavData> ParseWav(std::span<const std::uint8_t> bytes,
-                                              std::string* error = nullptr);
+[[nodiscard]] std::optional<WavData> ParseWav(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 /// Reads and parses the WAV file at `file`: one read of the whole file, whose
 /// buffer then holds the samples (no second copy). Failure as ParseWav, with

@@ -126,8 +126,8 @@ Connection Engine::AddHook(FramePhase phase, std::function<void()> hook) {
 
 void Engine::InsertHook(Hook hook) {
   // After every hook of the same or an earlier rank: within a rank, the order added.
-  auto at = std::upper_bound(hooks_.begin(), hooks_.end(), hook.rank,
-                             [](int rank, const Hook& h) { return rank < h.rank; });
+  auto at =
+      std::upper_bound(hooks_.begin(), hooks_.end(), hook.rank, [](int rank, const Hook& h) { return rank < h.rank; });
   hooks_.insert(at, std::move(hook));
 }
 

@@ -125,14 +125,14 @@ enum class AudioOutput { Null, Device };
 
 struct EngineSettings {
   bool headless = true;
-  double fixedDeltaTime = 1.0 / 30.0;   ///< frame time when headless
+  double fixedDeltaTime = 1.0 / 30.0;        ///< frame time when headless
   std::filesystem::path persistentDataPath;  ///< save folder; made when missing
-  std::filesystem::path resourcePath;   ///< data/ folder; empty = the built-in one
-  std::filesystem::path settingsFile;   ///< app settings; empty = data/settings.json
-  std::uint32_t seed = 0;               ///< the random source's seed
-  int targetFrameRate = -1;             ///< window only; -1 = no cap
-  AudioOutput audio = AudioOutput::Null;  ///< Device opens the default output (falls back to Null)
-  SystemList systems;                   ///< made in order after the scene loader; see the list above
+  std::filesystem::path resourcePath;        ///< data/ folder; empty = the built-in one
+  std::filesystem::path settingsFile;        ///< app settings; empty = data/settings.json
+  std::uint32_t seed = 0;                    ///< the random source's seed
+  int targetFrameRate = -1;                  ///< window only; -1 = no cap
+  AudioOutput audio = AudioOutput::Null;     ///< Device opens the default output (falls back to Null)
+  SystemList systems;                        ///< made in order after the scene loader; see the list above
 };
 
 enum class FramePhase { Input, SceneLoad, Physics, Animation, Tweens, Render, EndOfFrame, Quit };
@@ -210,19 +210,19 @@ class Engine {
   struct Hook {
     std::uint64_t id;
     FramePhase phase;
-    int rank;                   // the adding system's place; kAfterSystems for everyone else
+    int rank;  // the adding system's place; kAfterSystems for everyone else
     std::function<void()> run;
-    bool removed;               // skipped, then dropped once no phase runs
+    bool removed;  // skipped, then dropped once no phase runs
   };
   static constexpr int kAfterSystems = 1 << 30;
-  std::vector<Hook> hooks_;  // sorted by rank, then by when they were added
+  std::vector<Hook> hooks_;              // sorted by rank, then by when they were added
   std::vector<Hook> addedWhileRunning_;  // joins hooks_ when the running phase ends
   std::uint64_t nextHookId_ = 1;
-  int runningHooks_ = 0;     // phases in progress: removal only empties the slot
+  int runningHooks_ = 0;            // phases in progress: removal only empties the slot
   int makingRank_ = kAfterSystems;  // the system being made, while the constructor runs
   std::shared_ptr<Engine*> alive_ = std::make_shared<Engine*>(this);  // connections hold it weakly
-  std::map<std::type_index, void*> services_;   // finds a system
-  std::vector<SystemHandle> systems_;           // owns them, in creation order
+  std::map<std::type_index, void*> services_;                         // finds a system
+  std::vector<SystemHandle> systems_;                                 // owns them, in creation order
   std::vector<std::string> systemNames_;
   std::map<std::type_index, void*> state_;
   std::vector<std::shared_ptr<void>> stateOrder_;

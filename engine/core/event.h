@@ -32,9 +32,8 @@ struct TypeList {};
 template <class Params, class Args>
 inline constexpr bool kTakesArgs = false;
 template <class... P, class... A>
-  requires(sizeof...(P) == sizeof...(A))
-inline constexpr bool kTakesArgs<TypeList<P...>, TypeList<A...>> =
-    ((std::is_same_v<P, A> || std::is_same_v<P, const std::remove_cvref_t<A>&>) && ...);
+requires(sizeof...(P) == sizeof...(A)) inline constexpr bool kTakesArgs<TypeList<P...>, TypeList<A...>> =
+    ((std::is_same_v<P, A> || std::is_same_v<P, const std::remove_cvref_t<A>&>)&&...);
 }  // namespace detail
 
 template <class... Args>
@@ -45,8 +44,8 @@ class Action {
 
   /// Wraps any callable; the copies of this action are equal to each other only.
   template <class F>
-    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Action>)
-  Action(F f)  // NOLINT(google-explicit-constructor)
+  requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Action>)
+      Action(F f)  // NOLINT(google-explicit-constructor)
       : fn_(std::move(f)), id_(detail::NextActionId()) {}
 
   /// Binds a member function; equal to every other binding of the same receiver and member.
@@ -57,8 +56,9 @@ class Action {
 
   /// Binds a member that takes some arguments by const reference, so a handler need not copy them.
   template <class T, class... Params>
-    requires(detail::kTakesArgs<detail::TypeList<Params...>, detail::TypeList<Args...>> && !std::is_same_v<void (T::*)(Params...), void (T::*)(Args...)>)
-  static Action Bind(T* receiver, void (T::*member)(Params...)) {
+  requires(detail::kTakesArgs<detail::TypeList<Params...>, detail::TypeList<Args...>> &&
+           !std::is_same_v<void (T::*)(Params...), void (T::*)(Args...)>) static Action
+      Bind(T* receiver, void (T::*member)(Params...)) {
     return BindMember(receiver, member);
   }
 
@@ -149,8 +149,14 @@ class Event {
       }
     }
   }
-  Event& operator+=(Callback callback) { Add(std::move(callback)); return *this; }
-  Event& operator-=(const Callback& callback) { Remove(callback); return *this; }
+  Event& operator+=(Callback callback) {
+    Add(std::move(callback));
+    return *this;
+  }
+  Event& operator-=(const Callback& callback) {
+    Remove(callback);
+    return *this;
+  }
 
   void Clear() {
     if (invoking_ > 0) {
@@ -191,7 +197,9 @@ class Event {
     }
   }
   template <class... Given>
-  void operator()(Given&&... args) const { Invoke(std::forward<Given>(args)...); }
+  void operator()(Given&&... args) const {
+    Invoke(std::forward<Given>(args)...);
+  }
 
  private:
   struct Slot {

@@ -41,9 +41,7 @@ struct Rect {
   float y = 0.0f;
   float width = 0.0f;
   float height = 0.0f;
-  [[nodiscard]] bool Contains(Vector2 p) const {
-    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
-  }
+  [[nodiscard]] bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

@@ -11,11 +11,10 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): none
+  Ref(std::nullptr_t) {}                                   // NOLINT(google-explicit-constructor): none
   Ref(const std::shared_ptr<T>& object) : ptr_(object) {}  // NOLINT
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.weak()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : ptr_(other.weak()) {}  // NOLINT
 
   /// The object, or nullptr when it is none or destroyed. Do not keep it past the frame.
   [[nodiscard]] T* get() const {
@@ -32,7 +31,9 @@ class Ref {
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
   template <class U>
-  friend bool operator==(const Ref& a, const U* b) { return a.get() == b; }
+  friend bool operator==(const Ref& a, const U* b) {
+    return a.get() == b;
+  }
 
  private:
   std::weak_ptr<T> ptr_;

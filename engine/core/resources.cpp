@@ -81,9 +81,7 @@ std::optional<Json> ParseAsset(std::string_view path) {
 
 }  // namespace
 
-std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
-  return ParseAsset<nlohmann::json>(path);
-}
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) { return ParseAsset<nlohmann::json>(path); }
 
 std::optional<nlohmann::ordered_json> Resources::LoadOrderedJson(std::string_view path) {
   return ParseAsset<nlohmann::ordered_json>(path);

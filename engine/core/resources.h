@@ -30,8 +30,7 @@ class Resources {
   [[nodiscard]] static const std::filesystem::path& Root();
 
   /// The file for `path` + `extension` under data/, or none when refused or absent.
-  [[nodiscard]] static std::optional<std::filesystem::path> Resolve(std::string_view path,
-                                                                    std::string_view extension);
+  [[nodiscard]] static std::optional<std::filesystem::path> Resolve(std::string_view path, std::string_view extension);
   /// True for a relative path that stays inside data/.
   [[nodiscard]] static bool IsSafePath(std::string_view path);
 

@@ -111,9 +111,15 @@ void RoutineScheduler::Tick() {
     auto& promise = state->coroutine.promise();
     bool ready = false;
     switch (promise.wait) {
-      case WaitKind::None: ready = true; break;
-      case WaitKind::NextFrame: ready = frame > promise.waitFrame; break;
-      case WaitKind::EndOfFrame: ready = false; break;
+      case WaitKind::None:
+        ready = true;
+        break;
+      case WaitKind::NextFrame:
+        ready = frame > promise.waitFrame;
+        break;
+      case WaitKind::EndOfFrame:
+        ready = false;
+        break;
       case WaitKind::Condition:
         ready = frame > promise.waitFrame && (!promise.ready || promise.ready());
         break;
@@ -138,8 +144,8 @@ void RoutineScheduler::Reap() {
 }
 
 std::size_t RoutineScheduler::runningCount() const {
-  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                                [](const auto& s) { return !s->done; }));
+  return static_cast<std::size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->done; }));
 }
 
 }  // namespace engine

@@ -53,8 +53,8 @@ class Routine {
 
 struct RoutinePromise {
   WaitKind wait = WaitKind::None;
-  std::function<bool()> ready;   // for WaitKind::Condition
-  std::uint64_t waitFrame = 0;   // frame in which the wait began
+  std::function<bool()> ready;  // for WaitKind::Condition
+  std::uint64_t waitFrame = 0;  // frame in which the wait began
 
   Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -154,7 +154,9 @@ inline auto operator co_await(const RoutineHandle& routine) {
 
 /// Awaiting an async operation (anything with IsDone) waits until it is done.
 template <class Op>
-  requires requires(const Op& op) { { op.IsDone() } -> std::convertible_to<bool>; }
+requires requires(const Op& op) {
+  { op.IsDone() } -> std::convertible_to<bool>;
+}
 auto operator co_await(std::shared_ptr<Op> op) {
   return WaitUntil([op] { return op->IsDone(); });
 }

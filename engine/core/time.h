@@ -7,10 +7,10 @@
 namespace engine {
 
 struct TimeState {
-  double deltaTime = 0.0;          // scaled
+  double deltaTime = 0.0;  // scaled
   double unscaledDeltaTime = 0.0;
   double timeScale = 1.0;
-  double time = 0.0;               // scaled seconds since start
+  double time = 0.0;  // scaled seconds since start
   double unscaledTime = 0.0;
   double realtimeSinceStartup = 0.0;
   std::uint64_t frameCount = 0;

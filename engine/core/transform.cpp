@@ -81,9 +81,7 @@ void Transform::SetPosition(Vector3 world) {
   localPosition = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
 }
 
-float Transform::rotationZ() const {
-  return localRotationZ + (parent_ ? parent_->transform().rotationZ() : 0.0f);
-}
+float Transform::rotationZ() const { return localRotationZ + (parent_ ? parent_->transform().rotationZ() : 0.0f); }
 
 void Transform::SetRotationZ(float worldDegrees) {
   localRotationZ = worldDegrees - (parent_ ? parent_->transform().rotationZ() : 0.0f);

@@ -193,8 +193,8 @@ std::vector<Ref<GameObject>> World::FindWithTag(std::string_view tag) const {
 }
 
 std::size_t World::objectCount() const {
-  return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
-                                                [](const auto& o) { return o && !o->IsDestroyed(); }));
+  return static_cast<std::size_t>(
+      std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o && !o->IsDestroyed(); }));
 }
 
 }  // namespace engine

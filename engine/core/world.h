@@ -75,9 +75,9 @@ class World {
 
  private:
   void DestroyNow(GameObject* object);
-  std::vector<std::shared_ptr<GameObject>> objects_;      // load order
-  std::vector<std::weak_ptr<Component>> components_;      // creation order
-  std::vector<std::shared_ptr<Object>> graveyard_;        // freed after the frame
+  std::vector<std::shared_ptr<GameObject>> objects_;  // load order
+  std::vector<std::weak_ptr<Component>> components_;  // creation order
+  std::vector<std::shared_ptr<Object>> graveyard_;    // freed after the frame
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   RoutineScheduler routines_;

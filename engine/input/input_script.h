@@ -28,10 +28,10 @@ enum class ScriptAction { Tap, TapName, Press, Release, Axis, Type };
 struct ScriptEvent {
   std::uint64_t frame = 0;
   ScriptAction action = ScriptAction::Tap;
-  std::string name;   ///< object, button, key or axis name; typed text
-  Vector2 point;      ///< tap position
-  float value = 0.0f; ///< axis value
-  int line = 0;       ///< where it came from, for messages
+  std::string name;    ///< object, button, key or axis name; typed text
+  Vector2 point;       ///< tap position
+  float value = 0.0f;  ///< axis value
+  int line = 0;        ///< where it came from, for messages
 };
 
 struct ScriptError {

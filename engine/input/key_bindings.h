@@ -12,10 +12,10 @@ namespace engine {
 
 struct KeyBinding {
   KeyCode key;
-  std::string_view axis;    ///< named axis the key moves, or empty
-  float axisValue;          ///< where the axis goes while the key is held (-1 or +1)
-  std::string_view button;  ///< named button the key holds, or empty
-  std::string_view meaning; ///< what it does in the game, for the README
+  std::string_view axis;     ///< named axis the key moves, or empty
+  float axisValue;           ///< where the axis goes while the key is held (-1 or +1)
+  std::string_view button;   ///< named button the key holds, or empty
+  std::string_view meaning;  ///< what it does in the game, for the README
 };
 
 /// Every binding, axes first.

@@ -7,13 +7,16 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(KeyCode::Count)> kNames = {
-    "None",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Space", "Return", "Escape", "Backspace", "Tab",
-    "LeftArrow", "RightArrow", "UpArrow", "DownArrow",
-    "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "None",      "A",         "B",          "C",           "D",
+    "E",         "F",         "G",          "H",           "I",
+    "J",         "K",         "L",          "M",           "N",
+    "O",         "P",         "Q",          "R",           "S",
+    "T",         "U",         "V",          "W",           "X",
+    "Y",         "Z",         "0",          "1",           "2",
+    "3",         "4",         "5",          "6",           "7",
+    "8",         "9",         "Space",      "Return",      "Escape",
+    "Backspace", "Tab",       "LeftArrow",  "RightArrow",  "UpArrow",
+    "DownArrow", "LeftShift", "RightShift", "LeftControl", "RightControl",
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

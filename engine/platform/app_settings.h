@@ -26,8 +26,7 @@ class AppSettings {
   [[nodiscard]] static const nlohmann::json& All();
   /// The object under `section`, or an empty object.
   [[nodiscard]] static const nlohmann::json& Section(std::string_view section);
-  [[nodiscard]] static std::string GetString(std::string_view section, std::string_view key,
-                                             std::string_view fallback);
+  [[nodiscard]] static std::string GetString(std::string_view section, std::string_view key, std::string_view fallback);
   [[nodiscard]] static int GetInt(std::string_view section, std::string_view key, int fallback);
   [[nodiscard]] static bool GetBool(std::string_view section, std::string_view key, bool fallback);
 };

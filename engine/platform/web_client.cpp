@@ -50,8 +50,7 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
-                           text.back() == '\n')) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
     text.remove_suffix(1);
   }
   return text;
@@ -86,20 +85,27 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 WebError ErrorKind(CURLcode code, const WebRequest::State& state) {
   switch (code) {
-    case CURLE_OK: return WebError::None;
+    case CURLE_OK:
+      return WebError::None;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: return WebError::Dns;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return WebError::Dns;
     case CURLE_COULDNT_CONNECT:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
-    case CURLE_SSL_CONNECT_ERROR: return WebError::Connection;
-    case CURLE_OPERATION_TIMEDOUT: return WebError::Timeout;
+    case CURLE_SSL_CONNECT_ERROR:
+      return WebError::Connection;
+    case CURLE_OPERATION_TIMEDOUT:
+      return WebError::Timeout;
     case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT: return WebError::Refused;
-    case CURLE_WRITE_ERROR: return state.tooLarge ? WebError::TooLarge : WebError::Other;
-    default: return WebError::Other;
+    case CURLE_URL_MALFORMAT:
+      return WebError::Refused;
+    case CURLE_WRITE_ERROR:
+      return state.tooLarge ? WebError::TooLarge : WebError::Other;
+    default:
+      return WebError::Other;
   }
 }
 
@@ -208,8 +214,7 @@ void Configure(WebRequest::State& state) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   }
   if (options.timeoutSeconds > 0) {
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(std::max(1.0, options.timeoutSeconds * 1000.0)));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, options.timeoutSeconds * 1000.0)));
   }
   if (options.method == "GET" && options.body.empty()) {
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -277,9 +282,7 @@ void WebClient::Start(const StatePtr& state) {
   Begin(state);
 }
 
-void WebClient::Cancel(const StatePtr& state) {
-  Finish(state, WebError::Cancelled, "cancelled");
-}
+void WebClient::Cancel(const StatePtr& state) { Finish(state, WebError::Cancelled, "cancelled"); }
 
 void WebClient::Poll() {
   Client& client = TheClient();
@@ -296,8 +299,7 @@ void WebClient::Shutdown(double graceSeconds) {
     Perform();
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (client.active.empty() || left.count() <= 0) break;
-    curl_multi_poll(client.multi, nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 50)),
-                    nullptr);
+    curl_multi_poll(client.multi, nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 50)), nullptr);
   }
   // Callbacks of cancelled requests may start new ones; those are cancelled too.
   for (int round = 0; round < 8 && (!client.active.empty() || !client.waiting.empty() || !client.toDeliver.empty());

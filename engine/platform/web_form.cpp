@@ -4,15 +4,13 @@ namespace engine {
 namespace {
 
 bool IsUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
 }
 
 }  // namespace
 
-void WebForm::AddField(std::string name, std::string value) {
-  fields_.emplace_back(std::move(name), std::move(value));
-}
+void WebForm::AddField(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
 
 void WebForm::AddField(std::string name, long long value) {
   fields_.emplace_back(std::move(name), std::to_string(value));

@@ -10,8 +10,7 @@ namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
@@ -52,8 +51,7 @@ WebRequest WebRequest::Get(std::string url, WebHeaders headers, double timeoutSe
   return Send(std::move(options));
 }
 
-WebRequest WebRequest::PostForm(std::string url, const WebForm& form, WebHeaders headers,
-                                double timeoutSeconds) {
+WebRequest WebRequest::PostForm(std::string url, const WebForm& form, WebHeaders headers, double timeoutSeconds) {
   WebRequestOptions options;
   options.method = "POST";
   options.url = std::move(url);

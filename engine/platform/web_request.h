@@ -61,9 +61,9 @@ struct WebResult {
 /// Settings of one request; the defaults make a plain GET without time-out.
 struct WebRequestOptions {
   std::string method = "GET";
-  std::string url;           // http:// or https:// only
-  WebHeaders headers;        // names and values must not hold CR or LF
-  std::string body;          // sent when not empty, or always for POST
+  std::string url;            // http:// or https:// only
+  WebHeaders headers;         // names and values must not hold CR or LF
+  std::string body;           // sent when not empty, or always for POST
   double timeoutSeconds = 0;  // whole transfer, counted from its start (not its wait); 0 = no limit
   bool followRedirects = false;
   std::size_t maxResponseBytes = 32u << 20;  // a longer body ends the request with TooLarge
@@ -80,8 +80,7 @@ class WebRequest {
   static WebRequest Send(WebRequestOptions options, Callback onDone = {});
   static WebRequest Get(std::string url, WebHeaders headers = {}, double timeoutSeconds = 0);
   /// POST of `form` as application/x-www-form-urlencoded, fields in their order.
-  static WebRequest PostForm(std::string url, const WebForm& form, WebHeaders headers = {},
-                             double timeoutSeconds = 0);
+  static WebRequest PostForm(std::string url, const WebForm& form, WebHeaders headers = {}, double timeoutSeconds = 0);
 
   WebRequest() = default;  // none: IsDone() is true, Result() is a Cancelled result
 

@@ -20,7 +20,7 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
   bool clearWithColor = true;  ///< false: draws over what lower cameras drew
   float depth = 0.0f;
-  int cullingMask = -1;        ///< bit n set: objects on layer n are drawn
+  int cullingMask = -1;               ///< bit n set: objects on layer n are drawn
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  ///< part of the game screen, 0..1, origin bottom-left
 
   /// Width over height of what the camera shows.

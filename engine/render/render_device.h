@@ -47,7 +47,7 @@ struct TextStyle {
   int pixelSize = 14;
   bool bold = false;
   bool italic = false;
-  int wrapWidth = 0;  ///< pixels; 0 = break only at '\n'
+  int wrapWidth = 0;                      ///< pixels; 0 = break only at '\n'
   LineAlign lineAlign = LineAlign::Left;  ///< of the lines inside a block of several
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
@@ -73,8 +73,7 @@ class RenderDevice {
   virtual void DrawTexture(TextureHandle texture, const Rect& source, const Rect& target, Color tint,
                            bool flipX = false, bool flipY = false, float angle = 0.0f) = 0;
   /// Triangles given by `indices` into `vertices`; texture 0 draws vertex colours only.
-  virtual void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices,
-                             std::span<const int> indices) = 0;
+  virtual void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
   /// A polyline one pixel wide.
   virtual void DrawLines(std::span<const Vector2> points, Color color) = 0;
 

@@ -266,8 +266,8 @@ bool SdlDevice::FillSolidInSurface(std::span<const Vertex> vertices, std::span<c
   }
   ArgbTarget out;
   if (!SurfaceTarget(out)) return false;
-  const std::uint32_t argb = 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 |
-                             static_cast<std::uint32_t>(c.g) << 8 | c.b;
+  const std::uint32_t argb =
+      0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
   FillSolidTriangles(out, vertices, indices, argb);
   return true;
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/render/render_device.h"
-#include "engine/render/text_rasterizer.h"
 #include "engine/render/scaled_copy.h"
 #include "engine/render/solid_triangles.h"
+#include "engine/render/text_rasterizer.h"
 #include "engine/render/turned_copy.h"
 
 struct SDL_FPoint;
@@ -28,11 +28,11 @@ struct SDL_Window;
 namespace engine::render {
 
 struct DeviceSettings {
-  PixelSize size{1280, 720};        ///< window or surface size
-  std::string title = "Fighter";    ///< window title
+  PixelSize size{1280, 720};      ///< window or surface size
+  std::string title = "Fighter";  ///< window title
   bool resizable = true;
-  bool software = false;            ///< window: force SDL's software renderer
-  std::filesystem::path fontPath;   ///< empty = DejaVu Sans from the system
+  bool software = false;           ///< window: force SDL's software renderer
+  std::filesystem::path fontPath;  ///< empty = DejaVu Sans from the system
 };
 
 class SdlDevice final : public RenderDevice {
@@ -49,8 +49,8 @@ class SdlDevice final : public RenderDevice {
   void SetClip(std::optional<Rect> clip) override;
 
   void FillRect(const Rect& rect, Color color) override;
-  void DrawTexture(TextureHandle texture, const Rect& source, const Rect& target, Color tint, bool flipX,
-                   bool flipY, float angle) override;
+  void DrawTexture(TextureHandle texture, const Rect& source, const Rect& target, Color tint, bool flipX, bool flipY,
+                   float angle) override;
   void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
   void DrawLines(std::span<const Vector2> points, Color color) override;
 
@@ -69,9 +69,9 @@ class SdlDevice final : public RenderDevice {
   struct Slot {
     SDL_Texture* texture = nullptr;
     PixelSize size;
-    bool opaque = false;   // every pixel has full alpha: untinted copies need no blending
-    bool blending = true;  // the blend mode last set on the texture
-    ArgbImage turnable;    // offscreen only: the pixels our own copies sample
+    bool opaque = false;         // every pixel has full alpha: untinted copies need no blending
+    bool blending = true;        // the blend mode last set on the texture
+    ArgbImage turnable;          // offscreen only: the pixels our own copies sample
     std::vector<TexelRun> runs;  // offscreen only: the see-through ends of its rows, skipped
   };
   using StyleKey = std::tuple<int, bool, bool, int, int>;

@@ -11,8 +11,8 @@ void FillTriangle(const ArgbTarget& target, Vector2 a, Vector2 b, Vector2 c, std
   const double bottom = std::max({a.y, b.y, c.y});
   if (!std::isfinite(top) || !std::isfinite(bottom)) return;
   const auto clampRow = [&](double v) {
-    return static_cast<int>(std::clamp(std::ceil(v - 0.5), static_cast<double>(target.y0),
-                                       static_cast<double>(target.y1)));
+    return static_cast<int>(
+        std::clamp(std::ceil(v - 0.5), static_cast<double>(target.y0), static_cast<double>(target.y1)));
   };
   const int yFirst = clampRow(top);
   const int yEnd = clampRow(bottom);
@@ -33,8 +33,8 @@ void FillTriangle(const ArgbTarget& target, Vector2 a, Vector2 b, Vector2 c, std
     }
     if (!any || !std::isfinite(left) || !std::isfinite(right)) continue;
     const auto clampColumn = [&](double v) {
-      return static_cast<int>(std::clamp(std::ceil(v - 0.5), static_cast<double>(target.x0),
-                                         static_cast<double>(target.x1)));
+      return static_cast<int>(
+          std::clamp(std::ceil(v - 0.5), static_cast<double>(target.x0), static_cast<double>(target.x1)));
     };
     const int from = clampColumn(left);
     const int to = clampColumn(right);
@@ -55,8 +55,9 @@ void FillSolidTriangles(const ArgbTarget& target, std::span<const Vertex> vertic
     const int ib = indices[i + 1];
     const int ic = indices[i + 2];
     if (ia < 0 || ib < 0 || ic < 0 || ia >= count || ib >= count || ic >= count) return;
-    FillTriangle(target, vertices[static_cast<std::size_t>(ia)].position, vertices[static_cast<std::size_t>(ib)].position,
-                 vertices[static_cast<std::size_t>(ic)].position, argb);
+    FillTriangle(target, vertices[static_cast<std::size_t>(ia)].position,
+                 vertices[static_cast<std::size_t>(ib)].position, vertices[static_cast<std::size_t>(ic)].position,
+                 argb);
   }
 }
 

@@ -18,9 +18,12 @@ constexpr std::size_t kMaxOpenFonts = 48;
 
 int WrapAlign(LineAlign align) {
   switch (align) {
-    case LineAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case LineAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case LineAlign::Left: break;
+    case LineAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case LineAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case LineAlign::Left:
+      break;
   }
   return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -71,8 +74,8 @@ SDL_Surface* TextRasterizer::Render(const std::string& text, const TextStyle& st
   if (font == nullptr) return nullptr;
   TTF_SetFontWrappedAlign(font, WrapAlign(style.lineAlign));
   const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                         static_cast<Uint32>(std::max(0, style.wrapWidth)));
+  SDL_Surface* rendered =
+      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(0, style.wrapWidth)));
   if (rendered == nullptr) Log::Warning(std::string("render: text not drawn: ") + TTF_GetError());
   return rendered;
 }

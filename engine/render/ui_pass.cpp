@@ -114,9 +114,7 @@ void DrawImage(RenderDevice& device, const Image& image, const UiDrawItem& item,
   if (amount <= 0.0f) return;
 
   const Placement place(rect, item.pivot, item.rotationZ);
-  const auto uv = [&](Vector2 f) {
-    return Vector2{item.flipX ? 1.0f - f.x : f.x, item.flipY ? 1.0f - f.y : f.y};
-  };
+  const auto uv = [&](Vector2 f) { return Vector2{item.flipX ? 1.0f - f.x : f.x, item.flipY ? 1.0f - f.y : f.y}; };
   if (filled && image.fillMethod == FillMethod::Radial360) {
     Corners corners = RadialOutline(amount);
     for (int i = 0; i < corners.count; ++i) corners.at[i].uv = uv(corners.at[i].at);
@@ -139,8 +137,9 @@ void DrawImage(RenderDevice& device, const Image& image, const UiDrawItem& item,
       return;
     }
     Corners corners;
-    for (const Vector2 f : {Vector2{part.x, part.y}, Vector2{part.x + part.width, part.y},
-                            Vector2{part.x + part.width, part.y + part.height}, Vector2{part.x, part.y + part.height}}) {
+    for (const Vector2 f :
+         {Vector2{part.x, part.y}, Vector2{part.x + part.width, part.y},
+          Vector2{part.x + part.width, part.y + part.height}, Vector2{part.x, part.y + part.height}}) {
       corners.Add({f, {}});
     }
     DrawCorners(device, 0, corners, false, place, item.color);
@@ -163,11 +162,14 @@ LineAlign LineAlignOf(TextAnchor anchor) {
   switch (anchor) {
     case TextAnchor::UpperCenter:
     case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter: return LineAlign::Center;
+    case TextAnchor::LowerCenter:
+      return LineAlign::Center;
     case TextAnchor::UpperRight:
     case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight: return LineAlign::Right;
-    default: return LineAlign::Left;
+    case TextAnchor::LowerRight:
+      return LineAlign::Right;
+    default:
+      return LineAlign::Left;
   }
 }
 
@@ -204,8 +206,8 @@ void DrawText(RenderDevice& device, const Text& text, const UiDrawItem& item, co
                    rect.height > 0.0f ? (y - rect.y) / rect.height : 0.0f};
   };
   const Vector2 centre = place.Map(fraction(target.x + target.width * 0.5f, target.y + target.height * 0.5f));
-  device.DrawTexture(texture, {}, {centre.x - target.width * 0.5f, centre.y - target.height * 0.5f, target.width,
-                                   target.height},
+  device.DrawTexture(texture, {},
+                     {centre.x - target.width * 0.5f, centre.y - target.height * 0.5f, target.width, target.height},
                      item.color, false, false, item.rotationZ);
 }
 

@@ -84,8 +84,8 @@ void WorldView::DrawQuad(TextureHandle texture, const Vector3 (&corners)[4], Vec
   }
   const Vector3 positions[4] = {corners[0], corners[1], corners[2], corners[3]};
   // Picture rows run top down, so v is flipped against the world's y.
-  const Vector2 uvs[4] = {{uvFrom.x, 1.0f - uvFrom.y}, {uvTo.x, 1.0f - uvFrom.y}, {uvTo.x, 1.0f - uvTo.y},
-                          {uvFrom.x, 1.0f - uvTo.y}};
+  const Vector2 uvs[4] = {
+      {uvFrom.x, 1.0f - uvFrom.y}, {uvTo.x, 1.0f - uvFrom.y}, {uvTo.x, 1.0f - uvTo.y}, {uvFrom.x, 1.0f - uvTo.y}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   DrawMesh(texture, positions, uvs, color, indices);
 }

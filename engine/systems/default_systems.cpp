@@ -16,16 +16,16 @@ namespace engine {
 // Keep engine/core/engine.h's list in step with this one.
 SystemList DefaultSystems() {
   SystemList list;
-  list.Add<SettingsSystem>("settings");          // first: the others may read settings
-  list.Add<WebSystem>("web");                    // replies land before input and the game see the frame
+  list.Add<SettingsSystem>("settings");  // first: the others may read settings
+  list.Add<WebSystem>("web");            // replies land before input and the game see the frame
   list.Add("preferences", &MakePreferencesSystem);
-  list.Add<RenderService>("render");             // before input: taps are placed on this frame's screen
+  list.Add<RenderService>("render");  // before input: taps are placed on this frame's screen
   list.Add<InputService>("input");
-  list.Add<Haptics>("haptics");                  // a recorder on the desktop
-  list.Add<PhysicsSystem>("physics");            // colliders synced before Update's queries
-  list.Add<anim::AnimationPhase>("animation");   // skeletons after routines, before tweens
+  list.Add<Haptics>("haptics");                 // a recorder on the desktop
+  list.Add<PhysicsSystem>("physics");           // colliders synced before Update's queries
+  list.Add<anim::AnimationPhase>("animation");  // skeletons after routines, before tweens
   list.Add<TweenSystem>("tweens");
-  list.Add<AudioService>("audio");               // after tweens: a volume fade lands in this frame's mix
+  list.Add<AudioService>("audio");  // after tweens: a volume fade lands in this frame's mix
   return list;
 }
 

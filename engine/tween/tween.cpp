@@ -90,8 +90,7 @@ void TweenSystem::Step(float scaledDelta, float unscaledDelta) {
     }
     if (state->apply) state->apply(Evaluate(state->ease, state->ProgressAt(state->elapsed)));
   }
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return s->done; }),
-                tweens_.end());
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return s->done; }), tweens_.end());
 }
 
 // ---- handle ----------------------------------------------------------------

@@ -20,10 +20,10 @@ struct TweenState {
   bool hasTarget = false;
   const Object* targetKey = nullptr;  // identity for Kill(target), never dereferenced
   Tweens::Starter start;
-  std::function<void(float)> apply;   // set on the first step
+  std::function<void(float)> apply;  // set on the first step
   float duration = 0.0f;
   float delay = 0.0f;
-  float elapsed = 0.0f;               // after the delay
+  float elapsed = 0.0f;  // after the delay
   float delayElapsed = 0.0f;
   Ease ease = Ease::OutQuad;
   int loops = 1;

@@ -36,8 +36,6 @@ Vector2 UiScreen::CanvasToWindow(Vector2 point) const {
 
 InputField* UiScreen::focusedInput() const { return focused_.get(); }
 
-void UiScreen::SetFocusedInput(InputField* field) {
-  focused_ = field ? field->self<InputField>() : Ref<InputField>();
-}
+void UiScreen::SetFocusedInput(InputField* field) { focused_ = field ? field->self<InputField>() : Ref<InputField>(); }
 
 }  // namespace engine

@@ -16,8 +16,8 @@ class Image : public Graphic {
   std::string sprite;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  float fillAmount = 1.0f;   ///< 0..1, drawn part of a Filled image
-  bool grayscale = false;    ///< draw with the greyscale material
+  float fillAmount = 1.0f;  ///< 0..1, drawn part of a Filled image
+  bool grayscale = false;   ///< draw with the greyscale material
   bool preserveAspect = false;
 
   void SetFillAmount(float amount);

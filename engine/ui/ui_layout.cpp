@@ -16,8 +16,8 @@ namespace {
 
 // Layout state handed from a parent to its children.
 struct Frame {
-  Rect rect;                 // canvas units, after every scale above and own
-  Vector2 scale{1.0f, 1.0f}; // accumulated scale, applied to offsets and sizes below
+  Rect rect;                  // canvas units, after every scale above and own
+  Vector2 scale{1.0f, 1.0f};  // accumulated scale, applied to offsets and sizes below
   float rotation = 0.0f;
   float alpha = 1.0f;
   bool blocks = true;
@@ -86,8 +86,7 @@ const Canvas* RootCanvasOf(const GameObject& object, std::vector<const GameObjec
   return root;
 }
 
-void Walk(GameObject& object, const Frame& frame, const Canvas& canvas, float scale,
-          std::vector<UiDrawItem>& out) {
+void Walk(GameObject& object, const Frame& frame, const Canvas& canvas, float scale, std::vector<UiDrawItem>& out) {
   for (const auto& component : object.components()) {
     if (component->IsDestroyed() || !component->enabled()) continue;
     auto* graphic = dynamic_cast<Graphic*>(component.get());

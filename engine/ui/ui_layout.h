@@ -22,13 +22,13 @@ struct UiDrawItem {
   Graphic* graphic = nullptr;    ///< valid for this frame only
   GameObject* object = nullptr;  ///< the graphic's object, valid for this frame only
   const Canvas* canvas = nullptr;
-  Rect canvasRect;     ///< reference units of its canvas, origin bottom-left, y up
-  Rect screenRect;     ///< window pixels, origin top-left, y down
-  Color color;         ///< tinted, alpha including canvas groups
-  float rotationZ = 0.0f;   ///< degrees counter-clockwise about the rectangle's pivot
+  Rect canvasRect;         ///< reference units of its canvas, origin bottom-left, y up
+  Rect screenRect;         ///< window pixels, origin top-left, y down
+  Color color;             ///< tinted, alpha including canvas groups
+  float rotationZ = 0.0f;  ///< degrees counter-clockwise about the rectangle's pivot
   Vector2 pivot{0.5f, 0.5f};
   float pixelScale = 1.0f;  ///< window pixels per reference unit, with every scale above (font sizes)
-  bool flipX = false;  ///< a negative x scale mirrors the picture
+  bool flipX = false;       ///< a negative x scale mirrors the picture
   bool flipY = false;
   bool blocksRaycasts = true;
 };

@@ -30,9 +30,8 @@ void AudioHandle::LoadAudio(const std::vector<SoundData>& _soundList) {
   for (std::size_t i = 0; i < used; ++i) sounds[i].SetSoundData(_soundList[i]);
   if (_soundList.size() > sounds.size()) {
     engine::Log::Warning("AudioHandle on " + gameObject().name() + ": the sound list has " +
-                         std::to_string(_soundList.size()) + " entries for a bank of " +
-                         std::to_string(sounds.size()) + "; the last " +
-                         std::to_string(_soundList.size() - sounds.size()) + " are not used");
+                         std::to_string(_soundList.size()) + " entries for a bank of " + std::to_string(sounds.size()) +
+                         "; the last " + std::to_string(_soundList.size() - sounds.size()) + " are not used");
   }
 }
 

@@ -80,9 +80,7 @@ std::string_view ToString(MenuSoundIndex index) { return NameOf(kMenuSoundNames,
 std::string_view ToString(MusicIndex index) { return NameOf(kMusicNames, index); }
 std::string_view ToString(SoundIndex index) { return NameOf(kSoundNames, index); }
 
-std::optional<MenuSoundIndex> MenuSoundIndexFromName(std::string_view name) {
-  return ByName(kMenuSoundNames, name);
-}
+std::optional<MenuSoundIndex> MenuSoundIndexFromName(std::string_view name) { return ByName(kMenuSoundNames, name); }
 std::optional<MusicIndex> MusicIndexFromName(std::string_view name) { return ByName(kMusicNames, name); }
 std::optional<SoundIndex> SoundIndexFromName(std::string_view name) { return ByName(kSoundNames, name); }
 

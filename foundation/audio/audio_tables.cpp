@@ -47,8 +47,7 @@ engine::audio::ClipRef ReadClip(const json& entry) {
 }
 
 template <class Entry>
-std::vector<Entry> ReadList(const json& root, const char* key,
-                            std::optional<Entry> (*read)(const json&)) {
+std::vector<Entry> ReadList(const json& root, const char* key, std::optional<Entry> (*read)(const json&)) {
   std::vector<Entry> out;
   const auto it = root.find(key);
   if (it == root.end() || !it->is_array()) {

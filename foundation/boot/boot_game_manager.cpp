@@ -41,9 +41,7 @@ void BootGameManager::Update() {
 
 void BootGameManager::OnDestroy() { StopListening(); }
 
-void BootGameManager::StopListening() {
-  logListener_.Disconnect();
-}
+void BootGameManager::StopListening() { logListener_.Disconnect(); }
 
 void BootGameManager::EndInitConfig() {
   configDone_ = true;

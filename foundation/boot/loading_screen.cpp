@@ -20,7 +20,9 @@ void LoadingScreen::FadeTo(float alpha, const engine::Action<>& onCanvasFaded) {
     return;
   }
   engine::Tweens::Kill(group);
-  engine::UiTweens::Fade(*group, alpha, kFadeSeconds).OnComplete([onCanvasFaded] { engine::SafeInvoke(onCanvasFaded); });
+  engine::UiTweens::Fade(*group, alpha, kFadeSeconds).OnComplete([onCanvasFaded] {
+    engine::SafeInvoke(onCanvasFaded);
+  });
 }
 
 engine::Routine LoadingScreen::LoadWithProgress(int sceneIndex) {

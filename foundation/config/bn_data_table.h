@@ -85,8 +85,8 @@ class BNDataTable {
   using RecordType = Record;
   using KeyReader = typename Record::KeyReader;
 
-  std::vector<Record> records;   ///< rows in asset order; a row's position is its index
-  std::string primaryKeyName;    ///< the record field searched by key
+  std::vector<Record> records;  ///< rows in asset order; a row's position is its index
+  std::string primaryKeyName;   ///< the record field searched by key
 
   /// The first record, in list order, whose key equals `key`; nullptr when none.
   [[nodiscard]] const Record* GetRecord(const KeyValue& key) const {

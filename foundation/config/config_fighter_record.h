@@ -19,7 +19,7 @@ struct ConfigFighterRecord {
   std::string image;       ///< picture under "UI/MenuAvatar/" and "UI/Intro/"
   std::string level_data;  ///< comma-separated level data names, one per power level, under "CharacterInfo/"
   int ai_level = 0;
-  int unlock_price = 0;    ///< in the currency of price_type; ADS: watched ads needed
+  int unlock_price = 0;  ///< in the currency of price_type; ADS: watched ads needed
   CurrencyType price_type = CurrencyType::RUMAE;
 
   /// `level_data` split at every ',' (no trimming; empty pieces kept).

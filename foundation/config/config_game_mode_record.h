@@ -12,12 +12,12 @@
 namespace fighter {
 
 struct ConfigGameModeRecord {
-  int id = 0;              ///< GameMode value + 4 * GameDifficult value
-  std::string name;        ///< mode title (shown followed by " MODE")
-  int reward = 0;          ///< base ruma reward of a match
+  int id = 0;        ///< GameMode value + 4 * GameDifficult value
+  std::string name;  ///< mode title (shown followed by " MODE")
+  int reward = 0;    ///< base ruma reward of a match
   int limit_time = 0;
   std::string trainer_img;
-  std::string rule;        ///< rule text of the mode choice
+  std::string rule;  ///< rule text of the mode choice
   int difficult = 0;
 
   [[nodiscard]] GameDifficult GetGameDifficult() const { return static_cast<GameDifficult>(difficult); }

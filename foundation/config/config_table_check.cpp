@@ -103,8 +103,8 @@ bool CheckFighterTable(const ConfigFighter& table, std::string_view path) {
   }
   const int playable = CountPlayableFighters(table);
   if (playable < 2) {
-    Refuse(path, std::to_string(playable) +
-                     " playable fighter(s); opponent choice needs one besides the player's fighter");
+    Refuse(path,
+           std::to_string(playable) + " playable fighter(s); opponent choice needs one besides the player's fighter");
     usable = false;
   } else if (playable < kSurvivalPlayable) {
     Warn(path, std::to_string(playable) + " playable fighters; a survival chain needs " +

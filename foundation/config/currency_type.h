@@ -18,12 +18,18 @@ enum class CurrencyType : int {
 /// The member's name ("RUMAE"); "?" for a value outside the enumeration.
 [[nodiscard]] constexpr std::string_view CurrencyTypeName(CurrencyType type) {
   switch (type) {
-    case CurrencyType::RUMAE: return "RUMAE";
-    case CurrencyType::DIAMOND: return "DIAMOND";
-    case CurrencyType::ADS: return "ADS";
-    case CurrencyType::DIRECT_ADS: return "DIRECT_ADS";
-    case CurrencyType::COMMING_SOON: return "COMMING_SOON";
-    case CurrencyType::NOEL_GIFT: return "NOEL_GIFT";
+    case CurrencyType::RUMAE:
+      return "RUMAE";
+    case CurrencyType::DIAMOND:
+      return "DIAMOND";
+    case CurrencyType::ADS:
+      return "ADS";
+    case CurrencyType::DIRECT_ADS:
+      return "DIRECT_ADS";
+    case CurrencyType::COMMING_SOON:
+      return "COMMING_SOON";
+    case CurrencyType::NOEL_GIFT:
+      return "NOEL_GIFT";
   }
   return "?";
 }

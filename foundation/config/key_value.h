@@ -11,13 +11,13 @@ namespace fighter {
 
 class KeyValue {
  public:
-  KeyValue(int value) : value_(static_cast<long long>(value)) {}  // NOLINT(google-explicit-constructor)
-  KeyValue(long long value) : value_(value) {}                    // NOLINT
-  KeyValue(float value) : value_(static_cast<double>(value)) {}   // NOLINT
-  KeyValue(double value) : value_(value) {}                       // NOLINT
-  KeyValue(std::string value) : value_(std::move(value)) {}       // NOLINT
+  KeyValue(int value) : value_(static_cast<long long>(value)) {}    // NOLINT(google-explicit-constructor)
+  KeyValue(long long value) : value_(value) {}                      // NOLINT
+  KeyValue(float value) : value_(static_cast<double>(value)) {}     // NOLINT
+  KeyValue(double value) : value_(value) {}                         // NOLINT
+  KeyValue(std::string value) : value_(std::move(value)) {}         // NOLINT
   KeyValue(std::string_view value) : value_(std::string(value)) {}  // NOLINT
-  KeyValue(const char* value) : value_(std::string(value)) {}     // NOLINT
+  KeyValue(const char* value) : value_(std::string(value)) {}       // NOLINT
 
   [[nodiscard]] bool IsNumber() const { return !std::holds_alternative<std::string>(value_); }
   /// "int", "float" or "string", for error texts.

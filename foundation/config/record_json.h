@@ -20,7 +20,8 @@
 namespace fighter::record_json {
 
 inline void RequireObject(const nlohmann::json& row) {
-  if (!row.is_object()) throw std::invalid_argument(std::string("row is a JSON ") + row.type_name() + ", not an object");
+  if (!row.is_object())
+    throw std::invalid_argument(std::string("row is a JSON ") + row.type_name() + ", not an object");
 }
 
 /// The whole number a JSON number holds, or none (2.75, NaN, beyond 64 bits).

@@ -23,8 +23,7 @@ class TableError : public std::runtime_error {
 /// A required argument was absent (the record list).
 class ArgumentMissingError : public TableError {
  public:
-  explicit ArgumentMissingError(std::string paramName)
-      : TableError(std::move(paramName), "Value cannot be null.") {}
+  explicit ArgumentMissingError(std::string paramName) : TableError(std::move(paramName), "Value cannot be null.") {}
 };
 
 /// A number argument lies outside what it may be.

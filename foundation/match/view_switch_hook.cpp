@@ -11,8 +11,7 @@ void ViewSwitchHook::SwitchView(ViewIndex view) {
     switchView(view);
     return;
   }
-  engine::Log::Warning("No view navigation installed; switch to view " + ToString(view) +
-                       " skipped");
+  engine::Log::Warning("No view navigation installed; switch to view " + ToString(view) + " skipped");
 }
 
 void ViewSwitchHook::SwitchView(ViewIndex view, engine::Action<> switchAction) {
@@ -20,8 +19,7 @@ void ViewSwitchHook::SwitchView(ViewIndex view, engine::Action<> switchAction) {
     switchViewThen(view, std::move(switchAction));
     return;
   }
-  engine::Log::Warning("No view navigation installed; switch to view " + ToString(view) +
-                       " skipped");
+  engine::Log::Warning("No view navigation installed; switch to view " + ToString(view) + " skipped");
   engine::SafeInvoke(switchAction);
 }
 

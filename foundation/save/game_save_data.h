@@ -59,7 +59,7 @@ class GameSaveData {
   DailyTaskTable dailyTask;
   GameDifficult gameDifficult = GameDifficult::EASY;
   int lastHeroChoose = 0;
-  DateTime lastLogin;       ///< the minimum date until the first daily reset
+  DateTime lastLogin;  ///< the minimum date until the first daily reset
   DateTime lastFreeCasino;
 
  private:

@@ -10,7 +10,8 @@ namespace fighter::savecodec {
 bool Scramble(std::string& bytes, std::string_view key) {
   if (key.empty()) return false;
   for (size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ static_cast<unsigned char>(key[i % key.size()]));
+    bytes[i] =
+        static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ static_cast<unsigned char>(key[i % key.size()]));
   }
   return true;
 }
@@ -32,7 +33,8 @@ std::optional<std::string> Base64Decode(std::string_view text, std::string& erro
   size_t padding = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    const bool alphabet =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
     if (c == '=' && i + 2 >= text.size() && (padding > 0 || i + 1 == text.size() || text[i + 1] == '=')) {
       ++padding;
       continue;
@@ -44,7 +46,8 @@ std::optional<std::string> Base64Decode(std::string_view text, std::string& erro
   }
   if (text.empty()) return std::string();
   std::vector<unsigned char> out(text.size() / 4 * 3 + 1);
-  const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  const int n =
+      EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (n < 0) {
     error = "Base64 text does not decode";
     return std::nullopt;

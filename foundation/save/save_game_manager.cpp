@@ -26,7 +26,8 @@ void LogWarning(const std::string& message) { engine::Log::Warning("[SaveGameMan
 
 // File names come from code, but a name that could leave the data folder is refused anyway.
 bool IsPlainFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 std::optional<fs::path> FolderFor(std::string_view fileName) {
@@ -214,7 +215,8 @@ void SaveGameManager::LoadSet(std::string_view fileName, const Registry& registr
     const std::string& name = owner.first;
     fighter::ISaveData* const block = owner.second;
     const Registry& live = &registry == &mMandatory ? mMandatory : mOptional;
-    const bool stillRegistered = std::any_of(live.begin(), live.end(), [&](const auto& e) { return e.second == block; });
+    const bool stillRegistered =
+        std::any_of(live.begin(), live.end(), [&](const auto& e) { return e.second == block; });
     if (!stillRegistered) continue;
     auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == name; });
     const std::string text = found != entries.end() && found->second ? *found->second : std::string();

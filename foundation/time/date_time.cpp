@@ -58,17 +58,17 @@ int DateTime::DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
-                             std::int64_t fractionTicks, DateTimeKind kind, bool* valid) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, std::int64_t fractionTicks,
+                             DateTimeKind kind, bool* valid) {
   const bool ok = year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
                   day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
                   second >= 0 && second < 60 && fractionTicks >= 0 && fractionTicks < kTicksPerSecond;
   if (valid != nullptr) *valid = ok;
   if (!ok) return DateTime();
   const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kEpochDays;
-  return DateTime(days * kTicksPerDay + hour * kTicksPerHour + minute * kTicksPerMinute + second * kTicksPerSecond +
-                      fractionTicks,
-                  kind);
+  return DateTime(
+      days * kTicksPerDay + hour * kTicksPerHour + minute * kTicksPerMinute + second * kTicksPerSecond + fractionTicks,
+      kind);
 }
 
 int DateTime::Year() const { return CivilOf(ticks_).year; }
@@ -97,7 +97,8 @@ DateTime DateTime::AddYears(int years) const {
 }
 
 std::int64_t LocalUtcOffsetAtUtc(std::int64_t utcTicks) {
-  const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::kUnixEpochTicks, DateTime::kTicksPerSecond));
+  const std::time_t seconds =
+      static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::kUnixEpochTicks, DateTime::kTicksPerSecond));
   std::tm local{};
   if (localtime_r(&seconds, &local) == nullptr) return 0;
   return local.tm_gmtoff;

@@ -25,9 +25,9 @@ class DateTime {
   /// `ticks` is clamped into the valid range.
   explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
   /// A date from its parts; false in `valid` (when given) and the minimum date for parts out of range.
-  [[nodiscard]] static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                          int second = 0, std::int64_t fractionTicks = 0,
-                                          DateTimeKind kind = DateTimeKind::Unspecified, bool* valid = nullptr);
+  [[nodiscard]] static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                          std::int64_t fractionTicks = 0, DateTimeKind kind = DateTimeKind::Unspecified,
+                                          bool* valid = nullptr);
   [[nodiscard]] static DateTime MinValue() { return DateTime(); }
   [[nodiscard]] static int DaysInMonth(int year, int month);
 

@@ -29,8 +29,8 @@ bool Expect(std::string_view text, size_t& pos, char c) {
 
 std::string FormatIso8601(const DateTime& value) {
   char text[48];
-  int n = std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d", value.Year(), value.Month(),
-                        value.Day(), value.Hour(), value.Minute(), value.Second());
+  int n = std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d", value.Year(), value.Month(), value.Day(),
+                        value.Hour(), value.Minute(), value.Second());
   std::string result(text, static_cast<size_t>(n));
   if (const std::int64_t fraction = value.FractionTicks(); fraction != 0) {
     std::snprintf(text, sizeof(text), "%07lld", static_cast<long long>(fraction));
@@ -80,7 +80,8 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
   }
   bool valid = false;
   if (pos == text.size()) {
-    auto result = DateTime::FromParts(year, month, day, hour, minute, second, fraction, DateTimeKind::Unspecified, &valid);
+    auto result =
+        DateTime::FromParts(year, month, day, hour, minute, second, fraction, DateTimeKind::Unspecified, &valid);
     return valid ? std::optional(result) : std::nullopt;
   }
   if (text[pos] == 'Z' && pos + 1 == text.size()) {

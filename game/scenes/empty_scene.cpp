@@ -4,6 +4,8 @@
 
 namespace fighter {
 
-void RegisterEmptyScene() { engine::SceneManager::RegisterScene(SceneIndex::EmptyScene, "Empty", [] {}); }
+void RegisterEmptyScene() {
+  engine::SceneManager::RegisterScene(SceneIndex::EmptyScene, "Empty", [] {});
+}
 
 }  // namespace fighter

@@ -20,8 +20,8 @@ void WireLoadingScreen(LoadingScreen& screen, const std::string& caption, int so
                                      "UI/Loading/background");
   ui::AddText(*ui::CreateRect("Title", &root.transform(), {0.5f, 0.55f}, {900.0f, 120.0f}), caption, 64,
               {1.0f, 0.82f, 0.25f, 1.0f});
-  screen.progressTx = ui::AddText(*ui::CreateRect("ProgressLabel", &root.transform(), {0.5f, 0.2f}, {400.0f, 60.0f}),
-                                  "0%", 36);
+  screen.progressTx =
+      ui::AddText(*ui::CreateRect("ProgressLabel", &root.transform(), {0.5f, 0.2f}, {400.0f, 60.0f}), "0%", 36);
 }
 
 }  // namespace fighter

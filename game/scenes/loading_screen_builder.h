@@ -11,14 +11,14 @@ namespace fighter {
 
 /// Adds a `Screen` component (LoadMainMenu or LoadBattle) on a new inactive object under `parent`.
 template <class Screen>
-engine::Ref<Screen> BuildLoadingScreen(engine::Transform& parent, const std::string& name,
-                                       const std::string& caption, int sortingOrder);
+engine::Ref<Screen> BuildLoadingScreen(engine::Transform& parent, const std::string& name, const std::string& caption,
+                                       int sortingOrder);
 
 void WireLoadingScreen(LoadingScreen& screen, const std::string& caption, int sortingOrder);
 
 template <class Screen>
-engine::Ref<Screen> BuildLoadingScreen(engine::Transform& parent, const std::string& name,
-                                       const std::string& caption, int sortingOrder) {
+engine::Ref<Screen> BuildLoadingScreen(engine::Transform& parent, const std::string& name, const std::string& caption,
+                                       int sortingOrder) {
   auto object = engine::GameObject::Create(name, &parent);
   auto screen = object->AddComponent<Screen>();
   WireLoadingScreen(*screen, caption, sortingOrder);

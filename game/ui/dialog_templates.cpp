@@ -71,8 +71,8 @@ Ref<GameObject> BuildMessageWithOptionDialog(Transform* parent) {
   auto option = ui::CreateButton("OptionButton", &content, {0.28f, 0.18f}, kButtonSize, {}, "");
   dialog->optionButton = option;
   dialog->optionText = CaptionOf(*option);
-  auto close = WiredButton(content, "CloseButton", {0.72f, 0.18f}, "Close", dialog.get(),
-                           &MessageWithOptionDialog::OnBack);
+  auto close =
+      WiredButton(content, "CloseButton", {0.72f, 0.18f}, "Close", dialog.get(), &MessageWithOptionDialog::OnBack);
   dialog->okText = CaptionOf(*close);
   return root;
 }
@@ -101,8 +101,7 @@ Ref<GameObject> BuildRatingDialog(Transform* parent) {
   auto root = DialogFrame("RatingDialog", parent, {640.0f, 360.0f});
   auto dialog = root->AddComponent<RatingDialog>();
   Transform& content = ContentOf(*root);
-  Label(content, "Message", {0.5f, 0.62f}, {580.0f, 180.0f},
-        "Enjoying the game? Rate us and get 3 diamonds!");
+  Label(content, "Message", {0.5f, 0.62f}, {580.0f, 180.0f}, "Enjoying the game? Rate us and get 3 diamonds!");
   WiredButton(content, "YesButton", {0.28f, 0.18f}, "Rate", dialog.get(), &RatingDialog::OnYes);
   WiredButton(content, "NoButton", {0.72f, 0.18f}, "Later", dialog.get(), &RatingDialog::OnNo);
   return root;

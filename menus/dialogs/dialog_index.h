@@ -22,9 +22,9 @@ enum class DialogIndex : int {
 
 /// Every member but None, in value order.
 inline constexpr DialogIndex kAllDialogs[] = {
-    DialogIndex::MessageDialog,  DialogIndex::ExitGameDialog,    DialogIndex::DailyLoginDialog,
+    DialogIndex::MessageDialog,  DialogIndex::ExitGameDialog,          DialogIndex::DailyLoginDialog,
     DialogIndex::BuyRumaDialog,  DialogIndex::MessageWithOptionDialog, DialogIndex::YesNoDialog,
-    DialogIndex::BoosterDialog,  DialogIndex::AchievementDialog, DialogIndex::RatingDialog,
+    DialogIndex::BoosterDialog,  DialogIndex::AchievementDialog,       DialogIndex::RatingDialog,
     DialogIndex::GiftCodeDialog, DialogIndex::NoelGiftDialog,
 };
 

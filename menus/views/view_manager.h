@@ -22,9 +22,9 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/pool/spawn_pool.h"
+#include "foundation/boot/view_index.h"
 #include "foundation/framework/singleton_mono.h"
 #include "menus/views/view.h"
-#include "foundation/boot/view_index.h"
 #include "menus/views/view_params.h"
 
 namespace fighter {
@@ -77,8 +77,8 @@ class ViewManager : public SingletonMono<ViewManager> {
   engine::Routine WalkInRoutine();
 
   bool initialised_ = false;
-  bool switched_ = false;       // a switch has been made: start-up makes none
-  unsigned switchSerial_ = 0;   // changes with every switch; routines stop when it does
+  bool switched_ = false;      // a switch has been made: start-up makes none
+  unsigned switchSerial_ = 0;  // changes with every switch; routines stop when it does
 };
 
 }  // namespace fighter

@@ -44,13 +44,24 @@ TEST_F(AnalyticsSettingsTest, SectionValuesOrSafeDefaults) {
     const char* warning;  // nullptr: none expected
   };
   const Case cases[] = {
-      {"absent: HTTPS collector, bounded queue", nullptr, "", "https://www.google-analytics.com/collect", 500,
+      {"absent: HTTPS collector, bounded queue", nullptr, "", "https://www.google-analytics.com/collect", 500, nullptr},
+      {"given",
+       {{"tracking_id", "UA-1-2"}, {"collect_url", "https://collect.example/c"}, {"queue_limit", 7}},
+       "UA-1-2",
+       "https://collect.example/c",
+       7,
        nullptr},
-      {"given", {{"tracking_id", "UA-1-2"}, {"collect_url", "https://collect.example/c"}, {"queue_limit", 7}},
-       "UA-1-2", "https://collect.example/c", 7, nullptr},
-      {"queue limit not positive", {{"queue_limit", 0}}, "", "https://www.google-analytics.com/collect", 500,
+      {"queue limit not positive",
+       {{"queue_limit", 0}},
+       "",
+       "https://www.google-analytics.com/collect",
+       500,
        "[warning] analytics.queue_limit must be positive; keeping 500"},
-      {"plain HTTP collector", {{"collect_url", "http://collect.example/c"}}, "", "http://collect.example/c", 500,
+      {"plain HTTP collector",
+       {{"collect_url", "http://collect.example/c"}},
+       "",
+       "http://collect.example/c",
+       500,
        "[warning] analytics.collect_url does not use HTTPS; hits travel in clear"},
   };
   for (const Case& c : cases) {

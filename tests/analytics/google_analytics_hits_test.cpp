@@ -91,17 +91,29 @@ TEST_F(GoogleAnalyticsHits, EachKindOfHitHasItsFields) {
     std::vector<std::pair<std::string, std::string>> values;
   };
   const std::vector<Case> cases = {
-      {"screen view", [] { GoogleAnalytics::LogScreenView("MainMenuView"); }, {"t", "cd"},
+      {"screen view",
+       [] { GoogleAnalytics::LogScreenView("MainMenuView"); },
+       {"t", "cd"},
        {{"t", "screenview"}, {"cd", "MainMenuView"}}},
-      {"timing", [] { GoogleAnalytics::LogTiming("Load", "Boot", "Cold", 1234); }, {"t", "utc", "utv", "utl", "utt"},
+      {"timing",
+       [] { GoogleAnalytics::LogTiming("Load", "Boot", "Cold", 1234); },
+       {"t", "utc", "utv", "utl", "utt"},
        {{"t", "timing"}, {"utc", "Load"}, {"utv", "Boot"}, {"utl", "Cold"}, {"utt", "1234"}}},
-      {"timing without label", [] { GoogleAnalytics::LogTiming("Load", "Boot", 5); }, {"t", "utc", "utv", "utl", "utt"},
+      {"timing without label",
+       [] { GoogleAnalytics::LogTiming("Load", "Boot", 5); },
+       {"t", "utc", "utv", "utl", "utt"},
        {{"utl", ""}, {"utt", "5"}}},
-      {"exception", [] { GoogleAnalytics::LogException("bad thing", true); }, {"t", "exd", "exf"},
+      {"exception",
+       [] { GoogleAnalytics::LogException("bad thing", true); },
+       {"t", "exd", "exf"},
        {{"t", "exception"}, {"exd", "bad thing"}, {"exf", "1"}}},
-      {"event with value", [] { GoogleAnalytics::LogEvent("Shop", "Buy", 7); }, {"t", "ec", "ea", "el", "ev"},
+      {"event with value",
+       [] { GoogleAnalytics::LogEvent("Shop", "Buy", 7); },
+       {"t", "ec", "ea", "el", "ev"},
        {{"ea", "Buy"}, {"el", ""}, {"ev", "7"}}},
-      {"ads event", [] { GoogleAnalytics::LogAdsEvent("shown"); }, {"t", "ec", "ea", "el", "ev"},
+      {"ads event",
+       [] { GoogleAnalytics::LogAdsEvent("shown"); },
+       {"t", "ec", "ea", "el", "ev"},
        {{"ea", "shown"}, {"ev", "0"}}},
       {"win", [] { GoogleAnalytics::Win(3); }, {"t", "ec", "ea", "el", "ev"}, {{"ea", "Win"}, {"el", "3"}}},
       {"die", [] { GoogleAnalytics::Die(4); }, {"t", "ec", "ea", "el", "ev"}, {{"ea", "Die"}, {"el", "4"}}},
@@ -397,8 +409,9 @@ TEST_F(GoogleAnalyticsHits, LoggerReportsEachReply) {
   collector.SetReply(rejected);
   GoogleAnalytics::LogEvent("x");
   RunSettled(2);
-  EXPECT_TRUE(LogContains("[warning] UA: Google Analytics hit request rejected with status code "
-                          "HTTP/1.1 500 Internal Server Error"));
+  EXPECT_TRUE(
+      LogContains("[warning] UA: Google Analytics hit request rejected with status code "
+                  "HTTP/1.1 500 Internal Server Error"));
 }
 
 TEST_F(GoogleAnalyticsHits, CollectorThatNeverAnswersIsCutOffByTheHitTimeOut) {

@@ -15,8 +15,8 @@ TEST(HitFormat, SecondsUseSevenSignificantDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {12.53125f, "12.53125"}, {0.0f, "0"},         {0.1f, "0.1"},          {1.0f / 3.0f, "0.3333333"},
-      {123456.8f, "123456.8"}, {1.0e8f, "1E+08"},   {0.00001f, "1E-05"},    {2.5f, "2.5"},
+      {12.53125f, "12.53125"}, {0.0f, "0"},       {0.1f, "0.1"},       {1.0f / 3.0f, "0.3333333"},
+      {123456.8f, "123456.8"}, {1.0e8f, "1E+08"}, {0.00001f, "1E-05"}, {2.5f, "2.5"},
   };
   for (const Case& c : cases) EXPECT_EQ(fmt::FormatSeconds(c.seconds), c.text) << c.text;
 }

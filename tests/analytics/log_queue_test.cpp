@@ -89,8 +89,8 @@ TEST_F(LogQueueTest, HitsThatFailedInOneFrameAreResentTogether) {
 TEST_F(LogQueueTest, QueueTimeCountsWholeSecondsSinceFirstHandOver) {
   struct Case {
     const char* name;
-    int failures;        // attempts that fail before the collector comes back; 0 = by time
-    double comeBackAt;   // seconds after the hand-over
+    int failures;       // attempts that fail before the collector comes back; 0 = by time
+    double comeBackAt;  // seconds after the hand-over
     const char* qt;
   };
   // Attempts fail at about 0 s, then (after waits of 1, 2 and 4 s) at 1.07, 3.13 and 7.2 s.

@@ -66,8 +66,8 @@ struct Copy {
 std::vector<std::uint32_t> DrawnBySdl(const Copy& copy) {
   std::vector<std::uint32_t> pixels = Backdrop();
   std::vector<std::uint8_t> picture = Picture();
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kHeight, 32, kWidth * 4,
-                                                           SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kHeight, 32, kWidth * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), kPictureW, kPictureH, 32, kPictureW * 4,
                                                           SDL_PIXELFORMAT_RGBA32);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -116,8 +116,8 @@ TEST(ScaledCopy, MatchesSdlsSoftwareRenderer) {
   const ArgbImage image = Premultiplied();
   for (const Copy& copy : copies) {
     const std::vector<std::uint32_t> sdl = DrawnBySdl(copy);
-    const std::vector<std::uint32_t> ours = DrawnHere(image, true, copy.source, copy.dest, copy.tint, false, false,
-                                                      copy.clipRight);
+    const std::vector<std::uint32_t> ours =
+        DrawnHere(image, true, copy.source, copy.dest, copy.tint, false, false, copy.clipRight);
     int compared = 0;
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {

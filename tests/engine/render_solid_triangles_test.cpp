@@ -24,7 +24,8 @@ constexpr std::uint32_t kFill = 0xFF3366CCu;
 
 Vertex At(float x, float y) { return {{x, y}, {0.2f, 0.4f, 0.8f, 1.0f}, {}}; }
 
-std::vector<std::uint32_t> Filled(std::span<const Vertex> vertices, std::span<const int> indices, int clipRight = kSize) {
+std::vector<std::uint32_t> Filled(std::span<const Vertex> vertices, std::span<const int> indices,
+                                  int clipRight = kSize) {
   std::vector<std::uint32_t> pixels(kSize * kSize, kClear);
   FillSolidTriangles({pixels.data(), kSize, 0, 0, clipRight, kSize}, vertices, indices, kFill);
   return pixels;

@@ -60,10 +60,10 @@ std::string Number(float value) {
 
 void Describe(const engine::GameObject& object, int depth, std::string& out) {
   const engine::Transform& t = object.transform();
-  out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + object.name() + (object.activeSelf() ? " on" : " off") +
-         " tag=" + object.tag() + " layer=" + std::to_string(object.layer()) + " pos=" + Number(t.localPosition.x) +
-         "," + Number(t.localPosition.y) + "," + Number(t.localPosition.z) + " rot=" + Number(t.localRotationZ) +
-         " scale=" + Number(t.localScale.x) + "," + Number(t.localScale.y);
+  out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + object.name() +
+         (object.activeSelf() ? " on" : " off") + " tag=" + object.tag() + " layer=" + std::to_string(object.layer()) +
+         " pos=" + Number(t.localPosition.x) + "," + Number(t.localPosition.y) + "," + Number(t.localPosition.z) +
+         " rot=" + Number(t.localRotationZ) + " scale=" + Number(t.localScale.x) + "," + Number(t.localScale.y);
   if (auto rect = object.GetComponent<engine::RectTransform>()) {
     out += " anchored=" + Number(rect->anchoredPosition.x) + "," + Number(rect->anchoredPosition.y) +
            " size=" + Number(rect->sizeDelta.x) + "," + Number(rect->sizeDelta.y);

@@ -31,7 +31,9 @@ TempFolder::~TempFolder() {
 HeadlessEngineTest::HeadlessEngineTest() {
   auto lines = logLines_;
   logListener_ = engine::Log::AddListener([lines](engine::LogLevel level, const std::string& text) {
-    const char* prefix = level == engine::LogLevel::Error ? "[error] " : level == engine::LogLevel::Warning ? "[warning] " : "";
+    const char* prefix = level == engine::LogLevel::Error     ? "[error] "
+                         : level == engine::LogLevel::Warning ? "[warning] "
+                                                              : "";
     lines->push_back(prefix + text);
   });
   engine_ = fighter::MakeGameEngine(Settings());

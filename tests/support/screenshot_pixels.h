@@ -77,7 +77,8 @@ inline std::size_t DistinctColours(const engine::render::Pixels& pixels, int ste
   for (int y = 0; y < pixels.height; y += step) {
     for (int x = 0; x < pixels.width; x += step) {
       const std::size_t i = (static_cast<std::size_t>(y) * pixels.width + x) * 4;
-      colours.insert(static_cast<std::uint32_t>(pixels.rgba[i]) << 24 | static_cast<std::uint32_t>(pixels.rgba[i + 1]) << 16 |
+      colours.insert(static_cast<std::uint32_t>(pixels.rgba[i]) << 24 |
+                     static_cast<std::uint32_t>(pixels.rgba[i + 1]) << 16 |
                      static_cast<std::uint32_t>(pixels.rgba[i + 2]) << 8 | pixels.rgba[i + 3]);
     }
   }
@@ -96,7 +97,8 @@ inline std::optional<engine::render::Pixels> LoadPicture(const std::filesystem::
   pixels.height = picture->h;
   pixels.rgba.resize(static_cast<std::size_t>(picture->w) * picture->h * 4);
   for (int y = 0; y < picture->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
     std::copy(row, row + static_cast<std::ptrdiff_t>(picture->w) * 4,
               pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y) * picture->w * 4);
   }

@@ -101,7 +101,9 @@ void VungleAdsManager::OnInitialized() {
   }
 }
 
-void VungleAdsManager::OnLog(const std::string& message) { LogUtils::LogError("VungleAdsManager SDK message: " + message); }
+void VungleAdsManager::OnLog(const std::string& message) {
+  LogUtils::LogError("VungleAdsManager SDK message: " + message);
+}
 
 void VungleAdsManager::OnAdStarted(const std::string& placement) {
   LogUtils::Log("VungleAdsManager Ad " + placement + " is starting!  Pause your game  animation or sound here.");

@@ -48,9 +48,8 @@ TEST_F(AdsUtils, PlatformNamesAndCodes) {
     int code;
   };
   const Case cases[] = {
-      {nullptr, "Android", 11},       {"Android", "Android", 11}, {"IPhonePlayer", "IOS", 8},
-      {"tvOS", "IOS", 31},            {"OSXPlayer", "IOS", 1},    {"WindowsPlayer", "Win", 2},
-      {"WebGLPlayer", "Unknow", 17},  {13, "Unknow", 13},
+      {nullptr, "Android", 11}, {"Android", "Android", 11},  {"IPhonePlayer", "IOS", 8},    {"tvOS", "IOS", 31},
+      {"OSXPlayer", "IOS", 1},  {"WindowsPlayer", "Win", 2}, {"WebGLPlayer", "Unknow", 17}, {13, "Unknow", 13},
   };
   for (const auto& c : cases) {
     nlohmann::json device = nlohmann::json::object();

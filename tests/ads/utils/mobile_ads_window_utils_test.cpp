@@ -21,11 +21,11 @@ TEST(MobileAdsWindowUtils, ConvertWeightToPercent) {
     int percent;
   };
   const Case cases[] = {
-      {5, {5, 495}, 1},       {300, {300, 100}, 75}, {100, {100}, 100},
-      {1, {1, 999}, 1},       // 0.1 % truncates to 0, clamped up to 1
-      {2, {1, 2}, 66},        // 66.6 truncated
-      {0.7f, {1}, 70},        // in float 0.7 x 100 is 70 (in double it would truncate to 69)
-      {5, {0, 0}, 100},       {0, {0, 0}, 1}, {-3, {0}, 1},
+      {5, {5, 495}, 1}, {300, {300, 100}, 75}, {100, {100}, 100},
+      {1, {1, 999}, 1},  // 0.1 % truncates to 0, clamped up to 1
+      {2, {1, 2}, 66},   // 66.6 truncated
+      {0.7f, {1}, 70},   // in float 0.7 x 100 is 70 (in double it would truncate to 69)
+      {5, {0, 0}, 100}, {0, {0, 0}, 1},        {-3, {0}, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MobileAdsWindowUtils::ConvertWeightToPercent(c.weight, WithWeights(c.list)), c.percent)
@@ -54,7 +54,7 @@ TEST(MobileAdsWindowUtils, SortListIsStableByWeight) {
   std::vector<AdvertiserType> order;
   for (const auto& e : sorted) order.push_back(e.advertiser);
   EXPECT_EQ(order, (std::vector<AdvertiserType>{static_cast<AdvertiserType>(3), static_cast<AdvertiserType>(1),
-                                                 static_cast<AdvertiserType>(0), static_cast<AdvertiserType>(2)}));
+                                                static_cast<AdvertiserType>(0), static_cast<AdvertiserType>(2)}));
   EXPECT_EQ(list[0].weight, 3);  // the input stays as it was
 }
 

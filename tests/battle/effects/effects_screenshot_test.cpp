@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/render/render_service.h"
 #include "engine/render/render_device.h"
+#include "engine/render/render_service.h"
 #include "tests/battle/effects/effect_showcase.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/screenshot_pixels.h"

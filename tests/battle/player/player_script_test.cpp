@@ -63,18 +63,39 @@ TEST_F(PlayerScript, KeyboardScriptPassesThroughEveryState) {
   // Frames are counted from here; each script line is "frame action name [value]".
   const auto start = static_cast<int>(engine::Time::frameCount());
   const std::pair<int, const char*> script[] = {
-      {5, "axis Horizontal 1"}, {12, "axis Horizontal 0"},                                         // Move, Idle
-      {20, "press J"},          {21, "release J"},         {27, "press J"},    {28, "release J"},  // combo steps
-      {34, "press J"},          {35, "release J"},         {41, "press J"},    {42, "release J"},  {70, "press L"},
-      {71, "release L"},                                                                            // KI blast
-      {95, "press K"},          {110, "release K"},                                                 // Block
-      {115, "press I"},         {118, "press K"},          {119, "release K"}, {119, "release I"},  // Counter
-      {140, "press I"},         {230, "release I"},                                                 // charge to full
-      {235, "press I"},         {290, "press J"},          {291, "release J"}, {291, "release I"},  // transform,
-                                                                                                    // SuperMove
-      {320, "press U"},         {321, "release U"},                                                 // teleport
-      {350, "press I"},         {353, "press L"},          {354, "release L"}, {354, "release I"},  // ultimate
-      {360, "press Space"},     {361, "release Space"},
+      {5, "axis Horizontal 1"},
+      {12, "axis Horizontal 0"},  // Move, Idle
+      {20, "press J"},
+      {21, "release J"},
+      {27, "press J"},
+      {28, "release J"},  // combo steps
+      {34, "press J"},
+      {35, "release J"},
+      {41, "press J"},
+      {42, "release J"},
+      {70, "press L"},
+      {71, "release L"},  // KI blast
+      {95, "press K"},
+      {110, "release K"},  // Block
+      {115, "press I"},
+      {118, "press K"},
+      {119, "release K"},
+      {119, "release I"},  // Counter
+      {140, "press I"},
+      {230, "release I"},  // charge to full
+      {235, "press I"},
+      {290, "press J"},
+      {291, "release J"},
+      {291, "release I"},  // transform,
+                           // SuperMove
+      {320, "press U"},
+      {321, "release U"},  // teleport
+      {350, "press I"},
+      {353, "press L"},
+      {354, "release L"},
+      {354, "release I"},  // ultimate
+      {360, "press Space"},
+      {361, "release Space"},
   };
   std::ostringstream text;
   for (const auto& [frame, line] : script) text << start + frame << ' ' << line << '\n';

@@ -40,14 +40,8 @@ TEST_F(AudioClip, SamePathGivesSameClip) {
 
 TEST_F(AudioClip, RefusesPathsOutsideData) {
   const char* refused[] = {
-      "",
-      "/etc/passwd",
-      "../CMakeLists",
-      "Audio/../../secret",
-      "Audio/..",
-      "Audio\\menu_click",
-      "C:/Audio/menu_click",
-      "Audio/menu\nclick",
+      "",         "/etc/passwd",       "../CMakeLists",       "Audio/../../secret",
+      "Audio/..", "Audio\\menu_click", "C:/Audio/menu_click", "Audio/menu\nclick",
   };
   for (const char* path : refused) {
     EXPECT_FALSE(engine::audio::ClipFilePath(path).has_value()) << path;

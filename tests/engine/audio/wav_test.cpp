@@ -69,7 +69,7 @@ TEST(AudioWav, ReadsPcmLayouts) {
       {{1, 1, 22050, 16, 8, false}, 1, 16, 4},
       {{1, 2, 44100, 16, 8, false}, 2, 16, 2},
       {{1, 1, 8000, 8, 5, false}, 1, 8, 5},
-      {{1, 1, 22050, 16, 8, true}, 1, 16, 4},   // chunk before the format, padded
+      {{1, 1, 22050, 16, 8, true}, 1, 16, 4},    // chunk before the format, padded
       {{1, 2, 22050, 16, 10, false}, 2, 16, 2},  // a torn last frame is dropped
   };
   for (const Case& c : cases) {

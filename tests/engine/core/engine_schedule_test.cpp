@@ -65,8 +65,8 @@ class EngineSchedule : public ::testing::Test {
 TEST_F(EngineSchedule, PhasesRunInTheDocumentedOrder) {
   Engine engine;
   const std::vector<std::pair<FramePhase, const char*>> phases = {
-      {FramePhase::EndOfFrame, "EndOfFrame"}, {FramePhase::Render, "Render"},       {FramePhase::Tweens, "Tweens"},
-      {FramePhase::Animation, "Animation"},   {FramePhase::Physics, "Physics"},     {FramePhase::SceneLoad, "SceneLoad"},
+      {FramePhase::EndOfFrame, "EndOfFrame"}, {FramePhase::Render, "Render"},   {FramePhase::Tweens, "Tweens"},
+      {FramePhase::Animation, "Animation"},   {FramePhase::Physics, "Physics"}, {FramePhase::SceneLoad, "SceneLoad"},
       {FramePhase::Input, "Input"},           {FramePhase::Quit, "Quit"},
   };
   std::vector<engine::Connection> hooks;
@@ -140,8 +140,9 @@ TEST_F(EngineSchedule, ServiceFailsLoudlyOnAnUndeclaredSystemAndFindServiceRepor
 using GameEngineComposition = testsupport::HeadlessEngineTest;
 
 TEST_F(GameEngineComposition, DeclaresTheDocumentedSystemsInOrder) {
-  EXPECT_EQ(engine().systemNames(), (std::vector<std::string>{"scenes", "settings", "web", "preferences", "render",
-                                                              "input", "haptics", "physics", "animation", "tweens", "audio", "game"}));
+  EXPECT_EQ(engine().systemNames(),
+            (std::vector<std::string>{"scenes", "settings", "web", "preferences", "render", "input", "haptics",
+                                      "physics", "animation", "tweens", "audio", "game"}));
 }
 
 TEST_F(GameEngineComposition, RunStateStartsAfreshWithEveryEngine) {
@@ -149,7 +150,8 @@ TEST_F(GameEngineComposition, RunStateStartsAfreshWithEveryEngine) {
   const int first = engine::Random::Range(0, 1 << 30);
   engine::AppSettings::Set({{"test", {{"value", 7}}}});
   engine::SceneManager::RegisterScene(77, "Scratch", [] {});
-  engine::Resources::RegisterTemplate("Scratch/Thing", [](engine::Transform*) { return engine::Ref<engine::GameObject>(); });
+  engine::Resources::RegisterTemplate("Scratch/Thing",
+                                      [](engine::Transform*) { return engine::Ref<engine::GameObject>(); });
   testsupport::TempFolder elsewhere;
   engine::Resources::SetRoot(elsewhere.path());
   engine::Random::QueueInts({3});

@@ -65,7 +65,6 @@ TEST(Event, CallbackMayRemoveItselfWhileTheListRuns) {
   EXPECT_EQ(calls, 1);
 }
 
-
 // One invoke of a three-callback list [A, B, C] where B changes the list.
 struct Case {
   const char* name;
@@ -77,14 +76,19 @@ struct Case {
 TEST(Event, CallbacksMayChangeTheListWhileItRuns) {
   const std::vector<Case> cases = {
       {"B removes C, which has not run yet",
-       [](auto& event, auto& actions) { event -= actions[2]; }, {'A', 'B'}, {'A', 'B'}},
-      {"B removes A, which already ran", [](auto& event, auto& actions) { event -= actions[0]; },
-       {'A', 'B', 'C'}, {'B', 'C'}},
+       [](auto& event, auto& actions) { event -= actions[2]; },
+       {'A', 'B'},
+       {'A', 'B'}},
+      {"B removes A, which already ran",
+       [](auto& event, auto& actions) { event -= actions[0]; },
+       {'A', 'B', 'C'},
+       {'B', 'C'}},
       {"B adds D: it runs from the next invoke",
-       [](auto& event, auto& actions) { event += actions[3]; }, {'A', 'B', 'C'}, {'A', 'B', 'C', 'D'}},
+       [](auto& event, auto& actions) { event += actions[3]; },
+       {'A', 'B', 'C'},
+       {'A', 'B', 'C', 'D'}},
       {"B clears the list", [](auto& event, auto&) { event.Clear(); }, {'A', 'B'}, {}},
-      {"B removes itself", [](auto& event, auto& actions) { event -= actions[1]; }, {'A', 'B', 'C'},
-       {'A', 'C'}},
+      {"B removes itself", [](auto& event, auto& actions) { event -= actions[1]; }, {'A', 'B', 'C'}, {'A', 'C'}},
   };
   for (const Case& c : cases) {
     engine::Event<> event;

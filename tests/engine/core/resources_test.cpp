@@ -45,9 +45,8 @@ TEST_F(ResourceFiles, PathsLeavingTheDataFolderAreRefused) {
 }
 
 TEST_F(ResourceFiles, TemplatesBuildAFreshObjectPerInstantiate) {
-  engine::Resources::RegisterTemplate("Map/test", [](engine::Transform* parent) {
-    return engine::GameObject::Create("stage", parent);
-  });
+  engine::Resources::RegisterTemplate(
+      "Map/test", [](engine::Transform* parent) { return engine::GameObject::Create("stage", parent); });
   auto a = engine::Resources::Instantiate("Map/test");
   auto b = engine::Resources::Instantiate("Map/test");
   ASSERT_TRUE(a && b);

@@ -14,8 +14,12 @@ using testsupport::HeadlessEngineTest;
 std::vector<std::string>* g_events = nullptr;
 
 struct Marker : engine::Component {
-  void Awake() override { if (g_events) g_events->push_back("awake"); }
-  void Start() override { if (g_events) g_events->push_back("start"); }
+  void Awake() override {
+    if (g_events) g_events->push_back("awake");
+  }
+  void Start() override {
+    if (g_events) g_events->push_back("start");
+  }
 };
 
 class Scenes : public HeadlessEngineTest {
@@ -23,9 +27,8 @@ class Scenes : public HeadlessEngineTest {
   Scenes() {
     g_events = &events;
     engine::SceneManager::RegisterScene(10, "first", [] { engine::GameObject::Create("from-first"); });
-    engine::SceneManager::RegisterScene(11, "second", [] {
-      engine::GameObject::Create("from-second")->AddComponent<Marker>();
-    });
+    engine::SceneManager::RegisterScene(11, "second",
+                                        [] { engine::GameObject::Create("from-second")->AddComponent<Marker>(); });
   }
   ~Scenes() override { g_events = nullptr; }
   std::vector<std::string> events;

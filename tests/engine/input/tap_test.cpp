@@ -83,7 +83,7 @@ TEST_F(InputTap, ScriptedButtonsKeysAndAxesReachGameCode) {
   Script(
       "2 press ATK\n"
       "3 release ATK\n"
-      "4 press J\n"       // the key bound to ATK
+      "4 press J\n"  // the key bound to ATK
       "4 release J\n"
       "5 press BLOCK\n"
       "8 release BLOCK\n"

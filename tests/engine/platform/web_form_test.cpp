@@ -35,8 +35,6 @@ TEST(WebForm, KeepsFieldOrderAndRepeats) {
   EXPECT_EQ(form.Fields()[1].second, "7");
 }
 
-TEST(WebForm, EmptyFormEncodesToEmptyBody) {
-  EXPECT_EQ(engine::WebForm().Encode(), "");
-}
+TEST(WebForm, EmptyFormEncodesToEmptyBody) { EXPECT_EQ(engine::WebForm().Encode(), ""); }
 
 }  // namespace

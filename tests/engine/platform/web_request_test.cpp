@@ -76,8 +76,7 @@ TEST_F(WebRequestTest, PostFormSendsFieldsInOrderWithHeaders) {
   form.AddField("t", "event");
   form.AddField("ec", "a b&c");
   form.AddField("ev", 0);
-  const WebRequest request =
-      WebRequest::PostForm(server.Url("/collect"), form, {{"User-Agent", "TestAgent/1.0"}});
+  const WebRequest request = WebRequest::PostForm(server.Url("/collect"), form, {{"User-Agent", "TestAgent/1.0"}});
   ASSERT_TRUE(PollUntilDone(request));
   EXPECT_EQ(request.Result().status, 200);
 
@@ -86,8 +85,7 @@ TEST_F(WebRequestTest, PostFormSendsFieldsInOrderWithHeaders) {
   EXPECT_EQ(requests[0].method, "POST");
   EXPECT_EQ(requests[0].Header("Content-Type"), "application/x-www-form-urlencoded");
   EXPECT_EQ(requests[0].Header("User-Agent"), "TestAgent/1.0");
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"t", "event"}, {"ec", "a b&c"}, {"ev", "0"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"t", "event"}, {"ec", "a b&c"}, {"ev", "0"}};
   EXPECT_EQ(requests[0].form, expected);
 }
 
@@ -179,11 +177,10 @@ TEST_F(WebRequestTest, CallbackRunsOnceInsidePollOnThePollingThread) {
 TEST_F(WebRequestTest, CancelEndsTheRequestAtOnce) {
   server.SetReply(MakeReply(200, "", 30));
   bool called = false;
-  const WebRequest request =
-      WebRequest::Send(Options(server.Url("/slow")), [&](const engine::WebResult& r) {
-        called = true;
-        EXPECT_EQ(r.error, WebError::Cancelled);
-      });
+  const WebRequest request = WebRequest::Send(Options(server.Url("/slow")), [&](const engine::WebResult& r) {
+    called = true;
+    EXPECT_EQ(r.error, WebError::Cancelled);
+  });
   WebClient::Poll();
   request.Cancel();
   EXPECT_TRUE(request.IsDone());

@@ -30,9 +30,7 @@ constexpr Rgb kBackground{0, 0, 0};
 
 class RenderSprite : public render_test::SoftwareRenderTest {
  protected:
-  RenderSprite() {
-    camera_ = AddMainCamera();
-  }
+  RenderSprite() { camera_ = AddMainCamera(); }
 
   engine::Ref<SpriteRenderer> Picture(const char* name, const char* picture, float pixelsPerUnit) {
     auto object = GameObject::Create(name);

@@ -61,8 +61,8 @@ TEST_F(RenderUi, FillAmountDrawsPartOfTheImage) {
     engine::Vector2 missing;  // and that do not
   };
   const std::array<Case, 3> cases{{
-      {engine::FillMethod::Horizontal, {-50, 0}, {50, 0}},   // from the left
-      {engine::FillMethod::Vertical, {0, 50}, {0, -50}},     // from the bottom (screen y runs down)
+      {engine::FillMethod::Horizontal, {-50, 0}, {50, 0}},    // from the left
+      {engine::FillMethod::Vertical, {0, 50}, {0, -50}},      // from the bottom (screen y runs down)
       {engine::FillMethod::Radial360, {-50, 50}, {50, -50}},  // from the bottom, clockwise: lower-left first
   }};
   for (const Case& c : cases) {
@@ -71,8 +71,7 @@ TEST_F(RenderUi, FillAmountDrawsPartOfTheImage) {
     image->fillMethod = c.method;
     image->fillAmount = 0.5f;
     const auto pixels = Frame();
-    EXPECT_EQ(PixelAt(pixels, 640 + static_cast<int>(c.drawn.x), 360 + static_cast<int>(c.drawn.y)),
-              (Rgb{255, 255, 0}))
+    EXPECT_EQ(PixelAt(pixels, 640 + static_cast<int>(c.drawn.x), 360 + static_cast<int>(c.drawn.y)), (Rgb{255, 255, 0}))
         << static_cast<int>(c.method);
     EXPECT_EQ(PixelAt(pixels, 640 + static_cast<int>(c.missing.x), 360 + static_cast<int>(c.missing.y)), kBlack)
         << static_cast<int>(c.method);
@@ -114,8 +113,7 @@ TEST_F(RenderUi, TextDrawsInsideItsRectangleInItsColour) {
 }
 
 TEST_F(RenderUi, PressedButtonDrawsDarker) {
-  auto button = ui::CreateButton("Play", &canvas_->transform(), {0.5f, 0.5f}, {300, 100}, {}, "",
-                                 {1, 1, 1, 1});
+  auto button = ui::CreateButton("Play", &canvas_->transform(), {0.5f, 0.5f}, {300, 100}, {}, "", {1, 1, 1, 1});
   const Rgb normal = PixelAt(Frame(), 640 - 120, 360);
   button->SetPressed(true);
   const Rgb pressed = PixelAt(Frame(), 640 - 120, 360);

@@ -24,9 +24,7 @@ constexpr Rgb kBackground{0, 0, 0};
 
 class RenderWorld : public render_test::SoftwareRenderTest {
  protected:
-  RenderWorld() {
-    camera_ = AddMainCamera();
-  }
+  RenderWorld() { camera_ = AddMainCamera(); }
 
   engine::Ref<SpriteRenderer> Quad(const char* name, engine::Color color, engine::Vector3 at, int order = 0) {
     auto object = GameObject::Create(name);
@@ -63,9 +61,9 @@ TEST_F(RenderWorld, SortingOrderThenDistanceDecideWhatIsOnTop) {
     Rgb top;
   };
   const std::array<Case, 4> cases{{
-      {1, 0, 0, 0, {255, 0, 0}},   // higher order wins
+      {1, 0, 0, 0, {255, 0, 0}},  // higher order wins
       {0, 0, 1, 0, {0, 0, 255}},
-      {0, 0, 0, 5, {255, 0, 0}},   // same order: the nearer (smaller z) is drawn last
+      {0, 0, 0, 5, {255, 0, 0}},  // same order: the nearer (smaller z) is drawn last
       {0, 5, 0, 0, {0, 0, 255}},
   }};
   for (const Case& c : cases) {
@@ -134,7 +132,7 @@ TEST_F(RenderWorld, RotationTurnsTheQuadAboutItsPivot) {
   bar->transform().localRotationZ = 90.0f;
   const auto pixels = Frame();
   EXPECT_EQ(PixelAt(pixels, 640, 360 - 120), (Rgb{255, 0, 0}));  // now tall
-  EXPECT_EQ(PixelAt(pixels, 640 + 120, 360), kBackground);         // and no longer wide
+  EXPECT_EQ(PixelAt(pixels, 640 + 120, 360), kBackground);       // and no longer wide
 }
 
 TEST_F(RenderWorld, CullingMaskHidesOtherLayersAndCameraClearsItsRect) {
@@ -162,11 +160,11 @@ TEST_F(RenderWorld, FilledPolygonKeepsItsNotchAndLinesHaveWidth) {
   line->color = kBlue;
 
   const auto pixels = Frame();
-  EXPECT_EQ(PixelAt(pixels, 640 + 36, 360 - 36), (Rgb{0, 255, 0}));        // lower-left quarter
-  EXPECT_EQ(PixelAt(pixels, 640 + 36, 360 - 108), (Rgb{0, 255, 0}));       // upper arm
-  EXPECT_EQ(PixelAt(pixels, 640 + 108, 360 - 36), (Rgb{0, 255, 0}));       // right arm
-  EXPECT_EQ(PixelAt(pixels, 640 + 108, 360 - 108), kBackground);           // the notch
-  EXPECT_EQ(PixelAt(pixels, 640, 360 + 216 + 15), (Rgb{0, 0, 255}));        // inside the line's width
+  EXPECT_EQ(PixelAt(pixels, 640 + 36, 360 - 36), (Rgb{0, 255, 0}));   // lower-left quarter
+  EXPECT_EQ(PixelAt(pixels, 640 + 36, 360 - 108), (Rgb{0, 255, 0}));  // upper arm
+  EXPECT_EQ(PixelAt(pixels, 640 + 108, 360 - 36), (Rgb{0, 255, 0}));  // right arm
+  EXPECT_EQ(PixelAt(pixels, 640 + 108, 360 - 108), kBackground);      // the notch
+  EXPECT_EQ(PixelAt(pixels, 640, 360 + 216 + 15), (Rgb{0, 0, 255}));  // inside the line's width
   EXPECT_EQ(PixelAt(pixels, 640, 360 + 216 + 25), kBackground);
 }
 

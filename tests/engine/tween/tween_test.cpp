@@ -29,9 +29,12 @@ TEST(TweenEase, EveryCurveStartsAtZeroEndsAtOneAndKnownMidpoints) {
     EXPECT_FLOAT_EQ(engine::Evaluate(e, 1.0f), 1.0f);
     EXPECT_GE(engine::Evaluate(e, 0.5f), 0.0f);
   }
-  struct Mid { Ease ease; float value; };
-  const Mid mids[] = {{Ease::Linear, 0.5f},    {Ease::InOutQuad, 0.5f},  {Ease::OutQuad, 0.75f},
-                      {Ease::OutCubic, 0.875f}, {Ease::OutQuart, 0.9375f}, {Ease::OutQuint, 0.96875f},
+  struct Mid {
+    Ease ease;
+    float value;
+  };
+  const Mid mids[] = {{Ease::Linear, 0.5f},         {Ease::InOutQuad, 0.5f},   {Ease::OutQuad, 0.75f},
+                      {Ease::OutCubic, 0.875f},     {Ease::OutQuart, 0.9375f}, {Ease::OutQuint, 0.96875f},
                       {Ease::OutSine, 0.70710678f}, {Ease::OutExpo, 0.96875f}, {Ease::OutCirc, 0.8660254f}};
   for (const auto& m : mids) EXPECT_NEAR(engine::Evaluate(m.ease, 0.5f), m.value, 1e-5f);
 }
@@ -39,7 +42,8 @@ TEST(TweenEase, EveryCurveStartsAtZeroEndsAtOneAndKnownMidpoints) {
 TEST_F(TweenTest, FloatTweenReachesItsEndAndCompletesOnce) {
   float value = 2.0f;
   int completed = 0;
-  Tweens::To(object, [&] { return value; }, [&](float v) { value = v; }, 5.0f, 0.3f)
+  Tweens::To(
+      object, [&] { return value; }, [&](float v) { value = v; }, 5.0f, 0.3f)
       .SetEase(Ease::Linear)
       .OnComplete([&] { ++completed; });
   RunFrames(1);
@@ -58,7 +62,8 @@ TEST_F(TweenTest, FloatTweenReachesItsEndAndCompletesOnce) {
 TEST_F(TweenTest, YoyoLoopsGoBackAndForthAndEndWhereTheLastLoopEnds) {
   float value = 0.0f;
   int completed = 0;
-  Tweens::To(object, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1f)
+  Tweens::To(
+      object, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1f)
       .SetEase(Ease::Linear)
       .SetLoops(2, engine::LoopType::Yoyo)
       .OnComplete([&] { ++completed; });
@@ -71,7 +76,8 @@ TEST_F(TweenTest, YoyoLoopsGoBackAndForthAndEndWhereTheLastLoopEnds) {
   EXPECT_EQ(completed, 1);
 
   // Forever: never completes.
-  Tweens::To(object, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1f)
+  Tweens::To(
+      object, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1f)
       .SetLoops(-1, engine::LoopType::Yoyo)
       .OnComplete([&] { ++completed; });
   RunFrames(100);
@@ -83,7 +89,8 @@ TEST_F(TweenTest, KillWithOrWithoutCompleting) {
   float value = 0.0f;
   int completed = 0;
   auto make = [&] {
-    return Tweens::To(object, [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
+    return Tweens::To(
+               object, [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
         .OnComplete([&] { ++completed; });
   };
   auto first = make();
@@ -103,8 +110,11 @@ TEST_F(TweenTest, KillWithOrWithoutCompleting) {
 
 TEST_F(TweenTest, ScaledTimeStopsAtTimeScaleZeroUnscaledGoesOn) {
   float scaled = 0.0f, unscaled = 0.0f;
-  Tweens::To(object, [&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 0.2f);
-  Tweens::To(object, [&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 0.2f).SetUpdate(true);
+  Tweens::To(
+      object, [&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 0.2f);
+  Tweens::To(
+      object, [&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 0.2f)
+      .SetUpdate(true);
   engine::Time::SetTimeScale(0.0f);
   RunFrames(10);
   EXPECT_FLOAT_EQ(scaled, 0.0f);
@@ -148,7 +158,9 @@ TEST_F(TweenTest, TransformAndUiValuesReachTheirTargets) {
 
 TEST_F(TweenTest, StartValueIsReadOnTheFirstStepAndDelayWaits) {
   float value = 0.0f;
-  Tweens::To(object, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1f).SetDelay(0.1f)
+  Tweens::To(
+      object, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1f)
+      .SetDelay(0.1f)
       .SetEase(Ease::Linear);
   value = 0.5f;  // set after the tween was made, before it starts
   RunFrames(3);

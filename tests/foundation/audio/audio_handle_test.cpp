@@ -185,8 +185,8 @@ TEST_F(AudioHandleTest, StopsActOnTheFirstSoundWithTheIndexOnly) {
   };
   for (const Case& c : cases) {
     auto handle = Fighter("P1");
-    handle->InitAudio({Data(SoundIndex::HIT_1, "hitA"), Data(SoundIndex::HIT_1, "hitB"),
-                       Data(SoundIndex::JUMP, "jump")});
+    handle->InitAudio(
+        {Data(SoundIndex::HIT_1, "hitA"), Data(SoundIndex::HIT_1, "hitB"), Data(SoundIndex::JUMP, "jump")});
     for (int i = 0; i < 3; ++i) SourceOf("P1_sound_" + std::to_string(i))->Play();
     (handle.get()->*c.stop)(c.index);
     RunFor(0.5);  // past the end of a fade

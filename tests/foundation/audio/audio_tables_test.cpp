@@ -23,15 +23,15 @@ TEST_F(AudioTablesTest, EveryMenuSoundAndMusicHasAClip) {
   const auto tables = fighter::LoadAudioTables();
   for (int i = 0; i <= 5; ++i) {
     const auto index = static_cast<MenuSoundIndex>(i);
-    const auto it = std::find_if(tables.sounds.begin(), tables.sounds.end(),
-                                 [&](const auto& s) { return s.soundIndex == index; });
+    const auto it =
+        std::find_if(tables.sounds.begin(), tables.sounds.end(), [&](const auto& s) { return s.soundIndex == index; });
     ASSERT_NE(it, tables.sounds.end()) << fighter::ToString(index);
     EXPECT_NE(it->clip, nullptr) << fighter::ToString(index);
   }
   for (int i = 0; i <= 4; ++i) {
     const auto index = static_cast<MusicIndex>(i);
-    const auto it = std::find_if(tables.musics.begin(), tables.musics.end(),
-                                 [&](const auto& m) { return m.musicIndex == index; });
+    const auto it =
+        std::find_if(tables.musics.begin(), tables.musics.end(), [&](const auto& m) { return m.musicIndex == index; });
     ASSERT_NE(it, tables.musics.end()) << fighter::ToString(index);
     ASSERT_NE(it->clip, nullptr) << fighter::ToString(index);
     EXPECT_GE(it->clip->Length(), 2.0f);  // a loop, not a blip
@@ -60,10 +60,20 @@ TEST_F(AudioTablesTest, FighterSoundEntriesReadTolerantly) {
   const Case cases[] = {
       {"by name", {{"soundIndex", "JUMP"}, {"clip", "Audio/sound_jump"}}, true, SoundIndex::JUMP, 0.7f, 1.0f, false},
       {"by number", {{"soundIndex", 3}, {"isLoop", true}}, true, SoundIndex::KI_CHARGE_LOOP, 0.7f, 1.0f, true},
-      {"all members", {{"soundIndex", "HIT_2"}, {"volume", 0.4}, {"pitch", 1.3}}, true, SoundIndex::HIT_2, 0.4f, 1.3f,
+      {"all members",
+       {{"soundIndex", "HIT_2"}, {"volume", 0.4}, {"pitch", 1.3}},
+       true,
+       SoundIndex::HIT_2,
+       0.4f,
+       1.3f,
        false},
-      {"wrong types", {{"soundIndex", "ATK_1"}, {"volume", "loud"}, {"isLoop", 1}}, true, SoundIndex::ATK_1, 0.7f,
-       1.0f, false},
+      {"wrong types",
+       {{"soundIndex", "ATK_1"}, {"volume", "loud"}, {"isLoop", 1}},
+       true,
+       SoundIndex::ATK_1,
+       0.7f,
+       1.0f,
+       false},
       {"unknown name", {{"soundIndex", "SNEEZE"}}, false, SoundIndex::None, 0, 0, false},
       {"unknown number", {{"soundIndex", 19}}, false, SoundIndex::None, 0, 0, false},
       {"no index", {{"clip", "Audio/sound_jump"}}, false, SoundIndex::None, 0, 0, false},

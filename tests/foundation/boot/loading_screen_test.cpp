@@ -47,7 +47,7 @@ TEST_F(LoadingScreens, ShowFadesInThenLoadsTheSceneShowingEachPercent) {
   EXPECT_EQ(labels.back(), "100%");
   EXPECT_GE(labels.size(), 3u);  // the percentage climbs over several frames
   EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::MainScene);
-  EXPECT_TRUE(menu);  // the screen survives the scene it loaded
+  EXPECT_TRUE(menu);                             // the screen survives the scene it loaded
   EXPECT_TRUE(menu->gameObject().activeSelf());  // until someone hides it
 }
 

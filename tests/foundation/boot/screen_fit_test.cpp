@@ -18,9 +18,9 @@ TEST_F(BackgroundFit, CoversTheWidthOnWideOrSquareScreensAndTheHeightOnTallOnes)
     bool byWidth;
   };
   const Case cases[] = {
-      {1.0f, 2.0f, 1.0f, true},       // 16:9
-      {0.5625f, 1.0f, 3.0f, true},    // square: still by width
-      {0.3f, 4.0f, 1.0f, false},      // tall: by height, whatever the sprite's shape
+      {1.0f, 2.0f, 1.0f, true},     // 16:9
+      {0.5625f, 1.0f, 3.0f, true},  // square: still by width
+      {0.3f, 4.0f, 1.0f, false},    // tall: by height, whatever the sprite's shape
       {0.3f, 1.0f, 4.0f, false},
   };
   for (const Case& c : cases) {

@@ -65,7 +65,8 @@ TEST_F(ConfigDataManagerLoad, AnUnusableTableIsReportedOnceAndWaitedForInOrder) 
   const std::vector<Case> cases = {
       {"ConfigAI", "", "DataTable/ConfigAI.json"},
       {"ConfigBattleMap", "not json", "DataTable/ConfigBattleMap.json"},
-      {"ConfigAI", R"({"primaryKeyName": "id", "records": [{"id": 1, "diffcult": 0}]})", "difficulty MEDIUM (1) has no AI rows"},
+      {"ConfigAI", R"({"primaryKeyName": "id", "records": [{"id": 1, "diffcult": 0}]})",
+       "difficulty MEDIUM (1) has no AI rows"},
       {"ConfigGameMode", R"({"primaryKeyName": "id", "records": []})", "no row for id 0 (ARCADE, EASY)"},
       {"ConfigFighter", R"({"primaryKeyName": "name", "records": [{"name": "ONLY"}]})", "1 playable fighter(s)"},
   };
@@ -85,7 +86,8 @@ TEST_F(ConfigDataManagerLoad, AnUnusableTableIsReportedOnceAndWaitedForInOrder) 
     RunFrames(10);
     EXPECT_EQ(calls, 0) << c.table;
     int reports = 0;
-    for (std::size_t i = before; i < logLines().size(); ++i) reports += logLines()[i].find(c.report) != std::string::npos;
+    for (std::size_t i = before; i < logLines().size(); ++i)
+      reports += logLines()[i].find(c.report) != std::string::npos;
     EXPECT_EQ(reports, 1) << c.table << ": " << c.report;
     EXPECT_TRUE(LogContains(std::string("Configuration loading waits for DataTable/") + c.table));
 

@@ -43,7 +43,8 @@ TEST_F(ConfigTableCheck, FighterTable) {
   badKey->primaryKeyName = "title";
   const std::vector<std::pair<CheckCase, std::shared_ptr<ConfigFighter>>> cases = {
       {{"seven playable", true, ""}, testtables::PlayableFighters(7)},
-      {{"empty level name", true, "row 3 \"F3\": level_data \"f3_lv1,,f3_lv3\" has an empty level name at position 1"}, emptyPiece},
+      {{"empty level name", true, "row 3 \"F3\": level_data \"f3_lv1,,f3_lv3\" has an empty level name at position 1"},
+       emptyPiece},
       {{"no level data", true, "row 5 \"F5\""}, noLevel},
       {{"coming soon without levels", true, ""}, soonEmpty},
       {{"no opponent", false, "1 playable fighter(s)"}, testtables::Fighters({CT::RUMAE, CT::COMMING_SOON})},
@@ -66,7 +67,8 @@ TEST_F(ConfigTableCheck, AITable) {
       {{"every difficulty", true, ""}, testtables::AIRows(full)},
       {{"no hell rows", false, "difficulty HELL (3) has no AI rows"}, testtables::AIRows({{1, 0}, {2, 1}, {3, 2}})},
       {{"keyed by difficulty", false, "the game looks rows up by \"id\""}, byDifficulty},
-      {{"repeated id", true, "row 4 repeats id 2 of row 1"}, testtables::AIRows({{1, 0}, {2, 1}, {3, 2}, {4, 3}, {2, 3}})},
+      {{"repeated id", true, "row 4 repeats id 2 of row 1"},
+       testtables::AIRows({{1, 0}, {2, 1}, {3, 2}, {4, 3}, {2, 3}})},
       {{"rate above 100", true, "row 2 has melee_rate 130"}, badRate},
   };
   for (const auto& [c, table] : cases) Expect(c, CheckAITable, *table, logLines());

@@ -66,7 +66,8 @@ inline std::shared_ptr<ConfigGameMode> GameModes(int reward, int skipId = -1) {
 inline std::shared_ptr<ConfigBattleMap> Stages(int count) {
   auto table = std::make_shared<ConfigBattleMap>();
   table->primaryKeyName = "id";
-  for (int i = 0; i < count; ++i) table->records.push_back({i + 1, "stage" + std::to_string(i), "stage" + std::to_string(i)});
+  for (int i = 0; i < count; ++i)
+    table->records.push_back({i + 1, "stage" + std::to_string(i), "stage" + std::to_string(i)});
   return table;
 }
 

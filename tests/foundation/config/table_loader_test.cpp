@@ -106,8 +106,12 @@ TEST_F(ConfigTableLoader, NumberFieldsTakeOnlyValuesTheirTypeHolds) {
 }
 
 TEST_F(ConfigTableLoader, ACurrencyMustBeAMemberNameOrValue) {
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {R"("COMMING_SOON")", true}, {"5", true}, {R"("COMING_SOON")", false}, {"6", false}, {"-1", false}, {"true", false}};
+  const std::vector<std::pair<std::string, bool>> cases = {{R"("COMMING_SOON")", true},
+                                                           {"5", true},
+                                                           {R"("COMING_SOON")", false},
+                                                           {"6", false},
+                                                           {"-1", false},
+                                                           {"true", false}};
   for (const auto& [value, loads] : cases) {
     Write("ConfigDailyMission", R"({"primaryKeyName": "id", "records": [{"id": 1, "reward_type": )" + value + "}]}");
     EXPECT_EQ(LoadTable<ConfigDailyMission>("DataTable/ConfigDailyMission") != nullptr, loads) << value;

@@ -83,7 +83,8 @@ TEST(BNDataTable, SearchesStayInsideTheGivenRange) {
 TEST(BNDataTable, TextKeysCompareByCharacterCodes) {
   ConfigFighter table;
   table.primaryKeyName = "name";
-  for (const char* name : {"ALPHA", "BETA", "GAMMA"}) table.records.push_back({name, "", "", "", 0, 0, CurrencyType::RUMAE});
+  for (const char* name : {"ALPHA", "BETA", "GAMMA"})
+    table.records.push_back({name, "", "", "", 0, 0, CurrencyType::RUMAE});
   ASSERT_NE(table.GetRecord("BETA"), nullptr);
   EXPECT_EQ(table.GetRecord("BETA")->name, "BETA");
   EXPECT_EQ(table.GetRecord("beta"), nullptr);

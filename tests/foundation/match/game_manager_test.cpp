@@ -103,8 +103,10 @@ TEST_F(MatchSetUp, AILevelIsARandomRowOfTheMatchDifficulty) {
     int draw;
     int id;
   };
-  for (const auto& c : std::vector<Case>{{GameDifficult::EASY, 0, 21}, {GameDifficult::EASY, 1, 22},
-                                         {GameDifficult::MEDIUM, 0, 31}, {GameDifficult::HELL, 0, 51}}) {
+  for (const auto& c : std::vector<Case>{{GameDifficult::EASY, 0, 21},
+                                         {GameDifficult::EASY, 1, 22},
+                                         {GameDifficult::MEDIUM, 0, 31},
+                                         {GameDifficult::HELL, 0, 51}}) {
     gm.gameDifficult = c.difficult;
     engine::Random::QueueInts({c.draw});
     gm.RandomEnemyAI();
@@ -232,9 +234,15 @@ TEST_F(MatchSetUp, ResetsClearTheChainAndChooseTheNextFirstView) {
     gm.totalBonus = 9;
     engine::Random::QueueInts({0, 0, 0});
     switch (c.reset) {
-      case Reset::NewMatch: gm.ResetNewMatch(); break;
-      case Reset::Versus: gm.ResetVernusMatch(); break;
-      case Reset::ToMenu: gm.ClearToMenu(); break;
+      case Reset::NewMatch:
+        gm.ResetNewMatch();
+        break;
+      case Reset::Versus:
+        gm.ResetVernusMatch();
+        break;
+      case Reset::ToMenu:
+        gm.ClearToMenu();
+        break;
     }
     engine::Random::ClearQueued();
     EXPECT_EQ(gm.currentHP, 0);

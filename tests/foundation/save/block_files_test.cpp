@@ -156,7 +156,7 @@ TEST_F(SaveBlockFiles, DamagedCurrentFileFallsBackToTheLastGoodCopyAndKeepsIt) {
     damage.apply(Current());
 
     auto [gift, noel] = LoadIntoFreshOwners();
-    EXPECT_EQ(gift, R"({"UsedGiftCode":["OLD"]})");            // the copy before the damaged write
+    EXPECT_EQ(gift, R"({"UsedGiftCode":["OLD"]})");              // the copy before the damaged write
     EXPECT_EQ(noel, R"({"ClaimedDay":"12/25/2024 00:00:00"})");  // the other block is all there
 
     // The next save replaces the damaged file, never rotates it over the good backup,
@@ -343,7 +343,8 @@ TEST_F(SaveBlockFiles, FileNamesThatLeaveTheDataFolderAreRefused) {
 TEST_F(SaveBlockFiles, ScrambleAndBase64UndoThemselves) {
   const std::string key = engine::Device::UniqueId();
   EXPECT_FALSE(key.empty());
-  for (const std::string& text : std::vector<std::string>{"", "a", R"({"UsedGiftCode":["ABC"]})", std::string(100, '\xff')}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "a", R"({"UsedGiftCode":["ABC"]})", std::string(100, '\xff')}) {
     std::string bytes = text;
     savecodec::Scramble(bytes, key);
     savecodec::Scramble(bytes, key);

@@ -139,7 +139,7 @@ TEST_F(DataManagerTest, CurrencyOperationsChangeTheCheckedAmounts) {
   EXPECT_EQ(CheckedPreferences::GetInt("keyruma"), 380);
   data.AddRuma(INT_MAX);
   EXPECT_EQ(data.ruma(), INT_MAX);  // clamped, never wrapped
-  data.SpendDiamond(INT_MIN);  // -20 - INT_MIN: negating the amount first would overflow
+  data.SpendDiamond(INT_MIN);       // -20 - INT_MIN: negating the amount first would overflow
   EXPECT_EQ(data.diamond(), INT_MAX - 19);
   data.SpendRuma(INT_MAX);
   data.SpendRuma(INT_MAX);
@@ -153,9 +153,8 @@ TEST_F(DataManagerTest, UnlockNewCharacterChargesOnlyRumaeAndDiamond) {
     int diamond;
   };
   const Case cases[] = {
-      {CurrencyType::RUMAE, 900, 100},  {CurrencyType::DIAMOND, 1000, 0},
-      {CurrencyType::ADS, 1000, 100},   {CurrencyType::DIRECT_ADS, 1000, 100},
-      {CurrencyType::NOEL_GIFT, 1000, 100},
+      {CurrencyType::RUMAE, 900, 100},       {CurrencyType::DIAMOND, 1000, 0},     {CurrencyType::ADS, 1000, 100},
+      {CurrencyType::DIRECT_ADS, 1000, 100}, {CurrencyType::NOEL_GIFT, 1000, 100},
   };
   for (const auto& c : cases) {
     DataManager& data = Fresh();

@@ -88,9 +88,10 @@ TEST_F(GameSaveDataJson, WrongMemberTypesKeepEveryGoodMember) {
   EXPECT_EQ(d.lastLogin, DateTime::MinValue());
   EXPECT_EQ(d.lastFreeCasino, savetest::Local(2023, 3, 10, 9, 30));
   EXPECT_EQ(d.totalAdsWatched, 0);
-  EXPECT_TRUE(LogContains("[warning] [DataManager] saved members kept at their defaults: ruma, boostPower, "
-                          "playedDay, ratingCounter, unlockCharacter, doubleDailyTaskReward, dt, gameDifficult, "
-                          "lastLogin, lastFreeCasino, totalAdsWatched"));
+  EXPECT_TRUE(
+      LogContains("[warning] [DataManager] saved members kept at their defaults: ruma, boostPower, "
+                  "playedDay, ratingCounter, unlockCharacter, doubleDailyTaskReward, dt, gameDifficult, "
+                  "lastLogin, lastFreeCasino, totalAdsWatched"));
 }
 
 TEST_F(GameSaveDataJson, BadPiecesInsideListsAndMissionsAreDroppedAlone) {

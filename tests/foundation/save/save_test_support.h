@@ -59,9 +59,8 @@ class SaveStateTest : public testsupport::HeadlessEngineTest {
     ::setenv("TZ", kTimeZone, 1);
     ::tzset();
     nlohmann::json settings = engine::AppSettings::All();
-    settings["checked_preferences"] = {
-        {"private_key", kPrivateKey},
-        {"salts", {"SALT0AAAAAAAA", "SALT1BBBBBBBB", "SALT2CCCCCCCC", "SALT3DDDDDDDD"}}};
+    settings["checked_preferences"] = {{"private_key", kPrivateKey},
+                                       {"salts", {"SALT0AAAAAAAA", "SALT1BBBBBBBB", "SALT2CCCCCCCC", "SALT3DDDDDDDD"}}};
     UseSettings(settings);
     ConfigDataManager::configFighter = FighterTable({{"KAZE", CurrencyType::RUMAE, 0},
                                                      {"RONIN", CurrencyType::RUMAE, 0},

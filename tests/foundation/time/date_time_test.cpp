@@ -17,7 +17,7 @@ TEST_F(SaveDateTime, Iso8601TextFollowsTheKindAndTrimsTheFraction) {
   };
   const Case cases[] = {
       {DateTime::MinValue(), "0001-01-01T00:00:00"},
-      {Local(2024, 1, 15, 8, 5, 3), "2024-01-15T08:05:03+01:00"},  // winter time
+      {Local(2024, 1, 15, 8, 5, 3), "2024-01-15T08:05:03+01:00"},     // winter time
       {Local(2024, 7, 15, 23, 59, 59), "2024-07-15T23:59:59+02:00"},  // summer time
       {Local(2024, 1, 15, 8, 5, 3).AddTicks(1'234'500), "2024-01-15T08:05:03.12345+01:00"},
       {Local(2024, 1, 15, 8, 5, 3).AddTicks(1), "2024-01-15T08:05:03.0000001+01:00"},

@@ -84,9 +84,15 @@ TEST_F(ViewNavigation, BackStackPushesTheViewLeftAndPopsOnReturn) {
   };
   for (const auto& step : steps) {
     switch (step.op) {
-      case Op::Switch: ViewManager::SwitchView(step.target); break;
-      case Op::Previous: ViewManager::SwitchPrevious(nullptr, nullptr); break;
-      case Op::BackEmpty: ViewManager::BackEmptyWithView(step.target, nullptr, nullptr); break;
+      case Op::Switch:
+        ViewManager::SwitchView(step.target);
+        break;
+      case Op::Previous:
+        ViewManager::SwitchPrevious(nullptr, nullptr);
+        break;
+      case Op::BackEmpty:
+        ViewManager::BackEmptyWithView(step.target, nullptr, nullptr);
+        break;
     }
     SettleOn(step.shown);
     EXPECT_EQ(Current(), fighter::ToString(step.shown));
@@ -181,7 +187,8 @@ TEST_F(ViewNavigation, SwitchDuringWalkInDropsItsWalkedInAndCallback) {
 }
 
 TEST_F(ViewNavigation, TemplateWithoutViewLogsNotFoundAndTheNextSwitchLoads) {
-  pool->AddTemplate("CasinoView", [](engine::Transform* parent) { return engine::ui::CreateStretched("CasinoView", parent); });
+  pool->AddTemplate("CasinoView",
+                    [](engine::Transform* parent) { return engine::ui::CreateStretched("CasinoView", parent); });
   SettleOn(ViewIndex::MenuView);
   ViewManager::SwitchView(ViewIndex::CasinoView);
   RunFrames(10);

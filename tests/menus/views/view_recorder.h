@@ -22,14 +22,20 @@ struct ViewEvent {
 
 class RecordingView : public fighter::View {
  public:
-  RecordingView(std::string name, std::vector<ViewEvent>* log, float walkIn) : name_(std::move(name)), log_(log),
-                                                                            walkIn_(walkIn) {}
+  RecordingView(std::string name, std::vector<ViewEvent>* log, float walkIn)
+      : name_(std::move(name)), log_(log), walkIn_(walkIn) {}
   void OnEnable() override { Note("OnEnable"); }
   void OnDisable() override { Note("OnDisable"); }
   void Setup(fighter::ViewParamsPtr) override { Note("Setup"); }
   void Refresh() override { Note("Refresh"); }
-  bool PreWalkIn() override { Note("PreWalkIn"); return true; }
-  bool PreWalkOut() override { Note("PreWalkOut"); return true; }
+  bool PreWalkIn() override {
+    Note("PreWalkIn");
+    return true;
+  }
+  bool PreWalkOut() override {
+    Note("PreWalkOut");
+    return true;
+  }
   void WalkedIn() override { Note("WalkedIn"); }
   void WalkedOut() override { Note("WalkedOut"); }
   float WalkIn() override { return walkIn_; }

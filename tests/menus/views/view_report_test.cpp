@@ -5,8 +5,8 @@
 
 #include "engine/ui/ui_builder.h"
 #include "menus/views/view_manager.h"
-#include "tests/support/analytics_fixture.h"
 #include "tests/menus/views/view_recorder.h"
+#include "tests/support/analytics_fixture.h"
 
 namespace {
 
@@ -46,12 +46,16 @@ TEST_F(ViewReports, OnlyTheSingleArgumentSwitchReportsOncePerCall) {
       {"SwitchView(index)", [] { ViewManager::SwitchView(ViewIndex::SelectModeView); }, {"SelectModeView"}},
       {"SwitchView(index) without a template", [] { ViewManager::SwitchView(ViewIndex::ShopView); }, {}},
       {"SwitchView(reserved index)", [] { ViewManager::SwitchView(ViewIndex::UnlockFighterView); }, {}},
-      {"SwitchView(index) twice", [] {
+      {"SwitchView(index) twice",
+       [] {
          ViewManager::SwitchView(ViewIndex::ArcadeView);
          ViewManager::SwitchView(ViewIndex::ArcadeView);
-       }, {"ArcadeView", "ArcadeView"}},
+       },
+       {"ArcadeView", "ArcadeView"}},
       {"SwitchView(index, callback)", [] { ViewManager::SwitchView(ViewIndex::MenuView, [] {}); }, {}},
-      {"SwitchView(index, params, callback)", [] { ViewManager::SwitchView(ViewIndex::ArcadeView, nullptr, nullptr); }, {}},
+      {"SwitchView(index, params, callback)",
+       [] { ViewManager::SwitchView(ViewIndex::ArcadeView, nullptr, nullptr); },
+       {}},
       {"SwitchView(callback)", [] { ViewManager::SwitchView([] {}); }, {}},
       {"SwitchPrevious", [] { ViewManager::SwitchPrevious(nullptr, nullptr); }, {}},
       {"BackEmptyWithView", [] { ViewManager::BackEmptyWithView(ViewIndex::MenuView, nullptr, nullptr); }, {}},
