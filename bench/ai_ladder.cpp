@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -16,7 +17,8 @@
 #include "tests/battle/support/duel.h"
 #include "tests/support/ai_fight.h"
 
-int main(int argc, char** argv) {
+namespace {
+int Run(int argc, char** argv) {
   const int fights = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
   engine::Log::SetEcho(false);
   const auto made = fighter::MakeGameEngine({});
@@ -53,4 +55,14 @@ int main(int argc, char** argv) {
                 seconds / fights, timeouts, playerHpLost / fights);
   }
   return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "ai-ladder: %s\n", error.what());
+    return 1;
+  }
 }

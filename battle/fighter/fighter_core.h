@@ -83,8 +83,8 @@ class FighterCore : public HitDataIndexSetter {
   // ---- fighter operations, in slot order (base behaviour here; the controllers override)
   /// HP = maxHP / 2 (integer division, through SetHP), then alive again.
   virtual void Reborn();
-  virtual void InitFighter(std::vector<CharacterInfo> /*lvPowerInfo*/) {
-  }  // NOLINT(performance-unnecessary-value-param): overrides keep the levels
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep the levels
+  virtual void InitFighter(std::vector<CharacterInfo> /*lvPowerInfo*/) {}
   virtual void StartFight() {}
   virtual void PlayAnimation(std::string_view /*animName*/) {}
   virtual void PlaySound(SoundIndex /*index*/) {}

@@ -66,7 +66,8 @@ void SetHittable(FighterControl& fighter, bool hittable) {
                                [&](HitboxArea& area) { area.parent = hittable ? &fighter : nullptr; });
 }
 
-SceneFighterHooks FighterHooks(std::shared_ptr<engine::Ref<FighterControl>> self, std::function<void(bool)> endBattle) {
+SceneFighterHooks FighterHooks(const std::shared_ptr<engine::Ref<FighterControl>>& self,
+                               std::function<void(bool)> endBattle) {
   auto spam = [self]() -> FighterEffectSpam* {
     FighterControl* f = self->get();
     return f != nullptr ? f->effectSpam.get() : nullptr;

@@ -30,7 +30,7 @@ void SetHittable(FighterControl& fighter, bool hittable);
 
 /// Scene hooks for a fighter about to be instantiated: its effects, trail and the camera shake
 /// reach it through `self`, filled once it exists; `endBattle` and `showDeadOne` as given.
-[[nodiscard]] SceneFighterHooks FighterHooks(std::shared_ptr<engine::Ref<FighterControl>> self,
+[[nodiscard]] SceneFighterHooks FighterHooks(const std::shared_ptr<engine::Ref<FighterControl>>& self,
                                              std::function<void(bool)> endBattle);
 
 }  // namespace fighter

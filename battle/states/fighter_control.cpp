@@ -30,6 +30,7 @@ void FighterControl::Awake() {
   }
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): the game's own name for the field's typed reader
 FighterControl* FighterControl::oppenent() const {
   const std::weak_ptr<BaseCharacter>& now = _oppenent.weak();
   // Holding castFrom_ keeps its control block, so an equal owner that has not expired is the

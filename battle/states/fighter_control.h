@@ -70,6 +70,7 @@ class FighterControl : public BaseCharacter {
   // ---- parts
   [[nodiscard]] FighterParts& parts() const { return *parts_; }
   /// The other fighter (BaseCharacter::_oppenent) as a FighterControl, or nullptr.
+  // NOLINTNEXTLINE(bugprone-virtual-near-miss): the game's own name for the field's typed reader
   [[nodiscard]] FighterControl* oppenent() const;
   MatchRules match;
   /// hitOpponent logs a missing hit by its index's name (the computer's side does).

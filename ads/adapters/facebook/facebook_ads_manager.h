@@ -13,6 +13,7 @@ class FacebookAdsManager : public PartsAdsManager<FacebookBaner, FacebookInter, 
   /// `host` may be null: then the adapter stays empty with weight 0.
   FacebookAdsManager(engine::GameObject* host, const AdvertiserSettings& settings);
 
+  // NOLINTNEXTLINE(bugprone-virtual-near-miss): the network's own name, not an override
   [[nodiscard]] bool BanerLoaded() const { return banner.IsLoaded(); }
   AdvertiserType IsAdsType() override { return AdvertiserType::Facebook; }
 };

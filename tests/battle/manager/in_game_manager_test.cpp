@@ -19,7 +19,6 @@ namespace fighter {
 namespace {
 
 using testing::BattleManagerTest;
-using testing::MatchSetup;
 
 bool Hittable(FighterControl& fighter) {
   for (auto& area : fighter.gameObject().GetComponentsInChildren<HitboxArea>(true)) {
@@ -107,7 +106,8 @@ TEST_F(InGameManagerTest, RebornGivesHalfHpAndReplaysTheOpeningUpToThreeTimes) {
     EXPECT_EQ(manager().RebornCounter, revival);
     EXPECT_FALSE(player().isDead());
     EXPECT_EQ(player().HP(), player().maxHP / 2);
-    EXPECT_FLOAT_EQ(hud.p1Hub->IMG_HP->fillAmount, static_cast<float>(player().maxHP / 2) / player().maxHP);
+    const int halfHp = player().maxHP / 2;  // revival HP is a whole number
+    EXPECT_FLOAT_EQ(hud.p1Hub->IMG_HP->fillAmount, static_cast<float>(halfHp) / static_cast<float>(player().maxHP));
     EXPECT_FALSE(manager().fightOver());
     EXPECT_TRUE(Hittable(player()));
     RunFor(3.6);

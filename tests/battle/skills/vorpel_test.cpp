@@ -86,7 +86,7 @@ class BeamClash : public VorpelTest {
   /// The player's beam from x = 0 to the right, the opponent's from x = 200 to the left,
   /// each fighter's hurtbox behind its own beam (in the other beam's line unless `playerHidden`).
   TwoBeams Launch2(bool playerHidden = false) {
-    Box({playerHidden ? -20.0f : -20.0f, playerHidden ? 400.0f : 0.0f}, {20, 60}, kP1Hurt, &duel->p());
+    Box({-20.0f, playerHidden ? 400.0f : 0.0f}, {20, 60}, kP1Hurt, &duel->p());
     Box({220, 0}, {20, 60}, kP2Hurt, &duel->n());
     TwoBeams b;
     b.left = Launch<fighter::Vorpel>(kBeam, duel->p(), {0, 0}, 0.0f);

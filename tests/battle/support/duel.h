@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/data/character_info.h"
@@ -175,7 +176,7 @@ struct Duel {
     npc->_oppenent = engine::Ref<fighter::BaseCharacter>(player);
     player->match = rules;
     npc->match = rules;
-    player->InitFighter(levels);
+    player->InitFighter(std::move(levels));
     npc->InitFighter({TestLevel()});
     if (start) {
       player->StartFight();

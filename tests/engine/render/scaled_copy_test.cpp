@@ -18,7 +18,6 @@ namespace {
 
 using engine::Rect;
 using engine::render::ArgbImage;
-using engine::render::ArgbTarget;
 using engine::render::DrawScaledCopy;
 using engine::render::Tint8;
 using engine::render::VisibleRuns;
