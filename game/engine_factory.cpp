@@ -12,7 +12,7 @@
 #include "foundation/config/config_data_manager.h"
 #include "foundation/time/date_time_helper.h"
 #include "game/game_content.h"
-#include "menus/views/view_manager.h"
+#include "navigation/views/view_manager.h"
 
 namespace fighter {
 namespace {

@@ -8,7 +8,7 @@
 #include "battle/hud/interstitial_chance.h"
 #include "engine/core/log.h"
 #include "engine/tween/transform_tweens.h"
-#include "menus/views/view_manager.h"
+#include "navigation/views/view_manager.h"
 
 namespace fighter {
 namespace {

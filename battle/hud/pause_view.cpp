@@ -7,7 +7,7 @@
 #include "foundation/boot/load_main_menu.h"
 #include "foundation/boot/scene_index.h"
 #include "foundation/match/game_manager.h"
-#include "menus/views/view_manager.h"
+#include "navigation/views/view_manager.h"
 
 namespace fighter {
 

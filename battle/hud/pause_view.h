@@ -7,7 +7,7 @@
 //   exit    time scale 1, the match is cleared, back to the empty view and
 //           then the main-menu loading screen takes the game to the main scene
 
-#include "menus/views/view.h"
+#include "navigation/views/view.h"
 
 namespace fighter {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ui/view_stack_builder.h"
-#include "menus/views/view_manager.h"
+#include "navigation/views/view_manager.h"
 
 namespace fighter {
 namespace {

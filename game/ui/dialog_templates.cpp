@@ -7,12 +7,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "menus/dialogs/achievement_dialog.h"
-#include "menus/dialogs/exit_game_dialog.h"
-#include "menus/dialogs/message_dialog.h"
-#include "menus/dialogs/message_with_option_dialog.h"
-#include "menus/dialogs/rating_dialog.h"
-#include "menus/dialogs/yes_no_dialog.h"
+#include "navigation/dialogs/achievement_dialog.h"
+#include "navigation/dialogs/exit_game_dialog.h"
+#include "navigation/dialogs/message_dialog.h"
+#include "navigation/dialogs/message_with_option_dialog.h"
+#include "navigation/dialogs/rating_dialog.h"
+#include "navigation/dialogs/yes_no_dialog.h"
 
 namespace fighter {
 namespace {

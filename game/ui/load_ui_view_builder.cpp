@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
-#include "menus/views/load_ui_view.h"
+#include "navigation/views/load_ui_view.h"
 
 namespace fighter {
 

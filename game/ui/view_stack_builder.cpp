@@ -5,9 +5,9 @@
 #include "engine/ui/ui_builder.h"
 #include "game/ui/dialog_templates.h"
 #include "game/ui/view_templates.h"
-#include "menus/dialogs/dialog_manager.h"
-#include "menus/views/view_container_object.h"
-#include "menus/views/view_manager.h"
+#include "navigation/dialogs/dialog_manager.h"
+#include "navigation/views/view_container_object.h"
+#include "navigation/views/view_manager.h"
 
 namespace fighter {
 

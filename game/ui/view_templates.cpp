@@ -8,8 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "menus/views/empty_view.h"
-#include "menus/views/menu_view.h"
+#include "menus/main/menu_view.h"
+#include "navigation/views/empty_view.h"
 
 namespace fighter {
 namespace {

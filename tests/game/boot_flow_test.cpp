@@ -16,8 +16,8 @@
 #include "foundation/match/game_manager.h"
 #include "foundation/save/data_manager.h"
 #include "game/game_content.h"
-#include "menus/views/view.h"
-#include "menus/views/view_manager.h"
+#include "navigation/views/view.h"
+#include "navigation/views/view_manager.h"
 #include "tests/support/headless_engine.h"
 
 namespace fighter {

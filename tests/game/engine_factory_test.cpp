@@ -3,7 +3,7 @@
 #include "engine/core/scene_manager.h"
 #include "foundation/boot/scene_index.h"
 #include "foundation/config/config_data_manager.h"
-#include "menus/views/view_manager.h"
+#include "navigation/views/view_manager.h"
 #include "tests/support/headless_engine.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/ui/ui_query.h"
 #include "foundation/boot/scene_index.h"
 #include "game/game_content.h"
-#include "menus/views/view.h"
-#include "menus/views/view_manager.h"
+#include "navigation/views/view.h"
+#include "navigation/views/view_manager.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/local_http_server.h"
 

@@ -7,7 +7,7 @@
 #include "battle/hud/interstitial_chance.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_builder.h"
-#include "menus/views/view_manager.h"
+#include "navigation/views/view_manager.h"
 #include "tests/support/battle_scene_fixture.h"
 
 namespace fighter {

@@ -7,7 +7,7 @@
 #include "foundation/boot/load_main_menu.h"
 #include "foundation/match/game_manager.h"
 #include "game/scenes/loading_screen_builder.h"
-#include "menus/views/view_manager.h"
+#include "navigation/views/view_manager.h"
 #include "tests/support/battle_scene_fixture.h"
 
 namespace fighter {
