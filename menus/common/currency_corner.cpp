@@ -31,7 +31,8 @@ namespace ui = engine::ui;
 engine::Ref<engine::Text> BuildAmount(engine::Transform* parent, const char* name, float x, engine::Color coin) {
   auto pill = ui::CreateRect(std::string(name) + "Pill", parent, {0.0f, 0.5f}, {196.0f, 52.0f}, {x, 0.0f});
   ui::AddImage(*pill, screen::kPanelDark);
-  auto icon = ui::CreateRect(std::string(name) + "Icon", &pill->transform(), {0.0f, 0.5f}, {40.0f, 40.0f}, {26.0f, 0.0f});
+  auto icon =
+      ui::CreateRect(std::string(name) + "Icon", &pill->transform(), {0.0f, 0.5f}, {40.0f, 40.0f}, {26.0f, 0.0f});
   ui::AddImage(*icon, coin, std::string(screen::kDiscSprite));
   auto amount = ui::CreateRect(name, &pill->transform(), {0.0f, 0.5f}, {140.0f, 52.0f}, {118.0f, 0.0f});
   auto text = ui::AddText(*amount, "0", 30, screen::kTextLight);

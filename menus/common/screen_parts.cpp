@@ -14,9 +14,7 @@ namespace ui = engine::ui;
 
 namespace {
 
-engine::Color Scaled(engine::Color c, float factor) {
-  return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
+engine::Color Scaled(engine::Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
 // A band of the parent between two heights (fractions from the bottom).
 engine::Ref<engine::Image> Band(const std::string& name, engine::Transform* parent, float from, float to,
@@ -63,8 +61,8 @@ TitledScreen BuildTitledScreen(std::string name, engine::Transform* parent, std:
   }
   Band("TitleBand", &root, 0.86f, 1.0f, kPanelDark);
   Band("TitleRule", &root, 0.855f, 0.86f, Scaled(kTitleGold, 0.8f));
-  screen.title = CreateShadowedLabel("Title", &root, {0.5f, 1.0f}, {760.0f, 100.0f}, {0.0f, -50.0f},
-                                     std::move(title), 56, kTitleGold);
+  screen.title = CreateShadowedLabel("Title", &root, {0.5f, 1.0f}, {760.0f, 100.0f}, {0.0f, -50.0f}, std::move(title),
+                                     56, kTitleGold);
   return screen;
 }
 
@@ -106,8 +104,7 @@ engine::Ref<engine::Text> CreateLabel(std::string name, engine::Transform* paren
 engine::Ref<engine::Text> CreateShadowedLabel(std::string name, engine::Transform* parent, engine::Vector2 anchor,
                                               engine::Vector2 size, engine::Vector2 position, std::string text,
                                               int fontSize, engine::Color color) {
-  auto shadowObject =
-      ui::CreateRect(name + "Shadow", parent, anchor, size, {position.x + 3.0f, position.y - 4.0f});
+  auto shadowObject = ui::CreateRect(name + "Shadow", parent, anchor, size, {position.x + 3.0f, position.y - 4.0f});
   auto shadow = ui::AddText(*shadowObject, text, fontSize, kShadow);
   auto front = CreateLabel(std::move(name), parent, anchor, size, position, std::move(text), fontSize, color);
   auto follow = shadowObject->AddComponent<TextShadow>();
