@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ui/result_builders.h"
+#include "game/ui/setup_view_builders.h"
 #include "menus/main/menu_view.h"
 #include "navigation/views/empty_view.h"
 
@@ -31,9 +33,9 @@ engine::Ref<engine::GameObject> BuildMenuView(engine::Transform* parent) {
                           {1.0f, 0.82f, 0.25f, 1.0f});
   auto view = root->AddComponent<MenuView>();
   view->title = text;
-  auto play = ui::CreateButton("PlayButton", &root->transform(), {0.5f, 0.35f}, {360.0f, 96.0f}, {}, "PLAY",
-                               {0.85f, 0.3f, 0.15f, 1.0f});
-  play->onClick.Add(engine::Action<>::Bind(view.get(), &MenuView::OnPlay));
+  auto start = ui::CreateButton("StartButton", &root->transform(), {0.5f, 0.35f}, {360.0f, 96.0f}, {}, "PLAY",
+                                {0.85f, 0.3f, 0.15f, 1.0f});
+  start->onClick.Add(engine::Action<>::Bind(view.get(), &MenuView::OnStart));
   return root;
 }
 
@@ -42,6 +44,8 @@ engine::Ref<engine::GameObject> BuildMenuView(engine::Transform* parent) {
 void AddViewTemplates(engine::SpawnPool& pool) {
   pool.AddTemplate("EmptyView", BuildEmptyView);
   pool.AddTemplate("MenuView", BuildMenuView);
+  AddSetupViewTemplates(pool);
+  AddRewardViewTemplate(pool);
 }
 
 }  // namespace fighter

@@ -27,15 +27,15 @@ namespace {
 
 namespace ui = engine::ui;
 
-// One pill: a coin (a disc picture tinted) and the amount beside it.
-engine::Ref<engine::Text> BuildAmount(engine::Transform* parent, const char* name, float x, engine::Color coin) {
-  auto pill = ui::CreateRect(std::string(name) + "Pill", parent, {0.0f, 0.5f}, {196.0f, 52.0f}, {x, 0.0f});
-  ui::AddImage(*pill, screen::kPanelDark);
+// One pill: the currency's coin and the amount beside it.
+engine::Ref<engine::Text> BuildAmount(engine::Transform* parent, const char* name, float x, const char* coin) {
+  auto pill = ui::CreateRect(std::string(name) + "Pill", parent, {0.0f, 0.5f}, {150.0f, 50.0f}, {x, 0.0f});
+  ui::AddImage(*pill, screen::kPanel)->raycastTarget = false;
   auto icon =
-      ui::CreateRect(std::string(name) + "Icon", &pill->transform(), {0.0f, 0.5f}, {40.0f, 40.0f}, {26.0f, 0.0f});
-  ui::AddImage(*icon, coin, std::string(screen::kDiscSprite));
-  auto amount = ui::CreateRect(name, &pill->transform(), {0.0f, 0.5f}, {140.0f, 52.0f}, {118.0f, 0.0f});
-  auto text = ui::AddText(*amount, "0", 30, screen::kTextLight);
+      ui::CreateRect(std::string(name) + "Icon", &pill->transform(), {0.0f, 0.5f}, {38.0f, 38.0f}, {24.0f, 0.0f});
+  ui::AddImage(*icon, {1.0f, 1.0f, 1.0f, 1.0f}, coin)->raycastTarget = false;
+  auto amount = ui::CreateRect(name, &pill->transform(), {0.0f, 0.5f}, {100.0f, 50.0f}, {96.0f, 0.0f});
+  auto text = ui::AddText(*amount, "0", 28, screen::kTextLight);
   text->alignment = engine::TextAnchor::MiddleLeft;
   return text;
 }
@@ -43,10 +43,10 @@ engine::Ref<engine::Text> BuildAmount(engine::Transform* parent, const char* nam
 }  // namespace
 
 engine::Ref<CurrencyCorner> BuildCurrencyCorner(engine::Transform* parent) {
-  auto corner = ui::CreateRect("Currencies", parent, {1.0f, 1.0f}, {420.0f, 56.0f}, {-230.0f, -44.0f});
+  auto corner = ui::CreateRect("Currencies", parent, {1.0f, 1.0f}, {316.0f, 56.0f}, {-176.0f, -50.0f});
   auto component = corner->AddComponent<CurrencyCorner>();
-  component->rumaText = BuildAmount(&corner->transform(), "RumaAmount", 0.0f + 98.0f, screen::kRumaGold);
-  component->diamondText = BuildAmount(&corner->transform(), "DiamondAmount", 212.0f + 98.0f, screen::kDiamondBlue);
+  component->rumaText = BuildAmount(&corner->transform(), "RumaAmount", 75.0f, "UI/Common/ruma");
+  component->diamondText = BuildAmount(&corner->transform(), "DiamondAmount", 241.0f, "UI/Common/diamond");
   component->Show();
   return component;
 }

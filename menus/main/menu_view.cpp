@@ -1,12 +1,11 @@
 #include "menus/main/menu_view.h"
 
-#include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/global_gui.h"
-#include "foundation/boot/load_battle.h"
-#include "foundation/match/game_manager.h"
 #include "foundation/save/data_manager.h"
+#include "menus/common/cover_switch.h"
 #include "navigation/views/load_ui_view.h"
+#include "navigation/views/view_manager.h"
 
 namespace fighter {
 
@@ -26,19 +25,9 @@ void MenuView::WalkedOut() { AudioManager::I().StopMusic(); }
 
 namespace fighter {
 
-void MenuView::OnPlay() {
-  GameManager& match = GameManager::I();
-  match.gameMode = GameMode::ARCADE;
-  match.player = 0;
-  match.RandomNewEnemy();
-  match.RandomMap();
-  LoadBattle* loading = GlobalGUI::I().loadBattle.get();
-  if (loading == nullptr) {
-    engine::Log::Error("[MenuView] No battle loading screen; the match does not start");
-    return;
-  }
-  AudioManager::I().StopMusic();
-  loading->EnterBattle(nullptr);
+void MenuView::OnStart() {
+  AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+  BehindCover([] { ViewManager::SwitchView(ViewIndex::SelectModeView); });
 }
 
 }  // namespace fighter

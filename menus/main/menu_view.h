@@ -1,10 +1,8 @@
 #pragma once
 // The main menu. For now a titled view: each set-up runs the new-day check
 // of the saved state, the menu music plays while it is in, and it takes down
-// the fade cover when it has walked in. Until the mode and fighter choice
-// views land, its "PlayButton" starts a default match (arcade, the first
-// fighter against a random opponent on a random stage) behind the battle
-// loading screen.
+// the fade cover when it has walked in. Its one button, "StartButton",
+// opens the mode choice behind the fade cover.
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
@@ -16,8 +14,8 @@ class MenuView : public View {
  public:
   engine::Ref<engine::Text> title;
 
-  /// The "PlayButton" action: sets up the default match and enters the battle.
-  void OnPlay();
+  /// The "StartButton" action: the mode choice, behind the fade cover.
+  void OnStart();
 
   void Setup(ViewParamsPtr viewParams) override;
   void WalkedIn() override;
