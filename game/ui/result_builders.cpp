@@ -33,11 +33,11 @@ Ref<engine::Button> ResultButton(Transform& root, const char* name, const char* 
 Ref<engine::Text> AmountRow(Transform& root, const char* name, const char* caption, const char* icon, float y) {
   auto picture = ui::CreateRect(std::string(name) + "Icon", &root, {0.0f, 0.0f}, {52.0f, 52.0f}, {470.0f, y});
   ui::AddImage(*picture, {1.0f, 1.0f, 1.0f, 1.0f}, icon)->raycastTarget = false;
-  auto label = screen::CreateLabel(std::string(name) + "Caption", &root, {0.0f, 0.0f}, {200.0f, 50.0f},
-                                   {600.0f, y}, caption, 30, screen::kTextDim);
+  auto label = screen::CreateLabel(std::string(name) + "Caption", &root, {0.0f, 0.0f}, {200.0f, 50.0f}, {600.0f, y},
+                                   caption, 30, screen::kTextDim);
   label->alignment = engine::TextAnchor::MiddleLeft;
-  auto amount = screen::CreateShadowedLabel(name, &root, {0.0f, 0.0f}, {200.0f, 56.0f}, {800.0f, y}, "x0", 42,
-                                            screen::kRumaGold);
+  auto amount =
+      screen::CreateShadowedLabel(name, &root, {0.0f, 0.0f}, {200.0f, 56.0f}, {800.0f, y}, "x0", 42, screen::kRumaGold);
   amount->alignment = engine::TextAnchor::MiddleRight;
   return amount;
 }
@@ -53,8 +53,8 @@ Ref<GameObject> BuildRewardView(Transform* parent) {
   auto banner = ui::CreateRect("Banner", &t, {0.0f, 0.0f}, {560.0f, 120.0f}, {640.0f, 620.0f});
   view->LBL_TITLE = ui::AddImage(*banner, {1.0f, 1.0f, 1.0f, 1.0f}, view->winSprite);
   view->LBL_TITLE->raycastTarget = false;
-  view->titleText = screen::CreateShadowedLabel("Title", &t, {0.0f, 0.0f}, {480.0f, 90.0f}, {640.0f, 622.0f},
-                                                "VICTORY", 60, screen::kTextLight);
+  view->titleText = screen::CreateShadowedLabel("Title", &t, {0.0f, 0.0f}, {480.0f, 90.0f}, {640.0f, 622.0f}, "VICTORY",
+                                                60, screen::kTextLight);
   view->LBL_RUMAE = BuildCurrencyCorner(&t)->rumaText;
   view->LBL_REWARD = AmountRow(t, "Reward", "REWARD", "UI/Common/ruma", 490.0f);
   view->LBL_BONUS = AmountRow(t, "Bonus", "BONUS", "UI/Common/ruma", 420.0f);
@@ -63,22 +63,20 @@ Ref<GameObject> BuildRewardView(Transform* parent) {
   using S = screen::ButtonStyle;
   view->BTN_CLAIM =
       ResultButton(t, "ClaimButton", "CLAIM", 640.0f, 200.0f, S::Reward, v, &RewardView::OnClaim)->gameObject().self();
-  view->BTN_REBORN = ResultButton(t, "RebornButton", "REBORN (video)", 455.0f, 300.0f, S::Reward, v,
-                                  &RewardView::OnReborn)
-                         ->gameObject()
-                         .self();
-  view->BTN_REBORN_DIAMOND = ResultButton(t, "RebornDiamondButton", "REBORN (5 diamonds)", 825.0f, 300.0f,
-                                          S::Secondary, v, &RewardView::OnRebornDiamond)
+  view->BTN_REBORN =
+      ResultButton(t, "RebornButton", "REBORN (video)", 455.0f, 300.0f, S::Reward, v, &RewardView::OnReborn)
+          ->gameObject()
+          .self();
+  view->BTN_REBORN_DIAMOND = ResultButton(t, "RebornDiamondButton", "REBORN (5 diamonds)", 825.0f, 300.0f, S::Secondary,
+                                          v, &RewardView::OnRebornDiamond)
                                  ->gameObject()
                                  .self();
-  view->BTN_MAIN_MENU =
-      ResultButton(t, "MainMenuButton", "MENU", 455.0f, 180.0f, S::Back, v, &RewardView::OnMainMenu)
-          ->gameObject()
-          .self();
-  view->BTN_REPLAY =
-      ResultButton(t, "ReplayButton", "REPLAY", 825.0f, 180.0f, S::Primary, v, &RewardView::OnReplay)
-          ->gameObject()
-          .self();
+  view->BTN_MAIN_MENU = ResultButton(t, "MainMenuButton", "MENU", 455.0f, 180.0f, S::Back, v, &RewardView::OnMainMenu)
+                            ->gameObject()
+                            .self();
+  view->BTN_REPLAY = ResultButton(t, "ReplayButton", "REPLAY", 825.0f, 180.0f, S::Primary, v, &RewardView::OnReplay)
+                         ->gameObject()
+                         .self();
   return root;
 }
 
@@ -112,22 +110,22 @@ Ref<GameObject> BuildBoosterDialog(Transform* parent) {
     ui::AddImage(*icon, {1.0f, 1.0f, 1.0f, 1.0f}, b.icon)->raycastTarget = false;
     screen::CreateLabel(std::string(b.name) + "Name", &c, {0.5f, 0.5f}, {280.0f, 40.0f}, {x, 22.0f}, b.title, 30,
                         screen::kTitleGold);
-    screen::CreateLabel(std::string(b.name) + "Effect", &c, {0.5f, 0.5f}, {280.0f, 34.0f}, {x, -14.0f}, b.effect,
-                        22, screen::kTextLight);
+    screen::CreateLabel(std::string(b.name) + "Effect", &c, {0.5f, 0.5f}, {280.0f, 34.0f}, {x, -14.0f}, b.effect, 22,
+                        screen::kTextLight);
     dialog->BoosterRemainText[static_cast<std::size_t>(i)] =
-        screen::CreateLabel(std::string(b.name) + "Remain", &c, {0.5f, 0.5f}, {280.0f, 34.0f}, {x, -50.0f},
-                            "Remain: 0", 24, screen::kTextDim);
-    auto use = screen::CreateGameButton("Booster" + std::string(b.name) + "Button", &c, {0.5f, 0.5f},
-                                        {250.0f, 92.0f}, {x, -115.0f}, "USE", screen::ButtonStyle::Reward, 24);
+        screen::CreateLabel(std::string(b.name) + "Remain", &c, {0.5f, 0.5f}, {280.0f, 34.0f}, {x, -50.0f}, "Remain: 0",
+                            24, screen::kTextDim);
+    auto use = screen::CreateGameButton("Booster" + std::string(b.name) + "Button", &c, {0.5f, 0.5f}, {250.0f, 92.0f},
+                                        {x, -115.0f}, "USE", screen::ButtonStyle::Reward, 24);
     BoosterDialog* target = dialog.get();
     use->onClick.Add([target, i] { target->AdsBoost(i); });
     dialog->BoosterUseText.push_back(
         use->gameObject().transform().Find("Text")->gameObject().GetComponent<engine::Text>());
   }
-  auto back = screen::CreateGameButton("BackButton", &c, {0.5f, 0.0f}, {220.0f, 84.0f}, {-200.0f, 60.0f}, "BACK",
+  auto back = screen::CreateGameButton("BoosterBackButton", &c, {0.5f, 0.0f}, {220.0f, 84.0f}, {-200.0f, 60.0f}, "BACK",
                                        screen::ButtonStyle::Back, 30);
   back->onClick.Add(engine::Action<>::Bind(dialog.get(), &BoosterDialog::OnBack));
-  auto next = screen::CreateGameButton("NextButton", &c, {0.5f, 0.0f}, {300.0f, 96.0f}, {200.0f, 60.0f}, "GO!",
+  auto next = screen::CreateGameButton("BoosterGoButton", &c, {0.5f, 0.0f}, {300.0f, 96.0f}, {200.0f, 60.0f}, "GO!",
                                        screen::ButtonStyle::Primary, 40);
   next->onClick.Add(engine::Action<>::Bind(dialog.get(), &BoosterDialog::OnNext));
   return root;

@@ -65,25 +65,25 @@ Ref<GameObject> BuildSelectModeView(Transform* parent) {
     const int mode = static_cast<int>(m.mode);
     auto* target = view.get();
     button->onClick.Add([target, mode] { target->OnSelectMode(mode); });
-    screen::CreateShadowedLabel(std::string(m.name) + "Caption", &root, {0.0f, 0.0f}, {260.0f, 44.0f},
-                                {x, 380.0f}, m.caption, 30, screen::kTextLight);
+    screen::CreateShadowedLabel(std::string(m.name) + "Caption", &root, {0.0f, 0.0f}, {260.0f, 44.0f}, {x, 380.0f},
+                                m.caption, 30, screen::kTextLight);
   }
 
   screen::CreatePanel("InfoPanel", &root, {0.0f, 0.0f}, {820.0f, 250.0f}, {485.0f, 190.0f});
-  view->LBL_MODE_NAME = screen::CreateShadowedLabel("ModeName", &root, {0.0f, 0.0f}, {780.0f, 56.0f},
-                                                    {485.0f, 280.0f}, "VERSUS MODE", 40, screen::kTitleGold);
-  view->LBL_RULE = screen::CreateLabel("Rule", &root, {0.0f, 0.0f}, {760.0f, 110.0f}, {485.0f, 195.0f}, "", 24,
-                                       screen::kTextLight);
+  view->LBL_MODE_NAME = screen::CreateShadowedLabel("ModeName", &root, {0.0f, 0.0f}, {780.0f, 56.0f}, {485.0f, 280.0f},
+                                                    "VERSUS MODE", 40, screen::kTitleGold);
+  view->LBL_RULE =
+      screen::CreateLabel("Rule", &root, {0.0f, 0.0f}, {760.0f, 110.0f}, {485.0f, 195.0f}, "", 24, screen::kTextLight);
   screen::CreateLabel("RewardCaption", &root, {0.0f, 0.0f}, {200.0f, 44.0f}, {245.0f, 100.0f}, "REWARD", 26,
                       screen::kTextDim);
   auto coin = ui::CreateRect("RewardCoin", &root, {0.0f, 0.0f}, {44.0f, 44.0f}, {375.0f, 100.0f});
   ui::AddImage(*coin, {1.0f, 1.0f, 1.0f, 1.0f}, "UI/Common/ruma")->raycastTarget = false;
-  view->LBL_REWARD = screen::CreateLabel("Reward", &root, {0.0f, 0.0f}, {200.0f, 44.0f}, {495.0f, 100.0f}, "x 0",
-                                         32, screen::kRumaGold);
+  view->LBL_REWARD = screen::CreateLabel("Reward", &root, {0.0f, 0.0f}, {200.0f, 44.0f}, {495.0f, 100.0f}, "x 0", 32,
+                                         screen::kRumaGold);
   view->LBL_REWARD->alignment = engine::TextAnchor::MiddleLeft;
 
-  screen::CreateLabel("DifficultyCaption", &root, {0.0f, 0.0f}, {280.0f, 40.0f}, {1075.0f, 340.0f},
-                      "DIFFICULTY (tap)", 24, screen::kTextDim);
+  screen::CreateLabel("DifficultyCaption", &root, {0.0f, 0.0f}, {280.0f, 40.0f}, {1075.0f, 340.0f}, "DIFFICULTY (tap)",
+                      24, screen::kTextDim);
   auto badge = ui::CreateRect("DifficultyButton", &root, {0.0f, 0.0f}, {220.0f, 90.0f}, {1075.0f, 270.0f});
   view->EasySprite = "UI/Mode/easy";
   view->mediumSprite = "UI/Mode/medium";
@@ -108,9 +108,10 @@ Ref<GameObject> BuildSelectModeView(Transform* parent) {
 Ref<GameObject> BuildCharacterCell(Transform* parent) {
   const int index = parent->childCount();
   constexpr float kStep = 124.0f;
-  const Vector2 at{-2.0f * kStep + kStep * static_cast<float>(index % 5), -kStep * static_cast<float>(index / 5)};
-  auto object = ui::CreateRect("Fighter" + std::to_string(index), parent, {0.5f, 1.0f}, {116.0f, 116.0f},
-                               {at.x, at.y - 58.0f});
+  const int row = index / 5;
+  const Vector2 at{-2.0f * kStep + kStep * static_cast<float>(index % 5), -kStep * static_cast<float>(row)};
+  auto object =
+      ui::CreateRect("Fighter" + std::to_string(index), parent, {0.5f, 1.0f}, {116.0f, 116.0f}, {at.x, at.y - 58.0f});
   auto item = object->AddComponent<CharacterItem>();
   item->SPR_ACTIVE = "UI/Cell/active";
   item->SPR_NORMAL = "UI/Cell/normal";
@@ -143,8 +144,8 @@ void BuildStageRow(FighterChoiceView& view, Transform& root) {
   screen::CreatePanel("StagePanel", &root, {0.0f, 0.0f}, {900.0f, 190.0f}, {470.0f, 110.0f}, screen::kPanelDark);
   screen::CreateLabel("StageCaption", &root, {0.0f, 0.0f}, {160.0f, 40.0f}, {125.0f, 182.0f}, "STAGE", 24,
                       screen::kTextDim);
-  view.stageName = screen::CreateShadowedLabel("StageName", &root, {0.0f, 0.0f}, {300.0f, 40.0f},
-                                               {330.0f, 182.0f}, "", 30, screen::kTitleGold);
+  view.stageName = screen::CreateShadowedLabel("StageName", &root, {0.0f, 0.0f}, {300.0f, 40.0f}, {330.0f, 182.0f}, "",
+                                               30, screen::kTitleGold);
   const int maps = ConfigDataManager::configBattleMap ? ConfigDataManager::configBattleMap->count() : 0;
   for (int i = 0; i < maps; ++i) {
     const auto& record = ConfigDataManager::configBattleMap->records[static_cast<std::size_t>(i)];
@@ -157,8 +158,8 @@ void BuildStageRow(FighterChoiceView& view, Transform& root) {
     button->onClick.Add([target, i] { target->OnChangeStage(i); });
     view.tourmentImage.push_back(thumbnail->GetComponent<engine::RectTransform>());
   }
-  auto next = screen::CreateGameButton("StageButton", &root, {0.0f, 0.0f}, {150.0f, 80.0f}, {835.0f, 95.0f},
-                                       "NEXT >", screen::ButtonStyle::Secondary, 26);
+  auto next = screen::CreateGameButton("StageButton", &root, {0.0f, 0.0f}, {150.0f, 80.0f}, {835.0f, 95.0f}, "NEXT >",
+                                       screen::ButtonStyle::Secondary, 26);
   FighterChoiceView* target = &view;
   next->onClick.Add([target] { target->OnChangeStage(); });
 }
@@ -186,17 +187,17 @@ Ref<GameObject> BuildArcadeView(Transform* parent) {
   auto view = BuildChoiceScreen<ArcadeView>("ArcadeView", "CHOOSE FIGHTER", parent, root);
   Transform& t = root->transform();
   view->charImage = BuildPreview("CharImage", &t, 170.0f, false);
-  view->fighterName = screen::CreateShadowedLabel("FighterName", &t, {0.0f, 0.0f}, {300.0f, 44.0f},
-                                                  {170.0f, 236.0f}, "", 30, screen::kTextLight);
+  view->fighterName = screen::CreateShadowedLabel("FighterName", &t, {0.0f, 0.0f}, {300.0f, 44.0f}, {170.0f, 236.0f},
+                                                  "", 30, screen::kTextLight);
   // The opponent is drawn when the fight is set up: a mystery card in its place.
   auto mystery = ui::CreateRect("Opponent", &t, {0.0f, 0.0f}, {200.0f, 260.0f}, {1110.0f, 440.0f});
   ui::AddImage(*mystery, screen::kPanelDark)->raycastTarget = false;
   screen::CreateShadowedLabel("OpponentMark", &t, {0.0f, 0.0f}, {200.0f, 160.0f}, {1110.0f, 450.0f}, "?", 120,
                               screen::kTextDim);
-  screen::CreateLabel("OpponentCaption", &t, {0.0f, 0.0f}, {260.0f, 40.0f}, {1110.0f, 280.0f},
-                      "RANDOM OPPONENT", 22, screen::kTextDim);
-  auto fight = screen::CreateGameButton("FightButton", &t, {0.0f, 0.0f}, {280.0f, 110.0f}, {1110.0f, 110.0f},
-                                        "FIGHT!", screen::ButtonStyle::Primary, 42);
+  screen::CreateLabel("OpponentCaption", &t, {0.0f, 0.0f}, {260.0f, 40.0f}, {1110.0f, 280.0f}, "RANDOM OPPONENT", 22,
+                      screen::kTextDim);
+  auto fight = screen::CreateGameButton("FightButton", &t, {0.0f, 0.0f}, {280.0f, 110.0f}, {1110.0f, 110.0f}, "FIGHT!",
+                                        screen::ButtonStyle::Primary, 42);
   fight->onClick.Add(engine::Action<>::Bind(view.get(), &ArcadeView::OnFight));
   return root;
 }
@@ -211,14 +212,14 @@ Ref<GameObject> BuildVersusView(Transform* parent) {
   view->P1Name = screen::CreateShadowedLabel("P1Name", &t, {0.0f, 0.0f}, {300.0f, 44.0f}, {170.0f, 236.0f}, "", 30,
                                              screen::kTextLight);
   view->P2Image = BuildPreview("P2Image", &t, 1110.0f, true);
-  view->P2Name = screen::CreateShadowedLabel("P2Name", &t, {0.0f, 0.0f}, {300.0f, 44.0f}, {1110.0f, 236.0f}, "",
-                                             30, screen::kTextLight);
-  auto p1 = screen::CreateGameButton("P1DoneButton", &t, {0.0f, 0.0f}, {280.0f, 110.0f}, {1110.0f, 110.0f},
-                                     "NEXT", screen::ButtonStyle::Primary, 42);
+  view->P2Name = screen::CreateShadowedLabel("P2Name", &t, {0.0f, 0.0f}, {300.0f, 44.0f}, {1110.0f, 236.0f}, "", 30,
+                                             screen::kTextLight);
+  auto p1 = screen::CreateGameButton("P1DoneButton", &t, {0.0f, 0.0f}, {280.0f, 110.0f}, {1110.0f, 110.0f}, "NEXT",
+                                     screen::ButtonStyle::Primary, 42);
   p1->onClick.Add(engine::Action<>::Bind(view.get(), &VersusView::OnP1ChooseDone));
   view->P1DoneBtn = p1->gameObject().self();
-  auto p2 = screen::CreateGameButton("P2DoneButton", &t, {0.0f, 0.0f}, {280.0f, 110.0f}, {1110.0f, 110.0f},
-                                     "FIGHT!", screen::ButtonStyle::Primary, 42);
+  auto p2 = screen::CreateGameButton("P2DoneButton", &t, {0.0f, 0.0f}, {280.0f, 110.0f}, {1110.0f, 110.0f}, "FIGHT!",
+                                     screen::ButtonStyle::Primary, 42);
   p2->onClick.Add(engine::Action<>::Bind(view.get(), &VersusView::OnP2ChooseDone));
   view->P2DoneBtn = p2->gameObject().self();
   p2->gameObject().SetActive(false);
@@ -240,10 +241,10 @@ Ref<GameObject> BuildPrepareFightView(Transform* parent) {
   for (auto* preview : {view->p1Image.get(), view->p2Image.get()}) {
     preview->scale = kPreviewScale * 1.3f;
   }
-  view->p1Name = screen::CreateShadowedLabel("P1Name", &root, {0.0f, 0.0f}, {360.0f, 50.0f}, {330.0f, 150.0f}, "",
-                                             38, screen::kTextLight);
-  view->p2Name = screen::CreateShadowedLabel("P2Name", &root, {0.0f, 0.0f}, {360.0f, 50.0f}, {950.0f, 150.0f}, "",
-                                             38, screen::kTextLight);
+  view->p1Name = screen::CreateShadowedLabel("P1Name", &root, {0.0f, 0.0f}, {360.0f, 50.0f}, {330.0f, 150.0f}, "", 38,
+                                             screen::kTextLight);
+  view->p2Name = screen::CreateShadowedLabel("P2Name", &root, {0.0f, 0.0f}, {360.0f, 50.0f}, {950.0f, 150.0f}, "", 38,
+                                             screen::kTextLight);
   auto disc = ui::CreateRect("VsDisc", &root, {0.0f, 0.0f}, {190.0f, 190.0f}, {640.0f, 380.0f});
   ui::AddImage(*disc, {0.93f, 0.42f, 0.13f, 1.0f}, std::string(screen::kDiscSprite))->raycastTarget = false;
   screen::CreateShadowedLabel("Vs", &root, {0.0f, 0.0f}, {190.0f, 120.0f}, {640.0f, 380.0f}, "VS", 84,

@@ -26,9 +26,7 @@ constexpr int kMissionSurvival = 3;
 constexpr int kMissionVideoAds = 4;
 
 // The battle this view closes; none outside a battle scene (never made here).
-InGameManager* RunningBattle() {
-  return engine::Engine::Current().world().FindObjectOfType<InGameManager>().get();
-}
+InGameManager* RunningBattle() { return engine::Engine::Current().world().FindObjectOfType<InGameManager>().get(); }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->SetActive(shown);

@@ -83,7 +83,7 @@ class RewardView : public View {
   void CountResult();
   void PayAndLeave(int amount);
   void Leave();
-  bool leaving_ = false;  // a way out was taken: the scene change is asked for once
+  bool leaving_ = false;   // a way out was taken: the scene change is asked for once
   bool reviving_ = false;  // a reborn is under way: a second press does nothing
 };
 

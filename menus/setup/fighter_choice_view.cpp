@@ -103,7 +103,7 @@ int FighterChoiceView::SavedHeroInGrid() const {
 void FighterChoiceView::MoveHighlight(int chooseIndex) {
   const auto cellAt = [this](int i) -> CharacterItem* {
     return i >= 0 && i < static_cast<int>(fighterList.size()) ? fighterList[static_cast<std::size_t>(i)].get()
-                                                               : nullptr;
+                                                              : nullptr;
   };
   if (CharacterItem* old = cellAt(currentIndex)) old->SetChoosed(false);
   if (CharacterItem* chosen = cellAt(chooseIndex)) chosen->SetChoosed(true);

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/setup/character_item.h"

@@ -10,26 +10,23 @@
 #include "foundation/config/config_data_manager.h"
 #include "foundation/match/game_manager.h"
 #include "game/game_content.h"
-#include "tests/support/headless_engine.h"
+#include "tests/support/menu_path.h"
 
 namespace fighter {
 namespace {
 
 using engine::UiQuery;
 
-class BattleSceneFlow : public testsupport::HeadlessEngineTest {};
+class BattleSceneFlow : public testsupport::MenuPathTest {};
 
-TEST_F(BattleSceneFlow, PlayButtonStartsADefaultMatchAndTheBattleOpens) {
-  RegisterGameContent();
-  engine::SceneManager::LoadScene(SceneIndex::BootScene);
-  ASSERT_TRUE(RunUntil([] { return UiQuery::IsVisible("PlayButton"); }, 600)) << "the main menu never showed";
-  // A tap lands once the loading screen above the menu has gone.
-  ASSERT_TRUE(RunUntil([] { return UiQuery::Tap("PlayButton"); }, 120));
-  ASSERT_TRUE(RunUntil([] { return engine::SceneManager::activeSceneIndex() == SceneIndex::Battle; }, 300));
+TEST_F(BattleSceneFlow, TheMenusStartAnArcadeMatchAndTheBattleOpens) {
+  ASSERT_TRUE(BootToMenu()) << "the main menu never showed";
+  ASSERT_TRUE(TapIntoFight("ArcadeButton")) << "the menus did not lead into the battle";
 
   const GameManager& match = GameManager::I();
   EXPECT_EQ(match.gameMode, GameMode::ARCADE);
-  EXPECT_EQ(match.player, 0);
+  EXPECT_EQ(match.player, 0);  // a fresh player's saved fighter
+  EXPECT_EQ(match.map, 0);     // the fighter choice starts on the first stage
   EXPECT_NE(match.npc, match.player);
   auto stage = MapInfo::FindStage();
   ASSERT_TRUE(stage) << "no stage tagged MAP";

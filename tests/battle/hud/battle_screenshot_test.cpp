@@ -2,8 +2,9 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
+#include <filesystem>
 
+#include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/boot/scene_index.h"
 #include "game/frame_loop.h"
@@ -14,20 +15,20 @@
 namespace fighter {
 namespace {
 
-// As `fighter --headless --input-script play.txt --screenshot 190:battle.png` runs it.
+// As `fighter --headless --input-script tests/game/scripts/menu_to_fight.txt --screenshot 330:battle.png`
+// runs it: the menus tapped through into a fight.
 class BattleScreenshot : public testsupport::HeadlessEngineTest {};
 
-TEST_F(BattleScreenshot, ThePlayButtonLeadsToADrawnBattle) {
+TEST_F(BattleScreenshot, TheMenusLeadToADrawnBattle) {
   testsupport::TempFolder files;
-  const auto script = files.path() / "play.txt";
-  std::ofstream(script) << "60 tap-name PlayButton\n";
+  const auto script = engine::Resources::BuiltInRoot().parent_path() / "tests/game/scripts/menu_to_fight.txt";
   RegisterGameContent();
   engine::SceneManager::LoadScene(SceneIndex::BootScene);
   CommandLine options;
   options.headless = true;
-  options.frames = 200;
+  options.frames = 340;
   options.inputScript = script;
-  options.screenshots = {{190, files.path() / "battle.png"}};
+  options.screenshots = {{330, files.path() / "battle.png"}};
   ASSERT_EQ(RunFrameLoop(options, engine()), kRunOk);
   EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::Battle);
 

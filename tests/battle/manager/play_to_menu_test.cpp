@@ -1,10 +1,7 @@
-// From a fresh data folder: boot, tap "PlayButton" on the menu, fight to the
-// end with the scripted player, and come back to the menu; the saved state
-// is whole afterwards. The result view is not in this tree yet, so after the
-// interstitial chance the battle goes back to the menu by itself, as the result
-// view's exit would (ClearToMenu, then the battle manager's ChangeScene). The
-// menu's mode view is not here either: the main scene asks for SelectModeView
-// and shows the menu in its place.
+// From a fresh data folder: boot, tap through the menus into an arcade fight,
+// fight to the end with the scripted player, leave the result view (claim
+// after a win, the menu button after a loss) and come back to the mode
+// choice; the saved state is whole afterwards.
 
 #include <gtest/gtest.h>
 
@@ -20,21 +17,18 @@
 #include "foundation/save/data_manager.h"
 #include "game/game_content.h"
 #include "tests/battle/manager/fight_script.h"
-#include "tests/support/headless_engine.h"
+#include "tests/support/menu_path.h"
 
 namespace fighter {
 namespace {
 
 using engine::UiQuery;
 
-class PlayToMenu : public testsupport::HeadlessEngineTest {};
+class PlayToMenu : public testsupport::MenuPathTest {};
 
 TEST_F(PlayToMenu, BootPlayFightToTheEndAndBackToTheMenu) {
-  RegisterGameContent();
-  engine::SceneManager::LoadScene(SceneIndex::BootScene);
-  ASSERT_TRUE(RunUntil([] { return UiQuery::IsVisible("PlayButton"); }, 600)) << "the main menu never showed";
-  ASSERT_TRUE(RunUntil([] { return UiQuery::Tap("PlayButton"); }, 120));
-  ASSERT_TRUE(RunUntil([] { return engine::SceneManager::activeSceneIndex() == SceneIndex::Battle; }, 300));
+  ASSERT_TRUE(BootToMenu()) << "the main menu never showed";
+  ASSERT_TRUE(TapIntoFight("ArcadeButton")) << "the menus did not lead into the battle";
   RunFor(3.6);  // the opening
   ASSERT_NE(InGameManager::I().playerP1(), nullptr);
   engine::InputService::Current().SetScript(testing::FightScript(engine::Time::frameCount() + 1, 600));
@@ -46,10 +40,19 @@ TEST_F(PlayToMenu, BootPlayFightToTheEndAndBackToTheMenu) {
     chance = chance || line.find(std::string("Swith name: ") + (won ? "win" : "lose")) != std::string::npos;
   EXPECT_TRUE(chance) << "no interstitial chance after the fight";
 
+  const char* const out = won ? "ClaimButton" : "MainMenuButton";
+  ASSERT_TRUE(RunUntil([out] { return UiQuery::IsVisible(out); }, 120)) << "no result view after the fight";
+  if (won) {  // a first win asks for a rating over the result: "Later"
+    ASSERT_TRUE(UiQuery::IsVisible("RatingDialog"));
+    EXPECT_FALSE(UiQuery::Tap(out)) << "the rating request does not cover the result";
+    ASSERT_TRUE(TapWhenUp("NoButton"));
+  }
+  ASSERT_TRUE(TapWhenUp(out)) << "the result view's way out is not tappable";
   ASSERT_TRUE(RunUntil([] { return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene; }, 600));
   RunFor(2.0);
   EXPECT_EQ(GameManager::I().defaultViewIndex, ViewIndex::SelectModeView);
-  EXPECT_TRUE(UiQuery::IsVisible("PlayButton")) << "the menu did not come back in the mode view's place";
+  EXPECT_TRUE(UiQuery::IsVisible("GoButton")) << "the mode choice did not come back after the fight";
+  EXPECT_TRUE(UiQuery::Tap("GoButton")) << "the mode choice is covered";
   DataManager::I().SaveGameData();
   const std::string saved = engine::PlayerPrefs::GetString(std::string(DataManager::SAVE_GAME_DATA));
   ASSERT_FALSE(saved.empty()) << "nothing saved";
@@ -58,11 +61,8 @@ TEST_F(PlayToMenu, BootPlayFightToTheEndAndBackToTheMenu) {
   EXPECT_TRUE(json.is_object());
   for (const auto& line : logLines()) {
     if (line.find("[error]") == std::string::npos) continue;
-    // The result and mode views are not in this tree: their missing templates are the expected errors.
-    const bool expected = line.find("Swith name") != std::string::npos ||
-                          line.find("RewardView") != std::string::npos ||
-                          line.find("SelectModeView") != std::string::npos;
-    EXPECT_TRUE(expected) << line;
+    // The HUD logs the end of a fight as an error line of its own.
+    EXPECT_NE(line.find("Swith name"), std::string::npos) << line;
   }
 }
 
