@@ -44,10 +44,12 @@ void OpenShow::Close(bool success) {
     return;
   }
   open_ = false;
+  shownAndClosed_ = success;
   watchdog_.Disarm();
   // Everything is moved out first: a callback may start the next show.
   auto callback = std::exchange(callback_, nullptr);
-  auto rewardCallback = std::exchange(rewardCallback_, nullptr);
+  // A shown video keeps its reward callback for a report that follows the close.
+  auto rewardCallback = success ? RewardEventHandler() : std::exchange(rewardCallback_, nullptr);
   const bool refuseReward = rewarded_ && !success && !rewardSent_;
   rewardSent_ = rewardSent_ || refuseReward;
   auto keepAlive = shared_from_this();
@@ -56,7 +58,9 @@ void OpenShow::Close(bool success) {
 }
 
 void OpenShow::Reward(bool success, const std::string& type, float amount) {
-  if (!open_ || rewardSent_ || !rewarded_) {
+  // A shown video's reward may follow its close (ironSource's may): it still counts, once.
+  const bool late = !open_ && !shownAndClosed_;
+  if (late || rewardSent_ || !rewarded_) {
     LogUtils::LogWarning("AdsManager dropped a reward report from " + std::string(ToString(network_)));
     return;
   }

@@ -2,8 +2,9 @@
 // The one show the mediation manager has handed to an adapter and not yet
 // seen end: it stands between the adapter and the caller's callbacks, so that
 //
-//   - the caller hears exactly one close and at most one reward (before the close),
-//     whatever the network sends, twice, late or never;
+//   - the caller hears exactly one close and at most one reward, whatever the
+//     network sends, twice, late or never; a shown video's reward may come after
+//     its close (until the next show starts), a failed one's never does;
 //   - a rewarded video that ends with close(false) and no reward also gets
 //     reward(false, "", 0), after the close, as a refusal does;
 //   - a close that never comes is ended by the watchdog (AdsWatchdog::ShowSeconds()):
@@ -54,6 +55,7 @@ class OpenShow : public std::enable_shared_from_this<OpenShow> {
   bool rewarded_;
   bool open_ = true;
   bool rewardSent_ = false;
+  bool shownAndClosed_ = false;  // closed with true: a late reward report still counts
   AdsEventHandler callback_;
   RewardEventHandler rewardCallback_;
   AdsWatchdog watchdog_;

@@ -6,7 +6,9 @@
 //
 // The show contract (what a caller of the manager can count on):
 //  - Every show request ends with exactly one close callback; a rewarded
-//    video also gets at most one reward callback, before its close.
+//    video also gets at most one reward callback, as a rule before its close.
+//    A shown video's reward reported after its close (ironSource may) still
+//    reaches the caller, until the next show starts; a failed show's never does.
 //  - close(true): the ad was on screen and has closed. close(false): nothing
 //    was shown (refused, nothing loaded, or it could not play); a failed
 //    rewarded video also gets reward(false, "", 0).

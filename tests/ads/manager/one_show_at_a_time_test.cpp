@@ -90,6 +90,31 @@ TEST_F(OneShowAtATime, RepeatedAndLateReportsReachTheCallerOnce) {
   EXPECT_FALSE(manager.ShowIsOpen());
 }
 
+TEST_F(OneShowAtATime, ARewardAfterTheCloseCountsUntilTheNextShowStarts) {
+  auto& manager = Started();
+  auto& adapter = AddAdapter();
+  adapter.rewardLoaded = true;
+  ShowOrder first;
+  manager.ShowRewardedVideo(first.Close(), first.Reward(), false);
+  const RewardEventHandler firstReward = adapter.heldReward();
+  adapter.heldClose()(true);
+  firstReward(false, "coin", 1.0f);  // after the close, as ironSource may send it
+  firstReward(true, "coin", 1.0f);   // but only once
+  EXPECT_EQ(first.lines, (std::vector<std::string>{"close true", "reward false coin 1"}));
+
+  adapter.AbandonShow();  // the scripted adapter lets go of the first show, silently
+  adapter.rewardLoaded = true;
+  ShowOrder second;
+  manager.ShowRewardedVideo(second.Close(), second.Reward(), false);
+  const RewardEventHandler secondReward = adapter.heldReward();
+  adapter.heldClose()(true);
+  adapter.AbandonShow();
+  adapter.rewardLoaded = true;
+  manager.ShowRewardedVideo(nullptr, nullptr, false);  // the next show starts
+  secondReward(true, "coin", 1.0f);
+  EXPECT_EQ(second.lines, (std::vector<std::string>{"close true"})) << "too late: another show has started";
+}
+
 TEST_F(OneShowAtATime, AFailedRewardedShowWithoutARewardReportGetsTheRefusalReward) {
   auto& manager = Started();
   auto& adapter = AddAdapter();
