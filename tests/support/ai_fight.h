@@ -240,7 +240,7 @@ class AIFight {
     player->match = rules;
     npc->match = rules;
     npc->aiRow = row;
-    npc->hooks.showNewEnemy = [] {};
+    engine::Engine::Current().State<fighter::BattleLink>().showNewEnemy = [] {};
     player->InitFighter({level});
     npc->InitFighter({level});
     player->StartFight();

@@ -44,7 +44,7 @@ struct NpcDuel {
     player->match = rules;
     npc->match = rules;
     npc->aiRow = row;
-    npc->hooks.showNewEnemy = [this] { matchCalls.emplace_back("ShowNewEnemy"); };
+    engine::Engine::Current().State<fighter::BattleLink>().showNewEnemy = [this] { matchCalls.emplace_back("ShowNewEnemy"); };
     player->InitFighter({TestLevel()});
     npc->InitFighter(std::move(npcLevels));
     player->StartFight();
