@@ -4,10 +4,11 @@
 
 #include "battle/data/effect_names.h"
 #include "battle/hits/hitbox_area.h"
-#include "battle/hud/battle_manager_link.h"
+#include "battle/link/battle_link.h"
 #include "battle/hud/in_game_gui.h"
 #include "battle/states/base_skill.h"
 #include "battle/stage/map_info.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/app_focus.h"
 #include "engine/platform/haptics.h"

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/link/battle_link.h"
 #include "battle/npc/npc_control.h"
 #include "battle/player/player_control.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "tests/battle/support/duel.h"
 #include "tests/battle/support/recording_parts.h"
