@@ -1,7 +1,7 @@
 #include "ads/manager/base_mobile_ads_sdk_manager.h"
 #include "battle/camera/camera_fx_handle.h"
-#include "battle/manager/battle_fighters.h"
 #include "battle/link/battle_link.h"
+#include "battle/manager/battle_fighters.h"
 #include "battle/manager/in_game_manager.h"
 #include "battle/stage/stage_loader.h"
 #include "engine/core/engine.h"

@@ -24,9 +24,9 @@ TEST_F(BattleLinkTest, EmptyOperationsAreLoggedAndTheInterstitialAnswersFalseAtO
   int calls = 0;
   bool shown = true;
   link().ActionInter("win", engine::Action<bool>([&](bool s) {
-    ++calls;
-    shown = s;
-  }));
+                       ++calls;
+                       shown = s;
+                     }));
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(shown);
 }

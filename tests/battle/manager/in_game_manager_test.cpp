@@ -4,10 +4,10 @@
 
 #include "battle/data/effect_names.h"
 #include "battle/hits/hitbox_area.h"
-#include "battle/link/battle_link.h"
 #include "battle/hud/in_game_gui.h"
-#include "battle/states/base_skill.h"
+#include "battle/link/battle_link.h"
 #include "battle/stage/map_info.h"
+#include "battle/states/base_skill.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/app_focus.h"

@@ -46,7 +46,9 @@ struct NpcDuel {
     player->match = rules;
     npc->match = rules;
     npc->aiRow = row;
-    engine::Engine::Current().State<fighter::BattleLink>().showNewEnemy = [this] { matchCalls.emplace_back("ShowNewEnemy"); };
+    engine::Engine::Current().State<fighter::BattleLink>().showNewEnemy = [this] {
+      matchCalls.emplace_back("ShowNewEnemy");
+    };
     player->InitFighter({TestLevel()});
     npc->InitFighter(std::move(npcLevels));
     player->StartFight();
