@@ -66,7 +66,7 @@ void SetHittable(FighterControl& fighter, bool hittable) {
                                [&](HitboxArea& area) { area.parent = hittable ? &fighter : nullptr; });
 }
 
-SceneFighterHooks FighterHooks(engine::Ref<FighterControl> self, std::function<void(bool)> endBattle) {
+SceneFighterHooks FighterHooks(const engine::Ref<FighterControl>& self, std::function<void(bool)> endBattle) {
   auto spam = [self]() -> FighterEffectSpam* {
     FighterControl* f = self.get();
     return f != nullptr ? f->effectSpam.get() : nullptr;

@@ -31,6 +31,7 @@ void SetHittable(FighterControl& fighter, bool hittable);
 
 /// Scene hooks for the instantiated fighter `self`: its effects, trail and the camera shake, the
 /// HUD's push button and dead banner; `endBattle` as given.
-[[nodiscard]] SceneFighterHooks FighterHooks(engine::Ref<FighterControl> self, std::function<void(bool)> endBattle);
+[[nodiscard]] SceneFighterHooks FighterHooks(const engine::Ref<FighterControl>& self,
+                                             std::function<void(bool)> endBattle);
 
 }  // namespace fighter
