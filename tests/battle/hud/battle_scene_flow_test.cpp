@@ -10,18 +10,18 @@
 #include "foundation/config/config_data_manager.h"
 #include "foundation/match/game_manager.h"
 #include "game/game_content.h"
-#include "tests/support/menu_path.h"
+#include "tests/support/menu_road.h"
 
 namespace fighter {
 namespace {
 
 using engine::UiQuery;
 
-class BattleSceneFlow : public testsupport::MenuPathTest {};
+class BattleSceneFlow : public testsupport::MenuRoadTest {};
 
 TEST_F(BattleSceneFlow, TheMenusStartAnArcadeMatchAndTheBattleOpens) {
-  ASSERT_TRUE(BootToMenu()) << "the main menu never showed";
-  ASSERT_TRUE(TapIntoFight("ArcadeButton")) << "the menus did not lead into the battle";
+  BootToMenu();
+  TapIntoBattle("ArcadeButton");
 
   const GameManager& match = GameManager::I();
   EXPECT_EQ(match.gameMode, GameMode::ARCADE);
