@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "battle/data/hit_data.h"
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
