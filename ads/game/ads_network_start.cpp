@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/platform/app_settings.h"
 
-void AdsNetworkStart::Start(engine::Component& host, AdsStartOptions options, AdsEventHandler done) {
+void AdsNetworkStart::Start(engine::Component& host, const AdsStartOptions& options, AdsEventHandler done) {
   AdsRemoteConfig::Install();
   BaseMobileAdsSDKManager::SetTimeOut(engine::AppSettings::GetInt("ads_sdk", "config_timeout_seconds", 10));
   const std::string url = options.configUrl.empty() ? AdsRemoteConfig::ConfigUrl() : options.configUrl;
@@ -28,5 +28,5 @@ void AdsNetworkStart::Start(engine::Component& host, AdsStartOptions options, Ad
 void AdsNetworkStart::Start(engine::Component& host, bool logger, AdsEventHandler done) {
   AdsStartOptions options;
   options.logger = logger;
-  Start(host, std::move(options), std::move(done));
+  Start(host, options, std::move(done));
 }

@@ -37,7 +37,7 @@ struct AdsStartOptions {
 class AdsNetworkStart {
  public:
   /// Starts the ads SDK with `options`; see the steps above.
-  static void Start(engine::Component& host, AdsStartOptions options = {}, AdsEventHandler done = nullptr);
+  static void Start(engine::Component& host, const AdsStartOptions& options = {}, AdsEventHandler done = nullptr);
   /// The game's start with the logger flag `logger` (the earlier form of the call).
   static void Start(engine::Component& host, bool logger, AdsEventHandler done);
 };

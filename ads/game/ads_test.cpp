@@ -37,7 +37,7 @@ void AdsTest::Start() {
   AdsStartOptions options;
   options.configUrl = url;
   options.installReport = false;  // the service start-up's, not the test scene's
-  AdsNetworkStart::Start(*this, std::move(options),
+  AdsNetworkStart::Start(*this, options,
                          [](bool) { LogUtils::LogError("========InitSDK Callback done============="); });
   StorePref::TimeShowAds(3);
   GoogleAnalytics::InitSDK(engine::AppSettings::GetString("ads_test", "tracking_id", "UA-00000000-2"));
