@@ -22,7 +22,7 @@ namespace fighter {
 namespace {
 
 // Recorded from a run of this test; see the top of the file for how to re-record.
-constexpr std::uint64_t kSixtySecondFightHash = 0xfef36eb051a05e37ULL;
+constexpr std::uint64_t kSixtySecondFightHash = 0xf714ac74f2f40bceULL;
 constexpr int kFrames = 60 * 30;
 
 class GoldenFightHash : public testing::BattleManagerTest {
