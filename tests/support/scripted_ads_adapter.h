@@ -53,6 +53,16 @@ class ScriptedAdsAdapter : public IAdsManager {
     engine::SafeInvoke(callback, true);
   }
 
+  /// The player closes the shown video before its end: the close arrives, no reward report.
+  void CloseRewardEarly() {
+    if (!rewardOpen_) return;
+    rewardOpen_ = false;
+    rewardCallback_ = nullptr;
+    auto callback = std::exchange(videoCallback_, nullptr);
+    rewardLoaded = reloadAfterShow;
+    engine::SafeInvoke(callback, true);
+  }
+
   // ---- IAdsManager
   bool BannerLoaded() override { return bannerLoaded; }
   bool InterLoaded() override { return interLoaded; }

@@ -56,8 +56,7 @@ TEST_F(PlayToMenu, BootPlayFightToTheEndAndBackToTheMenu) {
   const auto json = nlohmann::json::parse(saved, nullptr, false);
   ASSERT_FALSE(json.is_discarded()) << "the saved state is not whole JSON";
   EXPECT_TRUE(json.is_object());
-  for (const auto& line : logLines()) {
-    if (line.find("[error]") == std::string::npos) continue;
+  for (const auto& line : GameErrorLines()) {
     // The result and mode views are not in this tree: their missing templates are the expected errors.
     const bool expected = line.find("Swith name") != std::string::npos ||
                           line.find("RewardView") != std::string::npos ||
