@@ -87,8 +87,9 @@ void ShopView::BuildCard(const ConfigFighterRecord& record, int index) {
     const int columns = gridColumns > 0 ? gridColumns : 1;
     rect->anchorMin = rect->anchorMax = {0.0f, 1.0f};
     rect->pivot = {0.0f, 1.0f};
-    rect->anchoredPosition = {static_cast<float>(slot % columns) * gridCell.x,
-                              -static_cast<float>(slot / columns) * gridCell.y};
+    const int column = slot % columns;
+    const int row = slot / columns;
+    rect->anchoredPosition = {static_cast<float>(column) * gridCell.x, -static_cast<float>(row) * gridCell.y};
   }
   auto card = object->GetComponent<ShopItem>();
   if (!card) return;
