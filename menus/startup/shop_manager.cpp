@@ -2,9 +2,8 @@
 
 #include <exception>
 
-#include "ads/config/ads_remote_config.h"
 #include "ads/facebook/zarvo_facebook.h"
-#include "ads/game/mobile_ads_sdk_manager.h"
+#include "ads/game/ads_network_start.h"
 #include "ads/prefs/store_pref.h"
 #include "ads/utils/log_utils.h"
 #include "analytics/analytics_settings.h"
@@ -38,9 +37,10 @@ void ShopManager::Start() {
 }
 
 void ShopManager::StartServices() {
-  AdsRemoteConfig::Install();
-  MobileAdsSDKManager::InitSDK(AdsRemoteConfig::ConfigUrl(),
-                               engine::Action<bool>::Bind(this, &ShopManager::OnAdsSDKStarted), true);
+  // The report goes out from our own callback, after its log line.
+  AdsStartOptions options;
+  options.installReport = false;
+  AdsNetworkStart::Start(*this, options, engine::Action<bool>::Bind(this, &ShopManager::OnAdsSDKStarted));
   StorePref::TimeShowAds(kSecondsBetweenInterstitials);
   GoogleAnalytics::InitSDK(AnalyticsSettings::Load().trackingId);
   engine::ScreenSleep::SetTimeout(engine::ScreenSleep::NeverSleep);

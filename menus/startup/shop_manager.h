@@ -3,7 +3,8 @@
 // starts (its object then survives every scene change, so loading the main
 // scene again starts nothing twice):
 //
-//   1. the ads SDK, with the configuration address ("ads_sdk.config_url") and logger on
+//   1. the ads SDK through its one start path (AdsNetworkStart), with the configuration
+//      address ("ads_sdk.config_url") and logger on
 //   2. 20 s between interstitials
 //   3. the analytics client, with the tracking id ("analytics.tracking_id")
 //   4. the screen kept awake
