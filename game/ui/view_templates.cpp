@@ -8,8 +8,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ui/casino_templates.h"
 #include "game/ui/result_builders.h"
 #include "game/ui/setup_view_builders.h"
+#include "game/ui/shop_templates.h"
 #include "menus/main/menu_view.h"
 #include "navigation/views/empty_view.h"
 
@@ -46,6 +48,8 @@ void AddViewTemplates(engine::SpawnPool& pool) {
   pool.AddTemplate("MenuView", BuildMenuView);
   AddSetupViewTemplates(pool);
   AddRewardViewTemplate(pool);
+  AddShopViewTemplates(pool);
+  AddCasinoViewTemplates(pool);
 }
 
 }  // namespace fighter

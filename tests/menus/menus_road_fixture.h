@@ -26,14 +26,16 @@ namespace menustest {
 
 class MenusRoadTest : public testsupport::MenuRoadTest {
  protected:
-  /// Boots to the main menu with the hand-driven network in the ads manager.
+  /// Boots to the main menu with the hand-driven network as the ads manager's only network.
   void BootWithAds() {
     BootToMenu();
-    BaseMobileAdsSDKManager::InitSDK(std::nullopt, nullptr, false);
+    BaseMobileAdsSDKManager::InitSDK(std::nullopt, nullptr, false);  // a no-op once the game started it
     auto adapter = std::make_unique<testsupport::HandAdsAdapter>();
     adapter->interLoaded = false;
     ads = adapter.get();
-    BaseMobileAdsSDKManager::Instance().AdsManagerList().push_back(std::move(adapter));
+    auto& networks = BaseMobileAdsSDKManager::Instance().AdsManagerList();
+    networks.clear();  // the stand-in networks the game started would show their own overlays
+    networks.push_back(std::move(adapter));
   }
 
   /// The view on top, as its component.

@@ -116,7 +116,10 @@ class MenuRoadTest : public HeadlessEngineTest {
   /// From the end of a fight through the result view (claim, else the menu button) back to the menus.
   void BackToMenuAfterFight() {
     AwaitResult();
-    TapWhenOnTop(OnTop("ClaimButton") ? "ClaimButton" : "MainMenuButton");
+    const bool claim = OnTop("ClaimButton");
+    TapWhenOnTop(claim ? "ClaimButton" : "MainMenuButton");
+    RunFrames(2);
+    if (claim && OnTop("CloseButton")) TapWhenOnTop("CloseButton");  // "Claim" in the doubling offer
     ASSERT_TRUE(
         RunUntil([] { return engine::SceneManager::activeSceneIndex() == fighter::SceneIndex::MainScene; }, 30 * 30))
         << "the battle never left for the main scene";
@@ -133,12 +136,8 @@ class MenuRoadTest : public HeadlessEngineTest {
 
   /// No "switch ignored" line and no error line but the interstitial chance's own.
   void ExpectNoErrorsOnTheRoad() const {
-    for (const std::string& line : logLines()) {
-      EXPECT_EQ(line.find("switch ignored"), std::string::npos) << line;
-      if (line.rfind("[error] ", 0) == 0) {
-        EXPECT_EQ(line.rfind("[error] Swith name: ", 0), 0u) << line;
-      }
-    }
+    for (const std::string& line : logLines()) EXPECT_EQ(line.find("switch ignored"), std::string::npos) << line;
+    for (const std::string& line : GameErrorLines()) EXPECT_EQ(line.rfind("[error] Swith name: ", 0), 0u) << line;
   }
 
   /// The menus are settled: the main scene, no cover, PLAY (main menu) or GO! (mode choice) on top.
