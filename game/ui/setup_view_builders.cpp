@@ -206,8 +206,8 @@ Ref<GameObject> BuildVersusView(Transform* parent) {
   Ref<GameObject> root;
   auto view = BuildChoiceScreen<VersusView>("VersusView", "VERSUS", parent, root);
   Transform& t = root->transform();
-  view->stepPrompt = screen::CreateLabel("StepPrompt", &t, {0.0f, 0.0f}, {620.0f, 36.0f}, {640.0f, 600.0f},
-                                         "CHOOSE YOUR FIGHTER", 24, screen::kTextDim);
+  view->stepPrompt = screen::CreateLabel("StepPrompt", &t, {0.0f, 0.0f}, {620.0f, 26.0f}, {620.0f, 631.0f},
+                                         "CHOOSE YOUR FIGHTER", 20, screen::kTextDim);
   view->P1Image = BuildPreview("P1Image", &t, 170.0f, false);
   view->P1Name = screen::CreateShadowedLabel("P1Name", &t, {0.0f, 0.0f}, {300.0f, 44.0f}, {170.0f, 236.0f}, "", 30,
                                              screen::kTextLight);
