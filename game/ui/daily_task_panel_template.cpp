@@ -18,7 +18,7 @@ namespace ui = engine::ui;
 using screen::ButtonStyle;
 
 constexpr int kRows = 5;
-constexpr engine::Vector2 kPanelSize{560.0f, 590.0f};
+constexpr engine::Vector2 kPanelSize{560.0f, 575.0f};
 constexpr float kRowHeight = 84.0f;
 
 engine::Ref<engine::Text> CaptionOf(engine::Button& button) {
@@ -27,8 +27,8 @@ engine::Ref<engine::Text> CaptionOf(engine::Button& button) {
 
 engine::Ref<DailyTaskItem> BuildRow(engine::Transform& panel, int index) {
   const float y = -100.0f - static_cast<float>(index) * kRowHeight;
-  auto row = ui::CreateRect("Task" + std::to_string(index), &panel, {0.5f, 1.0f}, {kPanelSize.x - 24.0f, 78.0f},
-                            {0.0f, y});
+  auto row =
+      ui::CreateRect("Task" + std::to_string(index), &panel, {0.5f, 1.0f}, {kPanelSize.x - 24.0f, 78.0f}, {0.0f, y});
   ui::AddImage(*row, screen::kPanelDark)->raycastTarget = false;
   auto item = row->AddComponent<DailyTaskItem>();
   engine::Transform& at = row->transform();
@@ -36,8 +36,8 @@ engine::Ref<DailyTaskItem> BuildRow(engine::Transform& panel, int index) {
   item->LBL_TASK_DESCRIPTION =
       screen::CreateLabel("Description", &at, {0.0f, 1.0f}, {380.0f, 34.0f}, {202.0f, -22.0f}, "", 19);
   item->LBL_TASK_DESCRIPTION->alignment = engine::TextAnchor::MiddleLeft;
-  item->LBL_TASK_PROGRESS = screen::CreateLabel("Progress", &at, {0.0f, 0.0f}, {200.0f, 30.0f}, {112.0f, 20.0f}, "",
-                                                18, screen::kTextDim);
+  item->LBL_TASK_PROGRESS =
+      screen::CreateLabel("Progress", &at, {0.0f, 0.0f}, {200.0f, 30.0f}, {112.0f, 20.0f}, "", 18, screen::kTextDim);
   item->LBL_TASK_PROGRESS->alignment = engine::TextAnchor::MiddleLeft;
 
   auto ruma = ui::CreateRect("Ruma", &at, {0.0f, 0.0f}, {28.0f, 28.0f}, {250.0f, 20.0f});
@@ -46,12 +46,12 @@ engine::Ref<DailyTaskItem> BuildRow(engine::Transform& panel, int index) {
   auto diamond = ui::CreateRect("Diamond", &at, {0.0f, 0.0f}, {30.0f, 30.0f}, {250.0f, 20.0f});
   ui::AddImage(*diamond, {1.0f, 1.0f, 1.0f, 1.0f}, "UI/Menu/icon_diamond")->raycastTarget = false;
   item->OBJ_DIAMOND = diamond;
-  item->LBL_REWARD = screen::CreateLabel("Reward", &at, {0.0f, 0.0f}, {100.0f, 30.0f}, {320.0f, 20.0f}, "", 22,
-                                         screen::kTitleGold);
+  item->LBL_REWARD =
+      screen::CreateLabel("Reward", &at, {0.0f, 0.0f}, {100.0f, 30.0f}, {320.0f, 20.0f}, "", 22, screen::kTitleGold);
   item->LBL_REWARD->alignment = engine::TextAnchor::MiddleLeft;
 
-  auto claim = screen::CreateGameButton("Task" + std::to_string(index) + "Claim", &at, {1.0f, 0.5f}, {128.0f, 60.0f}, {-72.0f, 0.0f}, "CLAIM",
-                                        ButtonStyle::Reward, 22);
+  auto claim = screen::CreateGameButton("Task" + std::to_string(index) + "Claim", &at, {1.0f, 0.5f}, {128.0f, 60.0f},
+                                        {-72.0f, 0.0f}, "CLAIM", ButtonStyle::Reward, 22);
   item->BTN_CLAIM = claim;
   item->LBL_CLAIM = CaptionOf(*claim);
   return item;
@@ -65,7 +65,7 @@ engine::Ref<DailyTaskPanel> BuildDailyTaskPanel(engine::Transform* parent) {
   rect->pivot = {0.5f, 0.5f};
   auto panel = object->AddComponent<DailyTaskPanel>();
   // Right edge of the screen; hidden just beyond it, shown 10 units inside.
-  panel->posY = -330.0f;
+  panel->posY = -385.0f;  // clear of the currency corner above it
   panel->hidePosX = kPanelSize.x / 2.0f;
   panel->showPosX = -kPanelSize.x / 2.0f - 10.0f;
   rect->anchoredPosition = {panel->hidePosX, panel->posY};
@@ -78,8 +78,8 @@ engine::Ref<DailyTaskPanel> BuildDailyTaskPanel(engine::Transform* parent) {
                               "DAILY MISSIONS", 34, screen::kTitleGold);
   for (int i = 0; i < kRows; ++i) panel->dailyTaskList.push_back(BuildRow(at, i));
 
-  auto doubled = screen::CreateGameButton("DoubleRewardButton", &at, {0.5f, 0.0f}, {250.0f, 66.0f},
-                                          {-134.0f, 46.0f}, "x2 REWARDS", ButtonStyle::Reward, 24);
+  auto doubled = screen::CreateGameButton("DoubleRewardButton", &at, {0.5f, 0.0f}, {250.0f, 66.0f}, {-134.0f, 46.0f},
+                                          "x2 REWARDS", ButtonStyle::Reward, 24);
   doubled->onClick.Add(engine::Action<>::Bind(panel.get(), &DailyTaskPanel::DoubleReward));
   panel->BTN_DAILY_TASK_X2 = doubled;
   auto fresh = screen::CreateGameButton("RefreshTaskButton", &at, {0.5f, 0.0f}, {250.0f, 66.0f}, {134.0f, 46.0f},

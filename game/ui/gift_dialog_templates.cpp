@@ -35,8 +35,8 @@ Ref<engine::Button> DialogButton(engine::Transform& content, const char* name, f
   return button;
 }
 
-Ref<engine::Image> Picture(engine::Transform& content, const char* name, engine::Vector2 position,
-                           engine::Vector2 size, const char* sprite) {
+Ref<engine::Image> Picture(engine::Transform& content, const char* name, engine::Vector2 position, engine::Vector2 size,
+                           const char* sprite) {
   auto object = ui::CreateRect(name, &content, {0.5f, 0.5f}, size, position);
   auto image = ui::AddImage(*object, {1.0f, 1.0f, 1.0f, 1.0f}, sprite);
   image->raycastTarget = false;
@@ -53,8 +53,8 @@ Ref<engine::GameObject> BuildDailyLoginDialog(engine::Transform* parent) {
   ui::AddImage(*coin, screen::kRumaGold, std::string(screen::kDiscSprite))->raycastTarget = false;
   screen::CreateShadowedLabel("Reward", &at, {0.5f, 0.5f}, {240.0f, 80.0f}, {150.0f, 30.0f},
                               "+" + std::to_string(DailyLoginDialog::kRewardRuma), 60, screen::kRumaGold);
-  screen::CreateLabel("LoginMessage", &at, {0.5f, 0.5f}, {560.0f, 40.0f}, {0.0f, -60.0f},
-                      "Your ruma for today. Come back tomorrow!", 26);
+  screen::CreateLabel("LoginMessage", &at, {0.5f, 0.5f}, {560.0f, 40.0f}, {0.0f, -56.0f},
+                      "Come back tomorrow for more!", 26);
   DialogButton(at, "OKButton", 0.0f, "OK", ButtonStyle::Primary, dialog.get(), &DailyLoginDialog::OnOK);
   return frame.root;
 }
@@ -65,8 +65,7 @@ Ref<engine::GameObject> BuildGiftCodeDialog(engine::Transform* parent) {
   engine::Transform& at = *frame.content;
   screen::CreateLabel("Hint", &at, {0.5f, 0.5f}, {620.0f, 40.0f}, {0.0f, 92.0f},
                       "Type the 8 letters and digits of your code", 24, screen::kTextDim);
-  auto field = ui::CreateInputField("GiftCodeField", &at, {0.5f, 0.5f}, {460.0f, 76.0f}, {0.0f, 30.0f},
-                                    "CODE");
+  auto field = ui::CreateInputField("GiftCodeField", &at, {0.5f, 0.5f}, {460.0f, 76.0f}, {0.0f, 30.0f}, "CODE");
   field->characterLimit = static_cast<int>(GiftCodeManager::kCodeLength) * 4;  // room to see a wrong paste
   if (engine::Text* text = field->textComponent.get()) text->fontSize = 38;
   dialog->GiftCodeField = field;

@@ -34,12 +34,14 @@ void AddFighterCards(engine::Transform& root) {
     const char* name;
     const char* picture;
     float x;
-  } cards[] = {{"HeroCard", "UI/MenuAvatar/kaze", -200.0f}, {"RivalCard", "UI/MenuAvatar/ronin", 200.0f}};
+    float facing;  // -1: mirrored, so the two look at each other
+  } cards[] = {{"HeroCard", "UI/MenuAvatar/tala", -200.0f, 1.0f}, {"RivalCard", "UI/MenuAvatar/ronin", 200.0f, -1.0f}};
   for (const auto& card : cards) {
     auto frame = ui::CreateRect(card.name, &root, {0.5f, 0.5f}, {184.0f, 184.0f}, {card.x, 30.0f});
     ui::AddImage(*frame, {0.86f, 0.66f, 0.22f, 1.0f})->raycastTarget = false;
     auto face = ui::CreateRect("Avatar", &frame->transform(), {0.5f, 0.5f}, {172.0f, 172.0f});
     ui::AddImage(*face, {1.0f, 1.0f, 1.0f, 1.0f}, card.picture)->raycastTarget = false;
+    face->transform().localScale.x = card.facing;
   }
   screen::CreateShadowedLabel("Versus", &root, {0.5f, 0.5f}, {200.0f, 100.0f}, {0.0f, 30.0f}, "VS", 80,
                               screen::kTitleGold);
@@ -70,16 +72,16 @@ Ref<engine::GameObject> BuildMenuView(engine::Transform* parent) {
   view->LBL_DAILY_LOGIN_TIME = screen::CreateShadowedLabel("DailyLoginTime", &at, {0.0f, 1.0f}, {190.0f, 32.0f},
                                                            {100.0f, -296.0f}, "CAN CLAIM", 22, screen::kTextLight);
 
-  auto missions = CreateIconTile("MissionsButton", &at, {0.0f, 1.0f}, {100.0f, -400.0f}, "UI/Menu/icon_missions",
-                                 "MISSIONS");
+  auto missions =
+      CreateIconTile("MissionsButton", &at, {0.0f, 1.0f}, {100.0f, -400.0f}, "UI/Menu/icon_missions", "MISSIONS");
   OnTap(*missions, view.get(), &MenuView::OnDailyMission);
   view->OBJ_DAILY_TASK_NOTE = CreateBadge("MissionsNote", &missions->gameObject().transform());
 
   auto offerWall = CreateIconTile("OfferWallButton", &at, {0.0f, 1.0f}, {270.0f, -214.0f}, "UI/Menu/icon_diamond",
                                   "FREE GEMS", ButtonStyle::Reward);
   OnTap(*offerWall, view.get(), &MenuView::ShowOfferWall);
-  auto videos = CreateIconTile("AdsAchievementButton", &at, {0.0f, 1.0f}, {270.0f, -400.0f}, "UI/Menu/icon_video",
-                               "VIDEOS");
+  auto videos =
+      CreateIconTile("AdsAchievementButton", &at, {0.0f, 1.0f}, {270.0f, -400.0f}, "UI/Menu/icon_video", "VIDEOS");
   OnTap(*videos, view.get(), &MenuView::OnAdsAchievement);
 
   // The right side: the seasonal gift under the currencies.
@@ -92,8 +94,8 @@ Ref<engine::GameObject> BuildMenuView(engine::Transform* parent) {
   auto settings = CreateIconTile("SettingButton", &at, {0.0f, 0.0f}, {100.0f, 92.0f}, "UI/Menu/icon_settings",
                                  "SETTINGS", ButtonStyle::Back);
   OnTap(*settings, view.get(), &MenuView::OnSetting);
-  auto howTo = CreateIconTile("HowToPlayButton", &at, {0.0f, 0.0f}, {270.0f, 92.0f}, "UI/Menu/icon_help",
-                              "HOW TO PLAY", ButtonStyle::Back);
+  auto howTo = CreateIconTile("HowToPlayButton", &at, {0.0f, 0.0f}, {270.0f, 92.0f}, "UI/Menu/icon_help", "HOW TO PLAY",
+                              ButtonStyle::Back);
   OnTap(*howTo, view.get(), &MenuView::OnHowToPlay);
   auto shop = CreateIconTile("ShopButton", &at, {1.0f, 0.0f}, {-270.0f, 92.0f}, "UI/Menu/icon_shop", "SHOP");
   OnTap(*shop, view.get(), &MenuView::OnShop);

@@ -20,8 +20,8 @@ engine::Ref<engine::Button> CreateIconTile(std::string name, engine::Transform* 
   auto image = ui::AddImage(*picture, {1.0f, 1.0f, 1.0f, 1.0f}, std::move(icon));
   image->raycastTarget = false;
   image->preserveAspect = true;
-  screen::CreateShadowedLabel("Caption", &tile, {0.5f, 0.0f}, {kTileSize.x, 30.0f}, {0.0f, 20.0f},
-                              std::move(caption), 20, screen::kTextLight);
+  screen::CreateShadowedLabel("Caption", &tile, {0.5f, 0.0f}, {kTileSize.x, 30.0f}, {0.0f, 20.0f}, std::move(caption),
+                              20, screen::kTextLight);
   return button;
 }
 
@@ -58,8 +58,7 @@ DialogFrame CreateDialogFrame(std::string name, engine::Transform* parent, engin
   ui::AddImage(*content, {0.86f, 0.66f, 0.22f, 1.0f});  // the gold rim
   auto panel = ui::CreateRect("Panel", &content->transform(), {0.5f, 0.5f}, {size.x - 10.0f, size.y - 10.0f});
   ui::AddImage(*panel, {0.13f, 0.15f, 0.30f, 1.0f})->raycastTarget = false;
-  auto band = ui::CreateRect("TitleBand", &content->transform(), {0.5f, 1.0f}, {size.x - 10.0f, 70.0f},
-                             {0.0f, -40.0f});
+  auto band = ui::CreateRect("TitleBand", &content->transform(), {0.5f, 1.0f}, {size.x - 10.0f, 70.0f}, {0.0f, -40.0f});
   ui::AddImage(*band, screen::kPanelDark)->raycastTarget = false;
   screen::CreateShadowedLabel("Title", &content->transform(), {0.5f, 1.0f}, {size.x - 40.0f, 60.0f}, {0.0f, -40.0f},
                               std::move(title), 36, screen::kTitleGold);

@@ -36,8 +36,8 @@ void OnTap(engine::Button& button, V* view, void (V::*member)()) {
 // ---- settings
 
 // A switch row: its name on the left, an ON/OFF button on the right; returns the button's caption.
-Ref<engine::Text> SwitchRow(engine::Transform& panel, const char* name, const char* label, float y,
-                            SettingView* view, void (SettingView::*member)()) {
+Ref<engine::Text> SwitchRow(engine::Transform& panel, const char* name, const char* label, float y, SettingView* view,
+                            void (SettingView::*member)()) {
   auto text = screen::CreateShadowedLabel(std::string(name) + "Label", &panel, {0.5f, 1.0f}, {300.0f, 60.0f},
                                           {-130.0f, y}, label, 36, screen::kTextLight);
   text->alignment = engine::TextAnchor::MiddleLeft;
@@ -69,8 +69,8 @@ Ref<engine::GameObject> BuildSettingView(engine::Transform* parent) {
                {"GiftCodeButton", "GIFT CODE", 0.0f, &SettingView::OnGiftCode},
                {"FanPageButton", "FAN PAGE", 330.0f, &SettingView::OnFB}};
   for (const auto& link : links) {
-    auto button = screen::CreateGameButton(link.name, &at, {0.5f, 0.0f}, {290.0f, 96.0f}, {link.x, 90.0f},
-                                           link.caption, ButtonStyle::Primary, 34);
+    auto button = screen::CreateGameButton(link.name, &at, {0.5f, 0.0f}, {290.0f, 96.0f}, {link.x, 90.0f}, link.caption,
+                                           ButtonStyle::Primary, 34);
     OnTap(*button, view.get(), link.member);
   }
   return screenRoot.root;
@@ -113,8 +113,7 @@ struct KeyLine {
   float keyWidth;
 };
 
-void KeyRows(engine::Transform& parent, const std::vector<KeyLine>& keys, engine::Vector2 anchor, float x,
-             float top) {
+void KeyRows(engine::Transform& parent, const std::vector<KeyLine>& keys, engine::Vector2 anchor, float x, float top) {
   float y = top;
   int index = 0;
   for (const auto& line : keys) {
@@ -159,26 +158,30 @@ struct TutorialPage {
 
 const std::vector<TutorialPage>& TutorialPages() {
   static const std::vector<TutorialPage> pages = {
-      {"MovePage", "MOVE", "UI/Menu/tutorial_move",
+      {"MovePage",
+       "MOVE",
+       "UI/Menu/tutorial_move",
        {{"A  \xE2\x86\x90", "move left", 110.0f},
         {"D  \xE2\x86\x92", "move right", 110.0f},
         {"W  \xE2\x86\x91", "move up", 110.0f},
         {"S  \xE2\x86\x93", "move down", 110.0f}}},
-      {"AttackPage", "ATTACK AND BLOCK", "UI/Menu/tutorial_attack",
-       {{"J", "attack", 110.0f}, {"J J J", "tap again: the next combo step", 110.0f},
+      {"AttackPage",
+       "ATTACK AND BLOCK",
+       "UI/Menu/tutorial_attack",
+       {{"J", "attack", 110.0f},
+        {"J J J", "tap again: the next combo step", 110.0f},
         {"K", "block: hold to keep guarding", 110.0f}}},
-      {"KiPage", "KI", "UI/Menu/tutorial_ki",
-       {{"L", "KI blast", 110.0f}, {"I", "charge KI: hold it", 110.0f}}},
-      {"TeleportPage", "TELEPORT", "UI/Menu/tutorial_teleport",
-       {{"U", "teleport to the opponent", 110.0f}}},
-      {"ClashPage", "BEAM CLASH", "UI/Menu/tutorial_clash",
+      {"KiPage", "KI", "UI/Menu/tutorial_ki", {{"L", "KI blast", 110.0f}, {"I", "charge KI: hold it", 110.0f}}},
+      {"TeleportPage", "TELEPORT", "UI/Menu/tutorial_teleport", {{"U", "teleport to the opponent", 110.0f}}},
+      {"ClashPage",
+       "BEAM CLASH",
+       "UI/Menu/tutorial_clash",
        {{"SPACE", "beam clash: tap fast to push", 110.0f}, {"ESC", "pause the fight, go back", 110.0f}}},
   };
   return pages;
 }
 
-Ref<engine::GameObject> BuildTutorialPage(engine::Transform& parent, const TutorialPage& page, int index,
-                                          int count) {
+Ref<engine::GameObject> BuildTutorialPage(engine::Transform& parent, const TutorialPage& page, int index, int count) {
   auto root = ui::CreateStretched(page.name, &parent);
   engine::Transform& at = root->transform();
   screen::CreateShadowedLabel("PageTitle", &at, {0.5f, 1.0f}, {800.0f, 56.0f}, {0.0f, -150.0f}, page.title, 40,
@@ -200,8 +203,7 @@ Ref<engine::GameObject> BuildTutorialView(engine::Transform* parent) {
   OnTap(*screen::CreateBackButton(&at), view.get(), &TutorialView::OnBack);
   const auto& pages = TutorialPages();
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    view->tutorialStep.push_back(
-        BuildTutorialPage(at, pages[i], static_cast<int>(i), static_cast<int>(pages.size())));
+    view->tutorialStep.push_back(BuildTutorialPage(at, pages[i], static_cast<int>(i), static_cast<int>(pages.size())));
   }
   auto previous = screen::CreateGameButton("PrevButton", &at, {0.5f, 0.0f}, {220.0f, 96.0f}, {-300.0f, 90.0f},
                                            "\xE2\x97\x80  PREV", ButtonStyle::Secondary, 32);

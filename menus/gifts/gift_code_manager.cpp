@@ -10,8 +10,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/web_request.h"
 #include "foundation/save/data_manager.h"
-#include "foundation/save/save_game_manager.h"
 #include "foundation/save/saturating_int.h"
+#include "foundation/save/save_game_manager.h"
 
 namespace fighter {
 namespace {

@@ -20,9 +20,7 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 
 }  // namespace
 
-int NoelGiftDialog::WholeSecondsLeft() {
-  return static_cast<int>(std::trunc(NoelGiftManager::I().GetRemainTime()));
-}
+int NoelGiftDialog::WholeSecondsLeft() { return static_cast<int>(std::trunc(NoelGiftManager::I().GetRemainTime())); }
 
 void NoelGiftDialog::Setup(DialogParamsPtr /*dialogParams*/) {
   const int left = WholeSecondsLeft();

@@ -6,9 +6,9 @@
 #include "ads/game/ads_manager.h"
 #include "battle/hud/ui2d_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "foundation/audio/audio_manager.h"
-#include "engine/core/log.h"
 #include "foundation/boot/global_gui.h"
 #include "foundation/boot/load_battle.h"
 #include "foundation/match/game_manager.h"
@@ -154,9 +154,9 @@ void MenuView::ShowOfferWall() {
     return;
   }
   AdsManager::I().ShowOfferWall([](int diamonds) {
-    DialogManager::Show(DialogIndex::MessageDialog,
-                        std::make_shared<MessageDialogParams>("You get " + std::to_string(diamonds) +
-                                                              " diamond from free diamond!!"));
+    DialogManager::Show(
+        DialogIndex::MessageDialog,
+        std::make_shared<MessageDialogParams>("You get " + std::to_string(diamonds) + " diamond from free diamond!!"));
     // A report below zero is the network's error, never a charge to the player.
     if (diamonds > 0) DataManager::I().AddDiamond(diamonds);
     DataManager::I().SaveGameData();

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/audio/audio_manager.h"
@@ -15,6 +16,8 @@
 
 namespace fighter {
 namespace {
+
+constexpr float kUnusableAlpha = 0.45f;
 
 std::string Progress(int done, int target) {
   return "PROGRESS: " + std::to_string(done) + "/" + std::to_string(target);
@@ -28,13 +31,18 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* target = object.get()) target->SetActive(shown);
 }
 
-// A button that cannot be pressed draws grey.
-void SetUsable(const engine::Ref<engine::Button>& button, bool usable) {
-  engine::Button* target = button.get();
-  if (target == nullptr) return;
-  target->interactable = usable;
-  if (auto image = target->gameObject().GetComponent<engine::Image>()) image->grayscale = !usable;
+// A button that cannot be pressed draws grey (its pictures) and faded (all of it).
+void SetUsable(engine::Button* button, bool usable) {
+  if (button == nullptr) return;
+  button->interactable = usable;
+  engine::GameObject& object = button->gameObject();
+  for (const auto& image : object.GetComponentsInChildren<engine::Image>()) image->grayscale = !usable;
+  auto group = object.GetComponent<engine::CanvasGroup>();
+  if (!group) group = object.AddComponent<engine::CanvasGroup>();
+  group->alpha = usable ? 1.0f : kUnusableAlpha;
 }
+
+void SetUsable(const engine::Ref<engine::Button>& button, bool usable) { SetUsable(button.get(), usable); }
 
 int RewardFactor() { return DataManager::I().saveData.doubleDailyTaskReward ? 2 : 1; }
 
@@ -63,7 +71,8 @@ void DailyTaskPanel::SettupDailyTaskList() {
   for (std::size_t i = 0; i < dailyTaskList.size(); ++i) {
     DailyTaskItem* item = dailyTaskList[i].get();
     if (item == nullptr) continue;
-    if (const ConfigDailyMissionRecord* row = Row(static_cast<int>(i))) SetText(item->LBL_TASK_DESCRIPTION, row->desciption);
+    if (const ConfigDailyMissionRecord* row = Row(static_cast<int>(i)))
+      SetText(item->LBL_TASK_DESCRIPTION, row->desciption);
     if (engine::Button* claim = item->BTN_CLAIM.get()) {
       claim->onClick.Clear();
       const int index = static_cast<int>(i);
@@ -89,20 +98,19 @@ bool DailyTaskPanel::LoadDailyTaskData() {
     if (task.isClaimed) {
       SetText(item->LBL_TASK_PROGRESS, Progress(row->target, row->target));
       SetText(item->LBL_CLAIM, "CLAIMED");
-      if (claim != nullptr) claim->interactable = false;
+      SetUsable(claim, false);
       ++claimed;
       continue;
     }
     const bool done = task.number >= row->target;
     SetText(item->LBL_TASK_PROGRESS, done ? Progress(row->target, row->target) : Progress(task.number, row->target));
-    if (claim != nullptr) claim->interactable = done;
+    SetUsable(claim, done);
     claimable = claimable || done;
     SetText(item->LBL_CLAIM, "CLAIM");
   }
   const GameSaveData& save = data.saveData;
   SetUsable(BTN_DAILY_TASK_X2, !save.doubleDailyTaskReward);
-  SetUsable(BTN_DAILY_TASK_REFRESH,
-            claimed == static_cast<int>(dailyTaskList.size()) && !save.refreshDailyTaskReward);
+  SetUsable(BTN_DAILY_TASK_REFRESH, claimed == static_cast<int>(dailyTaskList.size()) && !save.refreshDailyTaskReward);
   return claimable;
 }
 

@@ -6,9 +6,7 @@
 
 namespace fighter {
 
-void CreditView::WalkedIn() {
-  EndCover();
-}
+void CreditView::WalkedIn() { EndCover(); }
 
 void CreditView::OnClose() {
   AudioManager::I().PlaySound(MenuSoundIndex::BACK);

@@ -37,9 +37,7 @@ void SettingView::ShowSwitches() {
   SetText(LBL_VIBRATE, data.isVibrateOn());
 }
 
-void SettingView::WalkedIn() {
-  EndCover();
-}
+void SettingView::WalkedIn() { EndCover(); }
 
 void SettingView::OnSoundChange() {
   DataManager& data = DataManager::I();

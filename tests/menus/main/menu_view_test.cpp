@@ -5,8 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
-#include "engine/input/input_service.h"
 #include "engine/input/input_script.h"
+#include "engine/input/input_service.h"
 #include "engine/input/key_code.h"
 #include "foundation/time/date_time.h"
 #include "menus/main/menu_view.h"
@@ -81,11 +81,11 @@ TEST_F(MainMenu, DailyLoginComparesOnlyTheDayOfTheMonthAndPaysFifteenOncePerDial
     DateTime today;
     bool due;
   } rows[] = {
-      {0, Local(2026, 3, 5), true},    // a new player state
-      {5, Local(2026, 3, 6), true},    // the next day
-      {5, Local(2026, 4, 5), false},   // the same day of the next month
-      {5, Local(2026, 3, 5), false},   // already claimed today
-      {31, Local(2026, 4, 1), true},   // a new month
+      {0, Local(2026, 3, 5), true},   // a new player state
+      {5, Local(2026, 3, 6), true},   // the next day
+      {5, Local(2026, 4, 5), false},  // the same day of the next month
+      {5, Local(2026, 3, 5), false},  // already claimed today
+      {31, Local(2026, 4, 1), true},  // a new month
   };
   for (const auto& row : rows) {
     DataManager::I().saveData.dayLogin = row.savedDay;
@@ -136,10 +136,9 @@ TEST_F(MainMenu, EscapeOpensOneExitDialogPerPressAndNoneOverAnother) {
     event.name = "Escape";
     return event;
   };
-  engine::InputService::Current().SetScript({key(at, engine::ScriptAction::Press),
-                                             key(at + 10, engine::ScriptAction::Release),
-                                             key(at + 12, engine::ScriptAction::Press),
-                                             key(at + 14, engine::ScriptAction::Release)});
+  engine::InputService::Current().SetScript(
+      {key(at, engine::ScriptAction::Press), key(at + 10, engine::ScriptAction::Release),
+       key(at + 12, engine::ScriptAction::Press), key(at + 14, engine::ScriptAction::Release)});
   RunFrames(11);
   EXPECT_EQ(TopDialog(), DialogIndex::ExitGameDialog);
   EXPECT_EQ(DialogManager::I().dialogStack.size(), 1u);

@@ -45,8 +45,7 @@ TEST_F(SettingsViews, SoundOffIsSilentAndOnClicksEachSwitchShowsItsState) {
       {"SoundButton", "OFF", false},  // switched off first: nothing heard
       {"MusicButton", "OFF", false},  // sound is off: its click is silent too
       {"SoundButton", "ON", true},    // switched on, then the click
-      {"VibrateButton", "OFF", true},
-      {"MusicButton", "ON", true},
+      {"VibrateButton", "OFF", true}, {"MusicButton", "ON", true},
   };
   for (const auto& step : steps) {
     const long before = Clicks();
@@ -110,9 +109,9 @@ TEST_F(Tutorial, WrapsBothWaysAndKeepsItsPageWhenReopened) {
     const char* button;
     const char* page;
   } steps[] = {
-      {"PrevButton", "ClashPage"},  {"NextButton", "MovePage"},    {"NextButton", "AttackPage"},
-      {"NextButton", "KiPage"},     {"NextButton", "TeleportPage"}, {"NextButton", "ClashPage"},
-      {"NextButton", "MovePage"},   {"NextButton", "AttackPage"},
+      {"PrevButton", "ClashPage"}, {"NextButton", "MovePage"},     {"NextButton", "AttackPage"},
+      {"NextButton", "KiPage"},    {"NextButton", "TeleportPage"}, {"NextButton", "ClashPage"},
+      {"NextButton", "MovePage"},  {"NextButton", "AttackPage"},
   };
   EXPECT_EQ(PageShown(), "MovePage");
   for (const auto& step : steps) {
