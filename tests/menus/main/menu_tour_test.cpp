@@ -58,7 +58,20 @@ Tour ReadTour() {
   return tour;
 }
 
-class MenuTour : public menutest::BootedMenu {};
+class MenuTour : public menutest::BootedMenu {
+ protected:
+  // "ShopView?" is the shop where this build has one, else the menu that comes in its place.
+  static std::string Expected(const std::string& view) {
+    if (view.empty() || view.back() != '?') return view;
+    const std::string name = view.substr(0, view.size() - 1);
+    for (int i = 0; i <= static_cast<int>(ViewIndex::CasinoView); ++i) {
+      if (ToString(static_cast<ViewIndex>(i)) == name) {
+        return ViewManager::HasView(static_cast<ViewIndex>(i)) ? name : ToString(ViewIndex::MenuView);
+      }
+    }
+    return name;
+  }
+};
 
 TEST_F(MenuTour, EveryEntryOpensAndComesBack) {
   const Tour tour = ReadTour();
@@ -82,7 +95,7 @@ TEST_F(MenuTour, EveryEntryOpensAndComesBack) {
   for (std::uint64_t frame = 1; frame <= last; ++frame) {
     RunFrames(1);
     if (auto it = tour.expected.find(frame); it != tour.expected.end()) {
-      EXPECT_EQ(ToString(Top()), it->second.view) << "frame " << frame;
+      EXPECT_EQ(ToString(Top()), Expected(it->second.view)) << "frame " << frame;
       EXPECT_EQ(ToString(TopDialog()), it->second.dialog) << "frame " << frame;
       EXPECT_TRUE(Settled()) << "frame " << frame << ": a cover or loading screen is still up";
     }
