@@ -3,8 +3,10 @@
 // videos. It lives on the "MobilesAdsManager" object, which survives scene
 // loads, and is reached through Instance().
 //
-//   BaseMobileAdsSDKManager::InitSDK(configUrl, onStarted, logger);  // once, at boot
+//   BaseMobileAdsSDKManager::InitSDK(configUrl, onStarted, logger);  // once
 //   ... the adapter factory appends to AdsManagerList() in onStarted ...
+// (The game starts it through AdsNetworkStart, ads/game/ads_network_start.h: the
+// remote configuration installed, then the adapter factory's InitSDK.)
 //   BaseMobileAdsSDKManager::Instance().ShowInterstitial(onClosed, false);
 //
 // Each request picks one adapter: in list order (optionally rotating through
