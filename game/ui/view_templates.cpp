@@ -8,8 +8,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ui/casino_templates.h"
 #include "game/ui/main_menu_template.h"
 #include "game/ui/settings_templates.h"
+#include "game/ui/shop_templates.h"
 #include "navigation/views/empty_view.h"
 
 namespace fighter {
@@ -29,6 +31,8 @@ void AddViewTemplates(engine::SpawnPool& pool) {
   pool.AddTemplate("EmptyView", BuildEmptyView);
   AddMainMenuTemplate(pool);
   AddSettingsTemplates(pool);
+  AddShopViewTemplates(pool);
+  AddCasinoViewTemplates(pool);
 }
 
 }  // namespace fighter

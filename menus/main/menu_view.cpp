@@ -153,14 +153,16 @@ void MenuView::ShowOfferWall() {
                         std::make_shared<MessageDialogParams>("Ads not available! Please come back later!"));
     return;
   }
-  AdsManager::I().ShowOfferWall([](int diamonds) {
-    DialogManager::Show(
-        DialogIndex::MessageDialog,
-        std::make_shared<MessageDialogParams>("You get " + std::to_string(diamonds) + " diamond from free diamond!!"));
-    // A report below zero is the network's error, never a charge to the player.
-    if (diamonds > 0) DataManager::I().AddDiamond(diamonds);
-    DataManager::I().SaveGameData();
-  });
+  AdsManager::I().ShowOfferWall([](int diamonds) { OnOfferWallReward(diamonds); });
+}
+
+void MenuView::OnOfferWallReward(int diamonds) {
+  DialogManager::Show(
+      DialogIndex::MessageDialog,
+      std::make_shared<MessageDialogParams>("You get " + std::to_string(diamonds) + " diamond from free diamond!!"));
+  // A report below zero is the network's error, never a charge to the player.
+  if (diamonds > 0) DataManager::I().AddDiamond(diamonds);
+  DataManager::I().SaveGameData();
 }
 
 void MenuView::OnAdsAchievement() { DialogManager::Show(DialogIndex::AchievementDialog); }

@@ -62,6 +62,8 @@ class MenuView : public View {
   void OnDailyMission();
   void OnDailyLoginReward();
   void ShowOfferWall();
+  /// What the offer wall paid: the message, the diamonds (only a positive number adds any), the save.
+  static void OnOfferWallReward(int diamonds);
   void OnAdsAchievement();
   void OnNoelGift();
 

@@ -167,5 +167,24 @@ TEST_F(MainMenu, MissionsButtonTogglesThePanelAndClearsItsBadge) {
   EXPECT_FALSE(Shown("MissionsNote"));  // hidden until the next set-up
 }
 
+TEST_F(MainMenu, TheOfferWallTellsWhatItPaidAndAddsOnlyAPositiveNumber) {
+  ASSERT_TRUE(Tap("OfferWallButton"));  // nothing has asked the network for one: none is held
+  RunFrames(1);
+  EXPECT_EQ(TextOf("Message"), "Ads not available! Please come back later!");
+  DialogManager::Hide();
+  const struct {
+    int paid;
+    int added;
+  } rows[] = {{20, 20}, {0, 0}, {-5, 0}};
+  for (const auto& row : rows) {
+    const int before = DataManager::I().diamond();
+    MenuView::OnOfferWallReward(row.paid);
+    EXPECT_EQ(TopDialog(), DialogIndex::MessageDialog);
+    EXPECT_EQ(TextOf("Message"), "You get " + std::to_string(row.paid) + " diamond from free diamond!!");
+    EXPECT_EQ(DataManager::I().diamond() - before, row.added) << row.paid;
+    DialogManager::Hide();
+  }
+}
+
 }  // namespace
 }  // namespace fighter
