@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ui/gift_dialog_templates.h"
 #include "game/ui/result_builders.h"
 #include "game/ui/shop_templates.h"
 #include "navigation/dialogs/achievement_dialog.h"
@@ -137,6 +138,7 @@ void AddDialogTemplates(engine::SpawnPool& pool) {
   pool.AddTemplate("RatingDialog", BuildRatingDialog);
   pool.AddTemplate("AchievementDialog", BuildAchievementDialog);
   AddBoosterDialogTemplate(pool);
+  AddGiftDialogTemplates(pool);
   AddShopDialogTemplates(pool);
 }
 

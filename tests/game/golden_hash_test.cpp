@@ -42,7 +42,7 @@ namespace fighter {
 namespace {
 
 // Recorded from a run of this test; see the top of the file for how to re-record.
-constexpr std::uint64_t kBootToMainMenuHash = 0xf38494c6486d9fbaULL;
+constexpr std::uint64_t kBootToMainMenuHash = 0xaaa20b5343fb9f47ULL;
 constexpr int kFrames = 150;  // boot, loading screen, main scene, menu walked in, taps answered
 
 // Taps on the menu after it walked in, and an axis held and let go.

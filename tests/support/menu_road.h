@@ -55,7 +55,7 @@ class MenuRoadTest : public HeadlessEngineTest {
   /// the fighter choice's FIGHT! (the saved fighter, the first stage; versus: both steps) and the
   /// boosters' GO! (none for training). Stops when the battle's fighters exist.
   void TapIntoBattle(const std::string& mode = "ArcadeButton") {
-    if (OnTop("StartButton")) TapWhenOnTop("StartButton");
+    if (OnTop("PlayButton")) TapWhenOnTop("PlayButton");
     TapWhenOnTop(mode);
     TapWhenOnTop("GoButton");
     if (mode == "VersusButton" || mode == "TrainingButton") {
@@ -143,7 +143,7 @@ class MenuRoadTest : public HeadlessEngineTest {
   /// The menus are settled: the main scene, no cover, PLAY (main menu) or GO! (mode choice) on top.
   [[nodiscard]] static bool MenuReady() {
     return engine::SceneManager::activeSceneIndex() == fighter::SceneIndex::MainScene && !CoverUp() &&
-           (OnTop("StartButton") || OnTop("GoButton"));
+           (OnTop("PlayButton") || OnTop("GoButton"));
   }
 
   /// A loading screen or the views' fade cover is up (active).

@@ -26,7 +26,7 @@ class BoosterDialogTest : public MenusRoadTest {
     save.boostPower = power;
     save.boostHp = hp;
     save.boostKi = ki;
-    TapWhenOnTop("StartButton");
+    TapWhenOnTop("PlayButton");
     TapWhenOnTop("ArcadeButton");
     TapWhenOnTop("GoButton");
     TapWhenOnTop("FightButton");

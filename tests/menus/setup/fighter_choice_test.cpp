@@ -20,7 +20,7 @@ class FighterChoiceTest : public MenusRoadTest {
  protected:
   /// From the main menu through `modeButton` and GO! to the fighter choice.
   void Open(const char* modeButton, const char* arrivesOn) {
-    if (OnTop("StartButton")) TapWhenOnTop("StartButton");
+    if (OnTop("PlayButton")) TapWhenOnTop("PlayButton");
     TapWhenOnTop(modeButton);
     TapWhenOnTop("GoButton");
     ASSERT_TRUE(RunUntil([arrivesOn] { return !CoverUp() && OnTop(arrivesOn); }, 120)) << WhatIsOnTop();

@@ -20,7 +20,7 @@ class SelectModeViewTest : public MenusRoadTest {
  protected:
   SelectModeView& OpenModes() {
     BootWithAds();
-    TapWhenOnTop("StartButton");
+    TapWhenOnTop("PlayButton");
     EXPECT_TRUE(RunUntil([] { return !CoverUp() && OnTop("GoButton"); }, 120)) << WhatIsOnTop();
     return *Current<SelectModeView>();
   }
@@ -29,7 +29,7 @@ class SelectModeViewTest : public MenusRoadTest {
 TEST_F(SelectModeViewTest, ANewViewStartsOnVersusWithTheSavedDifficulty) {
   BootWithAds();
   fighter::DataManager::I().saveData.gameDifficult = GameDifficult::HARD;
-  TapWhenOnTop("StartButton");
+  TapWhenOnTop("PlayButton");
   ASSERT_TRUE(RunUntil([] { return OnTop("GoButton"); }, 120));
   SelectModeView& view = *Current<SelectModeView>();
   EXPECT_EQ(view.currentGameMode, GameMode::VERSUS);
