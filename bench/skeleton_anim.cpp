@@ -1,4 +1,4 @@
-// Posing and drawing two fighters: the shipped humanoid (40 parts), one
+// Posing and drawing two fighters: the shipped humanoid (47 slots), one
 // walking in the red skin, one attacking in the blue, 300 px tall, drawn as
 // coloured triangles by SDL's software renderer at 1280x720 on one core.
 // An empty frame (clear and present only) is the baseline to subtract.

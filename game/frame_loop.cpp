@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -36,11 +37,21 @@ bool LoadScript(const CommandLine& options, engine::InputService& input) {
   return true;
 }
 
+// Frames in `seconds` of fixed `frameSeconds` frames, rounded to the nearest whole frame.
+double FixedFramesIn(double seconds, double frameSeconds) {
+  return frameSeconds > 0.0 ? std::round(seconds / frameSeconds) : 0.0;
+}
+
 bool ShouldStop(const CommandLine& options, engine::Engine& engine) {
   if (engine.quitRequested()) return true;
   if (options.frames && engine.time().frameCount >= *options.frames) return true;
-  // A small margin so that S seconds at 1/30 s per frame is exactly S × 30 frames.
-  if (options.seconds && engine.time().unscaledTime >= *options.seconds - 1e-9) return true;
+  if (!options.seconds) return false;
+  // Fixed frames are counted: a sum of 72,000 frames of 1/30 s drifts past any small margin.
+  if (options.headless) {
+    return static_cast<double>(engine.time().frameCount) >=
+           FixedFramesIn(*options.seconds, engine.settings().fixedDeltaTime);
+  }
+  if (engine.time().unscaledTime >= *options.seconds) return true;
   return false;
 }
 

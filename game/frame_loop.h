@@ -8,7 +8,8 @@
 //   back to back with the fixed frame time, drawn only when a screenshot is due.
 //
 // Both stop after --frames N (the engine's frame count reaching N) or
-// --seconds S (S seconds of unscaled time), or when the game quits; both
+// --seconds S (S seconds of unscaled time: headless, exactly S x 30 frames
+// of 1/30 s), or when the game quits; both
 // apply --input-script and write --screenshot FRAME:PATH pictures.
 //
 // Settings section "render": "width", "height" (of the window or surface,

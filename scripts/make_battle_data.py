@@ -3,18 +3,18 @@
 
 - data/Map/<stage>.json: each stage's bounds, spawn points and parallax layers
   of shapes (the format is described in battle/stage/stage_loader.h);
-- data/Map/disc.png: the soft white disc the stages' ellipses are drawn with;
-- data/UI/MenuAvatar/<image>.png: one avatar per fighter row of the fighter table.
+- data/Map/disc.png: the soft white disc the stages' ellipses are drawn with.
+
+The fighters' avatars come from their skins: make_avatars.py.
 
 Reruns give byte-identical files.
 """
-import hashlib
 import json
 import math
 import os
 import random
 
-from make_pictures import ROOT, write_png
+from make_pictures import ROOT
 
 
 def clamp(v):
@@ -173,58 +173,6 @@ STAGES = {
 }
 
 
-# ---- avatars --------------------------------------------------------------------
-
-def avatar_picture(name):
-    digest = hashlib.md5(name.encode()).digest()
-    hue = digest[0] / 255.0
-    back_top = hsv(hue, 0.55, 0.55)
-    back_bottom = hsv(hue, 0.7, 0.25)
-    hair = hsv((hue + 0.5) % 1.0, 0.6 + digest[1] / 640.0, 0.25 + digest[2] / 400.0)
-    skin = [(242, 195, 155), (214, 160, 112), (168, 112, 72), (250, 214, 180)][digest[3] % 4]
-    spikes = 3 + digest[4] % 4
-    band = hsv((hue + 0.25) % 1.0, 0.8, 0.9)
-
-    def pixel(x, y, s=128):
-        u, v = (x - 64) / 64.0, (y - 64) / 64.0
-        c = mix(back_top, back_bottom, y / (s - 1))
-        # Shoulders.
-        if v > 0.55 and abs(u) < 0.95 - (v - 0.55) * -0.4:
-            c = band if v < 0.66 else hair
-        # Face: an ellipse.
-        fu, fv = u / 0.5, (v - 0.05) / 0.62
-        face = fu * fu + fv * fv
-        if face < 1.0:
-            c = mix(skin, (skin[0] * 0.75, skin[1] * 0.7, skin[2] * 0.7), max(0.0, u) * 0.8)
-            # Eyes.
-            for ex in (-0.2, 0.2):
-                du, dv = (u - ex) / 0.09, (v - 0.0) / 0.06
-                if du * du + dv * dv < 1.0:
-                    c = (255, 255, 255) if abs(u - ex) > 0.03 else (20, 20, 30)
-            # Brows and mouth.
-            if -0.12 < v < -0.08 and 0.1 < abs(u) < 0.32:
-                c = hair
-            if 0.33 < v < 0.36 and abs(u) < 0.12:
-                c = (120, 40, 40)
-        # Hair: spikes above the face.
-        top = -0.45 - 0.35 * abs(math.sin((u + 1.0) * spikes * math.pi / 2.0)) * (1.0 - abs(u))
-        if v < -0.25 and v > top - 0.05 and abs(u) < 0.62:
-            c = hair
-        # Frame.
-        if x < 4 or y < 4 or x >= s - 4 or y >= s - 4:
-            c = (245, 210, 90)
-        return bytes(clamp(k) for k in c)
-    return pixel
-
-
-def hsv(h, s, v):
-    i = int(h * 6.0) % 6
-    f = h * 6.0 - int(h * 6.0)
-    p, q, t = v * (1 - s), v * (1 - s * f), v * (1 - s * (1 - f))
-    r, g, b = [(v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q)][i]
-    return (r * 255, g * 255, b * 255)
-
-
 def disc(x, y, size=128):
     """A white disc with a soft edge (alpha), tinted by the stages' ellipses."""
     d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) - (size / 2 - 1.5)
@@ -258,10 +206,6 @@ def main():
         with open(os.path.join(ROOT, "Map", stage + ".json"), "w") as out:
             json.dump(description, out, indent=1)
             out.write("\n")
-    with open(os.path.join(ROOT, "DataTable", "ConfigFighter.json")) as table:
-        fighters = json.load(table)["records"]
-    for row in fighters:
-        write_png(os.path.join(ROOT, "UI", "MenuAvatar", row["image"] + ".png"), 128, 128, avatar_picture(row["name"]))
 
 
 if __name__ == "__main__":

@@ -77,9 +77,7 @@ def level_info(record, level, names):
     hp_k, dmg_k, spd_k, time_k, extra_def = BUILD[build]
     tier = max(1, record["ai_level"]) - 1
     lift = 1 + 0.2 * level  # each power level
-    aura = skins.FIGHTERS[skin][2]["aura"]
-    for change in skins.FIGHTERS[skin][3][:level]:
-        aura = change.get("aura", aura)
+    aura = skins.ki_colour(skin, level)
     t = lambda v: r(v * time_k)  # noqa: E731
     speed = spd_k * (1 + 0.06 * level)
     return {

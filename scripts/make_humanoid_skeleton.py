@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes data/Skeletons/humanoid.json: the one figure (about 40 parts) every
+"""Writes data/Skeletons/humanoid.json: the one figure (47 parts) every
 fighter shares. It holds the small example animations and skins the engine's
 tests and benchmarks use ("idle", "walk", "attack"; "red", "blue"), every
 animation the fighters play (make_humanoid_skeleton_moves.py) and a skin per
@@ -54,12 +54,16 @@ def limb(top_w, bottom_w, length):
     return poly((-top_w / 2, 0), (top_w / 2, 0), (bottom_w / 2, -length), (-bottom_w / 2, -length))
 
 
-# (slot, bone, attachment) back to front.
+# (slot, bone, attachment) back to front. The glow of a charge and the shadow on
+# the ground are the battle's own effects, not parts of the figure. The slots
+# marked optional (cape, head_back, shoulder pads, chest_plate, skirt, mask,
+# headgear) show nothing in the default skin: a fighter's skin gives them a shape.
 PARTS = [
-    ("aura", "root", ellipse(0, 105, 150, 230, 20)),
-    ("shadow", "root", ellipse(0, 0, 90, 14, 12)),
+    ("cape", "chest", poly((-14, 44), (10, 44), (0, 0), (-10, -60), (-34, -66), (-26, 0))),
+    ("head_back", "head", poly((-14, 26), (-10, 32), (-30, 22), (-34, 14))),
     ("hair_back", "head", poly((-20, 10), (-34, 30), (-22, 48), (0, 56), (14, 44))),
     ("upper_arm_back", "upper_arm_back", limb(15, 12, 34)),
+    ("shoulder_back", "upper_arm_back", ellipse(0, -4, 20, 16, 10)),
     ("fore_arm_back", "fore_arm_back", limb(12, 10, 30)),
     ("wristband_back", "fore_arm_back", rect(0, -25, 14, 8)),
     ("hand_back", "hand_back", ellipse(0, -5, 15, 15, 10)),
@@ -72,12 +76,14 @@ PARTS = [
     ("abdomen", "torso", limb(30, 32, -44)),  # reaches under the chest: no gap when it bends
     ("chest", "chest", poly((-16, 0), (16, 0), (22, 40), (-22, 40))),
     ("chest_shade", "chest", poly((4, 0), (16, 0), (22, 40), (10, 40))),
+    ("chest_plate", "chest", poly((-12, 8), (12, 8), (16, 34), (-16, 34))),
     ("emblem", "chest", ellipse(-4, 26, 12, 12, 10)),
     ("collar", "chest", poly((-12, 44), (12, 44), (6, 36), (-6, 36))),
     ("thigh_front", "thigh_front", limb(19, 15, 48)),
     ("shin_front", "shin_front", limb(15, 12, 40)),
     ("boot_front", "shin_front", poly((-7.5, -24), (7.5, -24), (8.5, -44), (-8.5, -44))),
     ("foot_front", "foot_front", poly((-8, 2), (16, 2), (18, -6), (-8, -6))),
+    ("skirt", "torso", poly((-20, 10), (20, 10), (28, -40), (-28, -40))),
     ("neck", "neck", rect(0, 4, 12, 12)),
     ("head", "head", ellipse(2, 20, 34, 40, 16)),
     ("ear", "head", ellipse(-6, 20, 7, 10, 8)),
@@ -85,42 +91,66 @@ PARTS = [
     ("eye_pupil", "head", ellipse(13, 24, 3.5, 4.5, 6)),
     ("brow", "head", rect(11, 30, 10, 2.5, -12)),
     ("mouth", "head", rect(12, 10, 7, 2)),
+    ("mask", "head", poly((4, 4), (20, 6), (20, 16), (6, 14))),
     ("hair_front", "head", poly((-18, 30), (-6, 46), (14, 44), (20, 34), (8, 40))),
     ("hair_spike_1", "head", poly((-14, 40), (-4, 42), (-16, 64))),
     ("hair_spike_2", "head", poly((-4, 44), (8, 44), (2, 68))),
     ("hair_spike_3", "head", poly((6, 42), (16, 38), (22, 58))),
+    ("headgear", "head", poly((-18, 34), (20, 34), (18, 44), (-16, 44))),
+    ("headgear_trim", "head", rect(2, 36, 36, 4)),
     ("upper_arm_front", "upper_arm_front", limb(15, 12, 34)),
     ("sleeve_front", "upper_arm_front", limb(18, 16, 14)),
+    ("shoulder_front", "upper_arm_front", ellipse(0, -4, 22, 18, 10)),
     ("fore_arm_front", "fore_arm_front", limb(12, 10, 30)),
     ("wristband_front", "fore_arm_front", rect(0, -25, 14, 8)),
     ("hand_front", "hand_front", ellipse(0, -5, 15, 15, 10)),
     ("knuckles_front", "hand_front", rect(3, -8, 10, 4)),
     ("spark", "hand_front", poly((0, -2), (30, 6), (6, -6), (30, -18), (0, -10))),
 ]
+OPTIONAL = ["cape", "head_back", "shoulder_back", "chest_plate", "skirt", "mask", "headgear", "headgear_trim",
+            "shoulder_front"]
 
-# Per-slot colours of each skin (the default skin gives every slot one).
+# Each slot's colour role; a palette that leaves a role out falls back along ROLE_FALLBACK.
+SLOT_ROLE = {
+    "cape": "cape", "head_back": "head_back", "hair_back": "hair", "upper_arm_back": "arm",
+    "shoulder_back": "pad", "fore_arm_back": "arm", "wristband_back": "band", "hand_back": "hand",
+    "thigh_back": "bottom_shade", "shin_back": "bottom_shade", "boot_back": "boot", "foot_back": "sole",
+    "pants": "bottom", "belt": "belt", "abdomen": "top", "chest": "top", "chest_shade": "top_shade",
+    "chest_plate": "plate", "emblem": "emblem", "collar": "collar", "thigh_front": "bottom", "shin_front": "bottom",
+    "boot_front": "boot", "foot_front": "sole", "skirt": "skirt", "neck": "neck", "head": "face", "ear": "ear",
+    "eye_white": "eye", "eye_pupil": "pupil", "brow": "brow", "mouth": "mouth", "mask": "mask",
+    "hair_front": "hair", "hair_spike_1": "hair", "hair_spike_2": "hair", "hair_spike_3": "hair",
+    "headgear": "hat", "headgear_trim": "hat_trim", "upper_arm_front": "arm", "sleeve_front": "sleeve",
+    "shoulder_front": "pad", "fore_arm_front": "arm", "wristband_front": "band", "hand_front": "hand",
+    "knuckles_front": "knuckles", "spark": "spark",
+}
+ROLE_FALLBACK = {
+    "arm": "skin", "hand": "skin", "knuckles": "hand", "neck": "skin", "face": "skin", "ear": "face",
+    "top_shade": "top", "bottom": "top", "bottom_shade": "bottom", "sleeve": "top", "collar": "under",
+    "belt": "under", "band": "under", "boot": "bottom_shade", "sole": "boot", "brow": "hair", "plate": "top_shade",
+    "skirt": "bottom", "cape": "top_shade", "head_back": "hair", "pad": "plate", "mask": "face", "hat": "hair",
+    "hat_trim": "hat",
+}
+
+# Per-role colours of the engine's example skins (the default skin gives every slot one).
 PALETTES = {
     "default": {
-        "aura": "ffd84060", "shadow": "00000060", "hair": "1c1c24", "skin": "f2c39b", "gi": "ef7d22",
-        "gi_shade": "c85f12", "under": "2552a8", "band": "2552a8", "boot": "2552a8", "sole": "d9a25a",
-        "emblem": "ffffff", "eye": "ffffff", "pupil": "101018", "mouth": "8a3b2e",
+        "hair": "1c1c24", "skin": "f2c39b", "top": "3f7fbf", "top_shade": "2f5f90", "bottom": "3a3a48",
+        "under": "e8e4d8", "boot": "5a4030", "sole": "2a1a10", "emblem": "ffffff", "eye": "ffffff",
+        "pupil": "101018", "mouth": "8a3b2e", "spark": "fff4c0",
     },
-    "red": {"aura": "ff404060", "hair": "5a1010", "gi": "c8262a", "gi_shade": "941a1c", "under": "202020",
-            "band": "202020", "boot": "202020", "emblem": "ffd840"},
-    "blue": {"aura": "40a0ff60", "hair": "e8e8f0", "gi": "2f6fd8", "gi_shade": "1f4ea0", "under": "f0f0f0",
-             "band": "f0f0f0", "boot": "f0f0f0", "emblem": "ff4040"},
+    "red": {"hair": "5a1010", "top": "c8262a", "top_shade": "941a1c", "bottom": "202020", "under": "202020",
+            "emblem": "ffd840"},
+    "blue": {"hair": "e8e8f0", "top": "2f6fd8", "top_shade": "1f4ea0", "bottom": "f0f0f0", "under": "f0f0f0",
+             "emblem": "ff4040"},
 }
-SLOT_ROLE = {
-    "aura": "aura", "shadow": "shadow", "hair_back": "hair", "upper_arm_back": "skin", "fore_arm_back": "skin",
-    "wristband_back": "band", "hand_back": "skin", "thigh_back": "gi_shade", "shin_back": "gi_shade",
-    "boot_back": "boot", "foot_back": "sole", "pants": "gi", "belt": "under", "abdomen": "gi", "chest": "gi",
-    "chest_shade": "gi_shade", "emblem": "emblem", "collar": "under", "thigh_front": "gi", "shin_front": "gi",
-    "boot_front": "boot", "foot_front": "sole", "neck": "skin", "head": "skin", "ear": "skin", "eye_white": "eye",
-    "eye_pupil": "pupil", "brow": "hair", "mouth": "mouth", "hair_front": "hair", "hair_spike_1": "hair",
-    "hair_spike_2": "hair", "hair_spike_3": "hair", "upper_arm_front": "skin", "sleeve_front": "under",
-    "fore_arm_front": "skin", "wristband_front": "band", "hand_front": "skin", "knuckles_front": "skin",
-    "spark": "emblem",
-}
+
+
+def role_colour(palette, role):
+    """The palette's colour for a role, following the fallbacks; None when it has none."""
+    while role is not None and role not in palette:
+        role = ROLE_FALLBACK.get(role)
+    return None if role is None else palette[role]
 
 
 def key(time, curve=None, **values):
@@ -156,7 +186,6 @@ ANIMATIONS = {
             "shin_front": {"rotate": rotate((0, -10), (0.5, -16), (1.0, -10))},
         },
         "slots": {
-            "aura": {"color": [key(0, color="ffffff80"), key(0.5, color="ffffffff"), key(1.0, color="ffffff80")]},
             # A blink: the eye shuts for one tenth of a second, no in-between.
             "eye_white": {"color": [key(0, "stepped", color="ffffffff"), key(0.8, "stepped", color="ffffff00"),
                                     key(0.9, color="ffffffff")]},
@@ -217,15 +246,21 @@ def main():
         attachments[slot] = {slot: attachment}
     skins = {}
     for skin, palette in PALETTES.items():
-        colors = {slot: palette[role] for slot, role in SLOT_ROLE.items() if role in palette}
+        colors = {}
+        for slot, role in SLOT_ROLE.items():
+            colour = role_colour({**PALETTES["default"], **palette}, role)
+            if colour is not None:
+                colors[slot] = colour
         skins[skin] = {"colors": colors}
+    for slot in OPTIONAL:
+        skins["default"]["colors"][slot] = "00000000"
     skins["default"]["attachments"] = attachments
     # The blue skin wears its hair swept back: a skin may swap shapes, not only colours.
     skins["blue"]["attachments"] = {
         "hair_front": {"hair_front": poly((-20, 28), (-10, 48), (12, 48), (22, 36), (4, 42))},
         "hair_spike_2": {"hair_spike_2": poly((-10, 46), (6, 46), (-22, 62))},
     }
-    skins.update(fighter_skins.skin_entries(SLOT_ROLE))
+    skins.update(fighter_skins.skin_entries(SLOT_ROLE, role_colour))
     animations = dict(ANIMATIONS)
     animations.update(moves.animations())
     out = {"bones": bones, "slots": slots, "skins": skins, "animations": animations}

@@ -44,9 +44,9 @@ def r4(v):
     return round(v, 4)
 
 
-def build(duration, keys, hits=(), spark=None, aura=None, eyes_shut=None, loop_back=False):
+def build(duration, keys, hits=(), spark=None, eyes_shut=None, loop_back=False):
     """An animation from (time, pose) keys. `spark` = (show, hide) times of the
-    front hand's flash; `aura` = [(time, alpha)] for the aura's glow."""
+    front hand's flash; `eyes_shut` = when the eyes close (a fall)."""
     bones = {}
     for bone in ROTATED:
         bones.setdefault(bone, {})["rotate"] = [{"time": r4(t), "angle": p[bone]} for t, p in keys]
@@ -63,8 +63,6 @@ def build(duration, keys, hits=(), spark=None, aura=None, eyes_shut=None, loop_b
                                          {"time": r4(hide), "name": None}]}
     else:
         slots["spark"] = {"attachment": [{"time": 0, "name": None}]}
-    glow = aura or [(0, 0.35)]
-    slots["aura"] = {"color": [{"time": r4(t), "color": "ffffff%02x" % round(a * 255)} for t, a in glow]}
     if eyes_shut is not None:
         for slot in ("eye_white", "eye_pupil"):
             slots[slot] = {"color": [{"time": 0, "color": "ffffffff", "curve": "stepped"},
@@ -81,7 +79,7 @@ def animations():
 
     # ---- standing, moving
     breathe = pose(hip_xy=(0, -9), chest=-7, upper_arm_front=48, upper_arm_back=28, head=-2)
-    idle = build(1.2, [(0, g), (0.6, breathe), (1.2, g)], aura=[(0, 0.3), (0.6, 0.45), (1.2, 0.3)])
+    idle = build(1.2, [(0, g), (0.6, breathe), (1.2, g)])
     idle["slots"]["eye_white"] = {"color": [{"time": 0, "color": "ffffffff", "curve": "stepped"},
                                             {"time": 0.95, "color": "ffffff00", "curve": "stepped"},
                                             {"time": 1.05, "color": "ffffffff"}]}
@@ -130,7 +128,7 @@ def animations():
     # ---- the teleport and its three arrivals
     thin = pose(root_scale=(0.3, 1.15))
     gone = pose(root_scale=(0.02, 1.3))
-    a["Teleport"] = build(0.25, [(0, g), (0.06, thin), (0.12, gone), (0.25, gone)], aura=[(0, 0.6), (0.12, 0.0)])
+    a["Teleport"] = build(0.25, [(0, g), (0.06, thin), (0.12, gone), (0.25, gone)])
     tuck = pose(thigh_front=70, shin_front=-90, chest=10)
     side_kick = pose(thigh_front=100, shin_front=0, foot_front=0, chest=25, upper_arm_front=-20, fore_arm_front=40,
                      upper_arm_back=-30, fore_arm_back=50, thigh_back=-10, shin_back=-60)
@@ -151,25 +149,23 @@ def animations():
     # ---- the strong attack: a shoulder-first dash, then a full-body straight on contact
     charge_in = pose(chest=-35, head=20, upper_arm_front=70, fore_arm_front=80, upper_arm_back=-40, fore_arm_back=60,
                      thigh_front=-10, shin_front=-30, thigh_back=-40, shin_back=-40, hip_xy=(10, -2))
-    a["Atk_Strong_Dash"] = build(0.6, [(0, g), (0.08, charge_in), (0.6, charge_in)], hits=[0.08],
-                                 aura=[(0, 0.5), (0.08, 0.9), (0.6, 0.9)])
+    a["Atk_Strong_Dash"] = build(0.6, [(0, g), (0.08, charge_in), (0.6, charge_in)], hits=[0.08])
     big_load = pose(chest=18, upper_arm_front=-30, fore_arm_front=100, upper_arm_back=60, fore_arm_back=80,
                     hip_xy=(-8, -8))
     big_punch = pose(upper_arm_front=92, fore_arm_front=0, chest=-24, hip_xy=(16, -10), thigh_back=-35, shin_back=0,
                      thigh_front=30, shin_front=-30, hand_front_scale=1.5, upper_arm_back=20, fore_arm_back=130)
     a["Atk_Strong_1"] = build(0.65, [(0, big_load), (0.18, big_punch), (0.4, big_punch), (0.65, g)], hits=[0.18],
-                              spark=(0.18, 0.34), aura=[(0, 0.9), (0.18, 1.0), (0.65, 0.4)])
+                              spark=(0.18, 0.34))
 
     # ---- KI blasts: an open palm thrust, back hand then front hand
     back_draw = pose(upper_arm_back=-10, fore_arm_back=100)
     back_palm = pose(upper_arm_back=90, fore_arm_back=-5, hand_back_scale=1.3, chest=-14, hip_xy=(4, -6),
                      upper_arm_front=30, fore_arm_front=120)
-    a["Normal_Skill_0"] = build(0.5, [(0, g), (0.08, back_draw), (0.16, back_palm), (0.35, back_palm), (0.5, g)],
-                                aura=[(0, 0.4), (0.16, 0.8), (0.5, 0.4)])
+    a["Normal_Skill_0"] = build(0.5, [(0, g), (0.08, back_draw), (0.16, back_palm), (0.35, back_palm), (0.5, g)])
     front_draw = pose(upper_arm_front=-10, fore_arm_front=100)
     front_palm = pose(upper_arm_front=90, fore_arm_front=-5, hand_front_scale=1.3, chest=-14, hip_xy=(4, -6))
     a["Normal_Skill_1"] = build(0.5, [(0, g), (0.08, front_draw), (0.16, front_palm), (0.35, front_palm), (0.5, g)],
-                                spark=(0.16, 0.3), aura=[(0, 0.4), (0.16, 0.8), (0.5, 0.4)])
+                                spark=(0.16, 0.3))
 
     # ---- the beam: both hands cupped at the back hip, then thrust out together
     cup = pose(upper_arm_front=-40, fore_arm_front=80, upper_arm_back=-50, fore_arm_back=90, chest=14, hip_xy=(-6, -12),
@@ -178,7 +174,7 @@ def animations():
                    hip_xy=(6, -10), thigh_back=-30, shin_back=0, thigh_front=30, shin_front=-30,
                    hand_front_scale=1.2, hand_back_scale=1.2)
     a["Skill_Ultimate_1"] = build(2.0, [(0, g), (0.2, cup), (1.0, cup), (1.1, release), (2.0, release)],
-                                  spark=(1.1, 2.0), aura=[(0, 0.4), (0.2, 0.8), (1.0, 1.0), (1.1, 1.0), (2.0, 0.8)])
+                                  spark=(1.1, 2.0))
 
     # ---- guarding
     # The counter's lunge: front palm out low, back hand cocked at the hip.
@@ -187,8 +183,7 @@ def animations():
     a["Counter_prepare"] = build(0.45, [(0, g), (0.08, brace), (0.45, brace)], hits=[0.08])
     shove = pose(upper_arm_front=92, fore_arm_front=0, upper_arm_back=86, fore_arm_back=4, hand_front_scale=1.3,
                  hand_back_scale=1.3, chest=-16, hip_xy=(10, -6), thigh_back=-30)
-    a["Push"] = build(0.5, [(0, brace), (0.1, shove), (0.3, shove), (0.5, g)],
-                      aura=[(0, 0.5), (0.1, 1.0), (0.5, 0.4)])
+    a["Push"] = build(0.5, [(0, brace), (0.1, shove), (0.3, shove), (0.5, g)])
     # Both forearms upright in front of the face.
     cover = pose(upper_arm_front=72, fore_arm_front=108, upper_arm_back=64, fore_arm_back=116, chest=8, head=-10,
                  hip_xy=(-4, -10), thigh_front=26, shin_front=-32)
@@ -201,29 +196,27 @@ def animations():
     doubled = pose(chest=-30, head=-25, hip_xy=(0, -16), upper_arm_front=20, fore_arm_front=20, upper_arm_back=15,
                    fore_arm_back=30, thigh_front=30, shin_front=-40, thigh_back=-10, shin_back=-40)
     a["Hit_Normal_0"] = build(0.45, [(0, g), (0.06, doubled), (0.3, doubled), (0.45, g)])
-    # The hip turns, not the root, so the shadow stays flat under the falling body.
+    # The hip turns, not the root, so the feet stay where they were as the body falls.
     falling = pose(hip=55, hip_xy=(-12, -46), chest=20, head=15, upper_arm_front=100, fore_arm_front=30,
                    upper_arm_back=120, fore_arm_back=20, thigh_front=30, shin_front=-30, thigh_back=10, shin_back=-20)
     lying = pose(hip=90, hip_xy=(-16, -80), chest=0, head=6, upper_arm_front=10, fore_arm_front=10,
                  upper_arm_back=20, fore_arm_back=6, thigh_front=4, shin_front=0, thigh_back=-4, shin_back=0,
                  foot_front=-60, foot_back=-60)
-    a["Hit_die"] = build(0.7, [(0, snap_back), (0.3, falling), (0.5, lying), (0.7, lying)], eyes_shut=0.5,
-                         aura=[(0, 0.2), (0.5, 0.0)])
+    a["Hit_die"] = build(0.7, [(0, snap_back), (0.3, falling), (0.5, lying), (0.7, lying)], eyes_shut=0.5)
 
     # ---- powering up, charging, posing
     flex = pose(upper_arm_front=-20, fore_arm_front=10, upper_arm_back=20, fore_arm_back=-10, chest=10, head=25,
                 hip_xy=(0, -14), thigh_front=25, shin_front=-10, thigh_back=-25, shin_back=10,
                 hand_front_scale=1.2, hand_back_scale=1.2)
-    a["Tranform_1_1"] = build(1.2, [(0, g), (0.15, flex), (1.2, flex)],
-                              aura=[(0, 0.5), (0.15, 1.0), (0.4, 0.6), (0.6, 1.0), (0.8, 0.6), (1.2, 1.0)])
+    a["Tranform_1_1"] = build(1.2, [(0, g), (0.15, flex), (1.2, flex)])
     victory = pose(upper_arm_front=175, fore_arm_front=-5, upper_arm_back=20, fore_arm_back=150, chest=4, head=8,
                    thigh_front=10, shin_front=-4, thigh_back=-10, shin_back=2, hip_xy=(0, -2), hand_front_scale=1.1)
-    a["Tranform_2_2"] = build(1.0, [(0, g), (0.25, victory), (1.0, victory)], aura=[(0, 0.4), (0.25, 0.8), (1.0, 0.6)])
+    a["Tranform_2_2"] = build(1.0, [(0, g), (0.25, victory), (1.0, victory)])
     charge = pose(upper_arm_front=10, fore_arm_front=70, upper_arm_back=-15, fore_arm_back=80, chest=-6, head=-6,
                   hip_xy=(0, -12), thigh_front=30, shin_front=-30, thigh_back=-20, shin_back=-10)
     tremble = [(0, g), (0.2, charge)]
     for i, t in enumerate((0.3, 0.4, 0.5, 0.6, 0.7, 0.8)):
         tremble.append((t, pose(**{**{k: v for k, v in charge.items() if "@" not in k and "%" not in k},
                                    "hip_xy": (1.5 if i % 2 == 0 else -1.5, -12)})))
-    a["buff_power_2_1_2"] = build(0.8, tremble, aura=[(0, 0.5), (0.2, 1.0), (0.5, 0.75), (0.8, 1.0)])
+    a["buff_power_2_1_2"] = build(0.8, tremble)
     return a

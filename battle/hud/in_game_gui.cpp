@@ -4,8 +4,8 @@
 
 #include "analytics/google_analytics.h"
 #include "battle/camera/camera_fx_handle.h"
-#include "battle/hud/battle_manager_link.h"
-#include "battle/hud/interstitial_chance.h"
+#include "battle/link/battle_link.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/tween/transform_tweens.h"
 #include "navigation/views/view_manager.h"
@@ -125,14 +125,10 @@ engine::Routine InGameGUI::swith(std::string name) {
     if (ViewManager::HasView(ViewIndex::RewardView)) {
       ViewManager::SwitchView(ViewIndex::RewardView);
     } else {
-      BattleManagerLink::BackToMenu();
+      engine::Engine::Current().State<BattleLink>().BackToMenu();
     }
   };
-  if (InterstitialChance::actionInter) {
-    InterstitialChance::actionInter(name, toResult);
-  } else {
-    toResult(false);
-  }
+  engine::Engine::Current().State<BattleLink>().ActionInter(name, toResult);
 }
 
 // ---- next survival opponent --------------------------------------------------------
@@ -146,7 +142,7 @@ engine::Routine InGameGUI::ShowNewEnemy() {
   CameraFxHandle::I().ShowP2();
   while (!startShowDeadOne) co_await engine::NextFrame();
   co_await engine::WaitForSeconds(1.0f);
-  BattleManagerLink::CreateNewNpcEnemy();
+  engine::Engine::Current().State<BattleLink>().CreateNewNpcEnemy();
 }
 
 }  // namespace fighter

@@ -1,6 +1,7 @@
 #include "battle/hud/pause_view.h"
 
-#include "battle/hud/battle_manager_link.h"
+#include "battle/link/battle_link.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "foundation/boot/global_gui.h"
@@ -12,14 +13,14 @@
 namespace fighter {
 
 bool PauseView::PreWalkIn() {
-  BattleManagerLink::OnPause();
+  engine::Engine::Current().State<BattleLink>().OnPause();
   engine::Time::SetTimeScale(0.0f);
   return View::PreWalkIn();
 }
 
 void PauseView::OnResume() {
   engine::Time::SetTimeScale(1.0f);
-  BattleManagerLink::OnResume();
+  engine::Engine::Current().State<BattleLink>().OnResume();
   ViewManager::BackEmptyWithView(ViewIndex::EmptyView, nullptr, nullptr);
 }
 

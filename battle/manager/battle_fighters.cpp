@@ -66,10 +66,9 @@ void SetHittable(FighterControl& fighter, bool hittable) {
                                [&](HitboxArea& area) { area.parent = hittable ? &fighter : nullptr; });
 }
 
-SceneFighterHooks FighterHooks(const std::shared_ptr<engine::Ref<FighterControl>>& self,
-                               std::function<void(bool)> endBattle) {
+SceneFighterHooks FighterHooks(const engine::Ref<FighterControl>& self, std::function<void(bool)> endBattle) {
   auto spam = [self]() -> FighterEffectSpam* {
-    FighterControl* f = self->get();
+    FighterControl* f = self.get();
     return f != nullptr ? f->effectSpam.get() : nullptr;
   };
   SceneFighterHooks hooks;
@@ -104,7 +103,7 @@ SceneFighterHooks FighterHooks(const std::shared_ptr<engine::Ref<FighterControl>
     if (auto* s = spam()) s->SpawnBlockFX(position);
   };
   hooks.ghost = [self](bool run, engine::Color color) {
-    FighterControl* f = self->get();
+    FighterControl* f = self.get();
     GhostEffect* ghost = f != nullptr ? f->ghostEffect.get() : nullptr;
     if (ghost == nullptr) return;
     if (run) {

@@ -6,8 +6,9 @@
 // colliders' fighter, the effect spawner's Init).
 //
 //   RegisterBattleFighterTemplates();                       // with the battle scene
-//   SetNextFighterHooks(hooks);  auto root = Resources::Instantiate(kPlayerTemplatePath);
-//   FighterControl& f = WireFighter(*root);                 // then match, hub, InitFighter
+//   auto root = Resources::Instantiate(kPlayerTemplatePath);
+//   FighterControl& f = *WireFighter(*root);
+//   f.sceneHooks = FighterHooks(root->GetComponent<FighterControl>(), endBattle);  // then match, hub, InitFighter
 
 #include <functional>
 #include <memory>
@@ -28,9 +29,9 @@ FighterControl* WireFighter(engine::GameObject& root);
 /// Lets `fighter`'s hurtboxes take hits (true) or drop every hit (false): the end of a fight.
 void SetHittable(FighterControl& fighter, bool hittable);
 
-/// Scene hooks for a fighter about to be instantiated: its effects, trail and the camera shake
-/// reach it through `self`, filled once it exists; `endBattle` and `showDeadOne` as given.
-[[nodiscard]] SceneFighterHooks FighterHooks(const std::shared_ptr<engine::Ref<FighterControl>>& self,
+/// Scene hooks for the instantiated fighter `self`: its effects, trail and the camera shake, the
+/// HUD's push button and dead banner; `endBattle` as given.
+[[nodiscard]] SceneFighterHooks FighterHooks(const engine::Ref<FighterControl>& self,
                                              std::function<void(bool)> endBattle);
 
 }  // namespace fighter

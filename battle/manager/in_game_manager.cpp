@@ -5,13 +5,13 @@
 
 #include "analytics/google_analytics.h"
 #include "battle/camera/camera_fx_handle.h"
-#include "battle/hud/battle_manager_link.h"
 #include "battle/hud/in_game_gui.h"
+#include "battle/link/battle_link.h"
 #include "battle/manager/battle_fighters.h"
 #include "battle/manager/hub_panel.h"
 #include "battle/npc/npc_control.h"
-#include "battle/skills/base_skill.h"
 #include "battle/stage/stage_loader.h"
+#include "battle/states/base_skill.h"
 #include "battle/templates/fighter_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -120,15 +120,17 @@ void InGameManager::Awake() {
   }
   isMute = DataManager::IsInstanceValid() && !DataManager::I().isSoundOn();
 
-  BattleManagerLink::onPause = [this] { OnPause(); };
-  BattleManagerLink::onResume = [this] { OnResume(); };
-  BattleManagerLink::createNewNpcEnemy = [this] { CreateNewNpcEnemy(); };
+  BattleLink& link = engine::Engine::Current().State<BattleLink>();
+  link.onPause = [this] { OnPause(); };
+  link.onResume = [this] { OnResume(); };
+  link.createNewNpcEnemy = [this] { CreateNewNpcEnemy(); };
   // The result view's exit, while the battle scene has none: the menu comes back with its mode choice.
-  BattleManagerLink::backToMenu = [this] {
+  link.backToMenu = [this] {
     if (!fightOver()) return;  // revived meanwhile: the fight goes on
     if (GameManager::IsInstanceValid()) GameManager::I().ClearToMenu();
     ChangeScene();
   };
+  link.showNewEnemy = [this] { OpponentFellInChain(); };
   focus_ = engine::AppFocus::Changed().Subscribe([](bool hasFocus) {
     if (hasFocus) return;
     if (engine::Haptics* haptics = engine::Haptics::Find()) haptics->Cancel();
@@ -136,7 +138,7 @@ void InGameManager::Awake() {
 }
 
 void InGameManager::OnDestroy() {
-  BattleManagerLink::Clear();
+  engine::Engine::Current().State<BattleLink>().ForgetBattleManager();
   focus_.Disconnect();
 }
 
@@ -195,11 +197,7 @@ engine::Ref<FighterControl> InGameManager::CreateFighter(BattleSide side) {
     return nullptr;
   }
 
-  // The scene parts copy the hooks when the controller awakes, inside Instantiate.
-  auto self = std::make_shared<engine::Ref<FighterControl>>();
-  DefaultSceneFighterHooks() = FighterHooks(self, [this](bool isPlayerWin) { EndFight(isPlayerWin); });
   auto root = engine::Resources::Instantiate(isPlayer ? kPlayerTemplatePath : kAiTemplatePath);
-  DefaultSceneFighterHooks() = {};
   FighterControl* fighter = root ? WireFighter(*root) : nullptr;
   if (fighter == nullptr) {
     if (root) engine::GameObject::DestroyImmediate(root);
@@ -207,12 +205,8 @@ engine::Ref<FighterControl> InGameManager::CreateFighter(BattleSide side) {
     return nullptr;
   }
   engine::Ref<FighterControl> ref = root->GetComponent<FighterControl>();
-  *self = ref;
-
+  fighter->sceneHooks = FighterHooks(ref, [this](bool isPlayerWin) { EndFight(isPlayerWin); });
   fighter->match = RulesFromMatch();
-  if (auto* npc = dynamic_cast<NpcControl*>(fighter)) {
-    npc->hooks.showNewEnemy = [this] { OpponentFellInChain(); };
-  }
   if (InGameGUI* hud = Hud()) {
     Hub* hub = (isPlayer ? hud->p1Hub : hud->p2Hub).get();
     if (hub != nullptr) {

@@ -6,7 +6,7 @@
 //
 // Timeline from the scene's start (scaled game time, so a pause holds it):
 //   Awake  the "InGameEffect" pool (the scene's, else a new "InGameEffectPool"); isMute;
-//          BattleManagerLink installed; vibration cancelled whenever the window loses focus
+//          the BattleLink filled; vibration cancelled whenever the window loses focus
 //   Start  InitBattle (a refused match: logged, back to the menu); the opening starts;
 //          "PLAY_BATTLE", "PLAY_BATTLE_MODE", "PLAY_IA_MODE" reported
 //   0.0 s  both fighters "Tranform_2_2"

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "battle/link/battle_link.h"
 #include "battle/states/attack_states.h"
 #include "battle/states/hit_states.h"
 #include "battle/states/movement_states.h"
 #include "battle/states/scene_fighter_parts.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -105,7 +107,7 @@ NpcControl::~NpcControl() = default;
 
 void NpcControl::Awake() {
   FighterControl::Awake();
-  if (!npcParts_.hasInner()) npcParts_.SetInner(MakeSceneParts(*this));
+  if (!npcParts_.hasInner()) npcParts_.SetInner(MakeSceneParts(*this, sceneHooks));
 }
 
 void NpcControl::InitFighter(std::vector<CharacterInfo> lvPowerInfo) {
@@ -179,11 +181,12 @@ void NpcControl::OnGetHit(const HitData& hit, engine::Vector3 position) {
 }
 
 void NpcControl::OnDead() {
+  const BattleLink& link = engine::Engine::Current().State<BattleLink>();
   const bool survival = match.gameMode == GameMode::SURVIVAL;
   bool chainComplete = false;
   if (survival) {
-    if (hooks.checkEndSurvivalMode) {
-      chainComplete = hooks.checkEndSurvivalMode();
+    if (link.checkEndSurvivalMode) {
+      chainComplete = link.checkEndSurvivalMode();
     } else if (GameManager::IsInstanceValid()) {
       chainComplete = GameManager::I().CheckEndSurvivalMode();
     }
@@ -191,8 +194,8 @@ void NpcControl::OnDead() {
   if (!survival || chainComplete) {
     if (FighterControl* op = oppenent()) op->OnWin();
     parts().EndBattle(true);
-  } else if (hooks.showNewEnemy) {
-    hooks.showNewEnemy();
+  } else if (link.showNewEnemy) {
+    link.showNewEnemy();
   } else {
     engine::Log::Warning("no HUD to announce the next survival opponent");
   }

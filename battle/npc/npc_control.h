@@ -6,7 +6,7 @@
 //
 //   auto npc = root->AddComponent<NpcControl>(&parts);   // or no parts: its own components
 //   root->AddComponent<AIControl>();                     // made by InitFighter when missing
-//   npc->match = rules;  npc->_oppenent = player;  npc->hooks = ...;
+//   npc->match = rules;  npc->_oppenent = player;   // the death rule reads the BattleLink
 //   npc->InitFighter(levels);    // AI row chosen, states built, level 0 loaded, NullState current
 //   npc->StartFight();           // Idle: the AI starts thinking
 //   each frame: npc->Tick();     // not held by the pause flag
@@ -32,14 +32,6 @@
 
 namespace fighter {
 
-/// What the computer's death rule reaches beyond its parts; each may be empty.
-struct NpcMatchHooks {
-  /// GameManager.CheckEndSurvivalMode (empty: read from GameManager when it exists).
-  std::function<bool()> checkEndSurvivalMode;
-  /// The HUD's ActShowNewEnemy: the next survival opponent comes in.
-  std::function<void()> showNewEnemy;
-};
-
 class NpcControl : public FighterControl {
  public:
   /// Without parts the fighter drives its own components.
@@ -51,7 +43,6 @@ class NpcControl : public FighterControl {
   int currentAtkIndex = 0;  ///< written by SetAtkIndex; nothing reads it
   /// A row to use instead of the table look-up of the match's AI level (tools and tests).
   std::optional<ConfigAIRecord> aiRow;
-  NpcMatchHooks hooks;
 
   // ---- the computer's own state data (the shared bodies do not carry it)
   float blockTime = 0.0f;             ///< NPCBlockState: seconds left; kept between blocks

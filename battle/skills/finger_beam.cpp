@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace fighter {
 
@@ -18,6 +19,7 @@ void FingerBeam::StartSkill(FighterControl& skillOwner) {
     if (midPoint == nullptr) midPoint = t.Find("MID");
     if (endPoint == nullptr) endPoint = t.Find("END");
     box_ = gameObject().GetComponent<engine::BoxCollider2D>().get();
+    if (midPoint != nullptr) currentMaterial = midPoint->gameObject().GetComponent<engine::SpriteRenderer>();
   }
   currentDistance = startSprWidth + midSprWidth + endSprWidth;
   moveDirection = transform().localScale.x > 0.0f ? 1.0f : -1.0f;
@@ -42,6 +44,7 @@ void FingerBeam::Update() {
   const float a = midSprWidth > 0.0f ? (currentDistance - startSprWidth - endSprWidth) / midSprWidth : 0.0f;
   if (midPoint != nullptr) midPoint->localScale.x = a;
   materialScale = {a, 1.0f};
+  if (engine::SpriteRenderer* band = currentMaterial.get()) band->textureScale = materialScale;
 }
 
 }  // namespace fighter

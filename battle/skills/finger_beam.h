@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 class Transform;
 class BoxCollider2D;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace fighter {
@@ -25,6 +27,8 @@ class FingerBeam : public BaseSkill {
   float startSprWidth = 0.0f;
   float endSprWidth = 0.0f;
   engine::Vector2 materialScale{1.0f, 1.0f};  ///< the middle part's texture scale
+  /// The middle part's renderer, whose texture tiling is set to `materialScale` each frame.
+  engine::Ref<engine::SpriteRenderer> currentMaterial;
   float currentDistance = 0.0f;
   float moveDirection = 1.0f;
   std::vector<std::int32_t> hitedId;

@@ -13,7 +13,7 @@
 // later spawn is not returned early by the earlier spawn's timer.
 
 #include "battle/data/hit_data.h"
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 #include "engine/core/math.h"
 
 namespace fighter {

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace fighter {
 namespace {
@@ -28,6 +29,7 @@ void Vorpel::Measure() {
   if (midPoint == nullptr) midPoint = t.Find("MID");
   if (endPoint == nullptr) endPoint = t.Find("END");
   if (box_ == nullptr) box_ = gameObject().GetComponent<engine::BoxCollider2D>().get();
+  if (!renderer && midPoint != nullptr) renderer = midPoint->gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
 engine::Vector3 Vorpel::Axis() const { return startPoint != nullptr ? startPoint->right() : transform().right(); }
@@ -77,7 +79,8 @@ void Vorpel::Grow() {
   const float a = midSprWidth > 0.0f ? (currentDistance - startSprWidth - endSprWidth) / midSprWidth : 0.0f;
   if (midPoint != nullptr) midPoint->localScale.x = a;
   textureScale.x = a;  // the middle repeats its texture instead of stretching
-  oppSpeed = 0.0f;     // the opposing push counts for one frame
+  if (engine::SpriteRenderer* band = renderer.get()) band->textureScale = textureScale;
+  oppSpeed = 0.0f;  // the opposing push counts for one frame
   if (currentDistance < startSprWidth + endSprWidth) {
     ReloadWith<SuperSkillReloadParam>(owner->currentState, true, true, true);
   }

@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "battle/data/hit_data.h"
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 class Transform;
 class BoxCollider2D;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace fighter {
@@ -37,6 +39,9 @@ class Vorpel : public BaseSkill {
   engine::Transform* startPoint = nullptr;  ///< children of the beam's object, found by name when missing
   engine::Transform* midPoint = nullptr;
   engine::Transform* endPoint = nullptr;
+  /// The middle part's renderer: its texture tiling follows the band's length, so the band
+  /// repeats its picture instead of stretching it.
+  engine::Ref<engine::SpriteRenderer> renderer;
 
   // ---- running
   float currentSpeed = 0.0f;

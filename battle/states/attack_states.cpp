@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/animation/animation_index.h"
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 #include "engine/core/log.h"
 
 namespace fighter {

@@ -25,7 +25,7 @@ FighterControl::~FighterControl() = default;
 void FighterControl::Awake() {
   BaseCharacter::Awake();
   if (parts_ == nullptr) {
-    ownedParts_ = MakeSceneParts(*this);
+    ownedParts_ = MakeSceneParts(*this, sceneHooks);
     parts_ = ownedParts_.get();
   }
 }

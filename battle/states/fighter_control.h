@@ -22,6 +22,7 @@
 
 #include "battle/fighter/base_character.h"
 #include "battle/states/fighter_parts.h"
+#include "battle/states/scene_fighter_parts.h"
 #include "battle/states/state_decider.h"
 #include "engine/physics/layer_mask.h"
 #include "foundation/match/game_mode.h"
@@ -69,6 +70,9 @@ class FighterControl : public BaseCharacter {
 
   // ---- parts
   [[nodiscard]] FighterParts& parts() const { return *parts_; }
+  /// What scene parts reach beyond the fighter (effects, camera shake, HUD, the battle's end);
+  /// the battle manager fills them once the fighter is instantiated. Empty hooks do nothing.
+  SceneFighterHooks sceneHooks;
   /// The other fighter (BaseCharacter::_oppenent) as a FighterControl, or nullptr.
   // NOLINTNEXTLINE(bugprone-virtual-near-miss): the game's own name for the field's typed reader
   [[nodiscard]] FighterControl* oppenent() const;

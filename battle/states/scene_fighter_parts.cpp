@@ -6,7 +6,7 @@
 #include "battle/animation/skeleton_animator.h"
 #include "battle/fighter/base_character.h"
 #include "battle/mover/fighter_move_controller_2d.h"
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -25,7 +25,7 @@ float AngleOf(engine::Vector3 right) { return std::atan2(right.y, right.x) * 57.
 
 class SceneParts final : public FighterParts {
  public:
-  explicit SceneParts(BaseCharacter& fighter) : f_(fighter), hooks_(DefaultSceneFighterHooks()) {}
+  SceneParts(BaseCharacter& fighter, const SceneFighterHooks& hooks) : f_(fighter), hooks_(hooks) {}
 
   // ---- body
   engine::Vector3 Position() const override { return f_.transform().position(); }
@@ -218,18 +218,15 @@ class SceneParts final : public FighterParts {
   }
 
   BaseCharacter& f_;
-  SceneFighterHooks hooks_;
+  const SceneFighterHooks& hooks_;
   std::map<EffectId, engine::SpawnHandle> spawned_;
   EffectId nextId_ = 0;
 };
 
 }  // namespace
 
-SceneFighterHooks& DefaultSceneFighterHooks() {
-  static SceneFighterHooks hooks;
-  return hooks;
+std::unique_ptr<FighterParts> MakeSceneParts(BaseCharacter& fighter, const SceneFighterHooks& hooks) {
+  return std::make_unique<SceneParts>(fighter, hooks);
 }
-
-std::unique_ptr<FighterParts> MakeSceneParts(BaseCharacter& fighter) { return std::make_unique<SceneParts>(fighter); }
 
 }  // namespace fighter

@@ -34,10 +34,8 @@ struct SceneFighterHooks {
   std::function<void(bool isPlayerWin)> endBattle;
 };
 
-/// The hooks every fighter made from now on gets (the battle manager sets them).
-SceneFighterHooks& DefaultSceneFighterHooks();
-
-/// Scene parts for `fighter`, which must outlive them (the fighter owns them).
-std::unique_ptr<FighterParts> MakeSceneParts(BaseCharacter& fighter);
+/// Scene parts for `fighter` reaching the battle through `hooks`; both must outlive them (the
+/// fighter owns them and its hooks, which the battle manager fills after instantiating it).
+std::unique_ptr<FighterParts> MakeSceneParts(BaseCharacter& fighter, const SceneFighterHooks& hooks);
 
 }  // namespace fighter

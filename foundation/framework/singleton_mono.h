@@ -21,6 +21,13 @@ class SingletonMono : public engine::Component {
     singleton = object->template AddComponent<T>();
     return *singleton.get();
   }
+  /// The live instance without making one: the one held, else the first active one in the
+  /// loaded scenes (held from then on); null when there is none.
+  [[nodiscard]] static T* FindLive() {
+    if (T* held = singleton.get()) return held;
+    singleton = engine::Engine::Current().world().FindObjectOfType<T>();
+    return singleton.get();
+  }
   /// True while the held instance lives; never searches or creates.
   [[nodiscard]] static bool IsInstanceValid() { return static_cast<bool>(singleton); }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/battle_hud_builder.h"
 
+#include <string>
+
 #include "battle/camera/ui_flash_fx.h"
 #include "battle/hud/pause_view.h"
 #include "engine/core/game_object.h"
@@ -23,6 +25,7 @@ constexpr Color kFrame{0.96f, 0.82f, 0.35f, 1.0f};
 constexpr Color kBarBack{0.08f, 0.06f, 0.10f, 1.0f};
 constexpr Color kTrail{0.95f, 0.25f, 0.18f, 1.0f};
 constexpr Color kHp{0.98f, 0.86f, 0.20f, 1.0f};
+constexpr float kPauseSize = 84.0f;
 
 engine::Ref<engine::Image> Bar(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 size,
                                Vector2 position, Color color, bool fromRight) {
@@ -52,12 +55,13 @@ engine::Ref<Hub> BuildHub(const char* name, engine::Transform& canvas, bool righ
   hub->IMG_AVATAR->raycastTarget = false;
   hub->IMG_AVATAR->preserveAspect = true;
 
-  // Rectangles are placed by their centres.
-  const Vector2 barCentre{side * 362.0f, 28.0f};
-  auto back = ui::CreateRect("HpBack", &root, outer, {452.0f, 40.0f}, barCentre);
+  // Rectangles are placed by their centres. The bars stop short of the screen's middle, where
+  // the pause button sits between the two panels (kPauseSize wide).
+  const Vector2 barCentre{side * 348.0f, 28.0f};
+  auto back = ui::CreateRect("HpBack", &root, outer, {424.0f, 40.0f}, barCentre);
   ui::AddImage(*back, kBarBack)->raycastTarget = false;
-  hub->IMG_DELAYHP = Bar("DelayHp", root, outer, {444.0f, 32.0f}, barCentre, kTrail, right);
-  hub->IMG_HP = Bar("Hp", root, outer, {444.0f, 32.0f}, barCentre, kHp, right);
+  hub->IMG_DELAYHP = Bar("DelayHp", root, outer, {416.0f, 32.0f}, barCentre, kTrail, right);
+  hub->IMG_HP = Bar("Hp", root, outer, {416.0f, 32.0f}, barCentre, kHp, right);
 
   auto kiBack = ui::CreateRect("KiBack", &root, outer, {150.0f, 40.0f}, {side * 215.0f, -26.0f});
   ui::AddImage(*kiBack, {0.10f, 0.30f, 0.75f, 0.85f})->raycastTarget = false;
@@ -97,7 +101,7 @@ engine::Ref<InGameGUI> BuildBattleHud() {
   gui->winImg = Banner("WinImg", root, "YOU WIN", {0.4f, 1.0f, 0.45f, 1.0f}, false, 1.0f);
   gui->loseImg = Banner("LoseImg", root, "YOU LOSE", {0.7f, 0.7f, 0.8f, 1.0f}, false, 1.0f);
 
-  auto pause = ui::CreateButton("MenuButton", &root, {0.5f, 1.0f}, {84.0f, 84.0f}, {0.0f, -66.0f}, "II",
+  auto pause = ui::CreateButton("MenuButton", &root, {0.5f, 1.0f}, {kPauseSize, kPauseSize}, {0.0f, -66.0f}, "II",
                                 {0.12f, 0.12f, 0.18f, 0.85f});
   pause->onClick.Add(engine::Action<>::Bind(gui.get(), &InGameGUI::OnPause));
   auto shine = ui::CreateRect(UIFlashFX::kShineName, &pause->transform(), {0.5f, 0.5f}, {14.0f, 84.0f}, {-30.0f, 0.0f});
@@ -106,8 +110,14 @@ engine::Ref<InGameGUI> BuildBattleHud() {
   pause->gameObject().SetActive(false);  // shown when the fight starts
   gui->menuBtn = pause->gameObject().self();
 
+  // The clash's button: a round gold-rimmed picture in the HUD's colours, its caption over the face.
   auto push = ui::CreateButton("PushButton", &root, {1.0f, 0.0f}, {200.0f, 200.0f}, {-140.0f, 140.0f}, "PUSH!",
-                               {0.85f, 0.2f, 0.15f, 0.9f});
+                               {1.0f, 1.0f, 1.0f, 1.0f});
+  push->gameObject().GetComponent<engine::Image>()->sprite = std::string(kPushButtonPicture);
+  if (auto caption = push->gameObject().GetComponentInChildren<engine::Text>(true)) {
+    caption->fontSize = 52;
+    caption->color = {1.0f, 0.97f, 0.88f, 1.0f};
+  }
   push->gameObject().SetActive(false);
   gui->pushBtn = push->gameObject().self();
   return gui;

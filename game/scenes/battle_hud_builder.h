@@ -3,6 +3,8 @@
 // the banners, the pause and push buttons, on a canvas below the views; and
 // the pause view's template for the battle's view pool.
 
+#include <string_view>
+
 #include "battle/hud/in_game_gui.h"
 #include "engine/core/ref.h"
 
@@ -15,6 +17,8 @@ namespace fighter {
 
 /// Sorting order of the HUD canvas: under the views (pause) and the dialogs.
 inline constexpr int kHudSortingOrder = -10;
+/// The beam clash's PUSH! button picture (scripts/make_hud_pictures.py).
+inline constexpr std::string_view kPushButtonPicture = "UI/Battle/push_button";
 
 /// Builds the HUD canvas "InGameGUI" with its InGameGUI in the current scene.
 engine::Ref<InGameGUI> BuildBattleHud();

@@ -22,9 +22,10 @@ void UnloadTextures(const std::vector<std::string>& /*textures*/) {}
 // ---- class-level operations ------------------------------------------------
 
 void ViewManager::SwitchView(ViewIndex viewID) {
-  if (!I()._SwitchView(viewID, nullptr, nullptr)) return;  // no switch, no screen view
+  const ViewIndex shown = I()._SwitchView(viewID, nullptr, nullptr);
+  if (shown == ViewIndex::None) return;  // no switch, no screen view
   try {
-    GoogleAnalytics::LogScreenView(ToString(viewID));
+    GoogleAnalytics::LogScreenView(ToString(shown));
   } catch (const std::exception& e) {
     engine::Log::Warning(std::string("[ViewManager] screen view not reported: ") + e.what());
   } catch (...) {
@@ -65,13 +66,7 @@ void ViewManager::RefreshView() {
 void ViewManager::Awake() {
   // The match set-up switches through this hook; it may call before Start.
   ViewSwitchHook::switchView = [](ViewIndex view) { ViewManager::SwitchView(view); };
-  // A view this scene lacks falls back to the menu, so the caller's completion (the loading
-  // screen coming down) still runs.
   ViewSwitchHook::switchViewThen = [](ViewIndex view, engine::Action<> action) {
-    if (!HasView(view) && HasView(ViewIndex::MenuView)) {
-      engine::Log::Warning("[ViewManager] " + ToString(view) + " is not in this scene; showing MenuView");
-      view = ViewIndex::MenuView;
-    }
     ViewManager::SwitchView(view, std::move(action));
   };
 }
@@ -108,22 +103,29 @@ engine::Routine ViewManager::StartUp() {
 // ---- the switch --------------------------------------------------------------
 
 bool ViewManager::HasView(ViewIndex viewID) {
-  if (!IsInstanceValid()) return false;  // asking never makes a view manager
-  ViewManager& manager = I();
-  if (!manager.initialised_) manager.Initialise();
-  const auto it = manager.viewDictionary.find(viewID);
-  return it != manager.viewDictionary.end() && manager.viewPool && manager.viewPool->HasTemplate(it->second);
+  ViewManager* manager = FindLive();  // asking never makes a view manager
+  return manager != nullptr && manager->Unavailable(viewID).empty();
 }
 
-bool ViewManager::_SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> action) {
+std::string ViewManager::Unavailable(ViewIndex viewID) {
   if (!initialised_) Initialise();
-  if (viewDictionary.find(viewID) == viewDictionary.end()) {
-    engine::Log::Error("[ViewManager] No view registered for " + ToString(viewID) + "; switch ignored");
-    return false;
-  }
-  if (!viewPool || !viewPool->HasTemplate(viewDictionary[viewID])) {
-    engine::Log::Error("[ViewManager] Not found " + ToString(viewID) + " (no template in the pool); switch ignored");
-    return false;
+  const auto it = viewDictionary.find(viewID);
+  if (it == viewDictionary.end()) return "No view registered for " + ToString(viewID);
+  if (!viewPool || !viewPool->HasTemplate(it->second)) return "Not found " + ToString(viewID) + " (no template in the pool)";
+  return {};
+}
+
+ViewIndex ViewManager::_SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> action) {
+  if (const std::string why = Unavailable(viewID); !why.empty()) {
+    // The caller may be waiting on this switch behind a cover: it must end either way.
+    if (viewID != ViewIndex::MenuView && Unavailable(ViewIndex::MenuView).empty()) {
+      engine::Log::Warning("[ViewManager] " + why + "; showing MenuView in its place");
+      viewID = ViewIndex::MenuView;
+    } else {
+      engine::Log::Error("[ViewManager] " + why + "; switch ignored" + (action ? ", its callback runs now" : ""));
+      engine::SafeInvoke(action);
+      return ViewIndex::None;
+    }
   }
   switched_ = true;
   ++switchSerial_;
@@ -144,7 +146,7 @@ bool ViewManager::_SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine
   } else {
     StartCoroutine(WalkOutRoutine(), kWalkOut);
   }
-  return true;
+  return viewID;
 }
 
 void ViewManager::LoadNextView() {

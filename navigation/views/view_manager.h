@@ -13,6 +13,12 @@
 // unless a switch was asked for before that (the main scene's first switch
 // arrives from the scene-loaded event, before Start): that switch is made at
 // once and the start-up switch is dropped, so its callback always runs.
+//
+// A switch to a view this scene cannot show (unregistered, or no template in
+// the pool) never leaves its caller waiting: MenuView comes in its place when
+// the scene has one (a warning), else the switch is refused with an error and
+// its callback runs at once. So a cover faded in before a switch always comes
+// down again.
 
 #include <map>
 #include <string>
@@ -34,7 +40,7 @@ class ViewManager : public SingletonMono<ViewManager> {
   static constexpr const char* kPoolName = "ViewManager";
 
   // ---- switches (all act on I())
-  /// Switch, then report a screen view named after the index ("MenuView"); none when the switch is refused.
+  /// Switch, then report a screen view named after the view shown ("MenuView"); none when nothing is shown.
   static void SwitchView(ViewIndex viewID);
   static void SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> switchAction);
   static void SwitchView(ViewIndex viewID, engine::Action<> switchAction);
@@ -46,7 +52,8 @@ class ViewManager : public SingletonMono<ViewManager> {
   static void BackEmptyWithView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> switchAction);
   /// Refresh() on the current view, if any.
   static void RefreshView();
-  /// Whether a switch to `viewID` would be taken: the view is registered and its template is in the pool.
+  /// Whether a switch to `viewID` would show it: the view is registered and its template is in the
+  /// pool of the live view manager. Asking never makes a view manager: false when there is none.
   [[nodiscard]] static bool HasView(ViewIndex viewID);
 
   // ---- state
@@ -69,8 +76,11 @@ class ViewManager : public SingletonMono<ViewManager> {
 
  private:
   void Initialise();
-  /// False (logged, nothing changed) when there is no view to switch to.
-  bool _SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> action);
+  /// The view switched to: `viewID`, MenuView in place of a view this scene cannot show, or None
+  /// (logged, `action` run at once, nothing else changed) when there is neither.
+  ViewIndex _SwitchView(ViewIndex viewID, ViewParamsPtr viewParams, engine::Action<> action);
+  /// Why a switch to `viewID` cannot be made; empty when it can.
+  [[nodiscard]] std::string Unavailable(ViewIndex viewID);
   void LoadNextView();
   engine::Routine StartUp();
   engine::Routine WalkOutRoutine();

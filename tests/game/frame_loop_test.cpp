@@ -62,9 +62,13 @@ TEST_F(FrameLoop, HeadlessRunStopsAfterItsFramesWithItsScreenshots) {
 }
 
 TEST_F(FrameLoop, SecondsRunWholeFixedFramesAndQuitEndsEarlier) {
-  options_.seconds = 1.0;
-  EXPECT_EQ(RunFrameLoop(options_, engine()), fighter::kRunOk);
-  EXPECT_EQ(engine().time().frameCount, 30u);
+  // S seconds are S x 30 frames; a sum of 1/30 s steps drifts past 2400 s (it once ran 72,001).
+  for (const auto& [seconds, frames] : {std::pair{1.0, 30u}, {2.5, 75u}, {2400.0, 72000u}}) {
+    RestartEngine();
+    options_.seconds = seconds;
+    EXPECT_EQ(RunFrameLoop(options_, engine()), fighter::kRunOk);
+    EXPECT_EQ(engine().time().frameCount, frames) << seconds << " s";
+  }
 
   RestartEngine();
   engine::GameObject::Create("Quitter")->AddComponent<QuitAt>()->frame = 4;

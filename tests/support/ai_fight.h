@@ -18,11 +18,13 @@
 #include <string>
 
 #include "battle/data/character_info.h"
+#include "battle/link/battle_link.h"
 #include "battle/npc/npc_control.h"
 #include "battle/player/player_control.h"
 #include "battle/states/attack_states.h"
 #include "battle/states/hit_states.h"
 #include "battle/states/movement_states.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 
@@ -240,7 +242,7 @@ class AIFight {
     player->match = rules;
     npc->match = rules;
     npc->aiRow = row;
-    npc->hooks.showNewEnemy = [] {};
+    engine::Engine::Current().State<fighter::BattleLink>().showNewEnemy = [] {};
     player->InitFighter({level});
     npc->InitFighter({level});
     player->StartFight();

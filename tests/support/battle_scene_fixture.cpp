@@ -1,17 +1,13 @@
 #include "tests/support/battle_scene_fixture.h"
 
-#include "battle/hud/battle_manager_link.h"
 #include "battle/stage/stage_loader.h"
 #include "game/scenes/battle_hud_builder.h"
 
 namespace testsupport {
 
-BattleSceneTest::BattleSceneTest() {
-  fighter::RegisterStageTemplates();
-  fighter::BattleManagerLink::Clear();
-}
+BattleSceneTest::BattleSceneTest() { fighter::RegisterStageTemplates(); }
 
-BattleSceneTest::~BattleSceneTest() { fighter::BattleManagerLink::Clear(); }
+BattleSceneTest::~BattleSceneTest() = default;
 
 void BattleSceneTest::BuildBattle(std::string_view prefab, const std::string& p1Avatar, const std::string& p2Avatar) {
   ASSERT_FALSE(built_) << "the battle is built once per test";

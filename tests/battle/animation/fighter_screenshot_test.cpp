@@ -1,5 +1,5 @@
 // Two fighters on a plain ground, drawn headless with the software renderer.
-// FIGHTER_SCREENSHOT_DIR=<folder> keeps the pictures (fighters.png and, for
+// FIGHTER_SCREENSHOT_DIR=<folder> keeps the pictures (two_fighters.png and, for
 // looking over every skin and move, skins.png and moves.png).
 
 #include <gtest/gtest.h>
@@ -71,27 +71,26 @@ class FighterScreenshot : public testsupport::HeadlessEngineTest {
   }
 };
 
-// Kaze (orange gi) lands a jab on Grimshaw (brown vest), who reels back: each shows its own
+// Kaze (teal jacket) lands a jab on Grimshaw (leather apron), who reels back: each shows its own
 // colours on its own side, both stand on the ground, and the jab's fist reaches across.
 TEST_F(FighterScreenshot, TwoFightersInTheirOwnSkinsMidAnimation) {
   const auto pixels =
       Shoot({{"kaze", "Atk_Combo_0", 0.14f, -1.4f, true}, {"grimshaw", "Hit_Normal_1", 0.1f, 1.4f, false}});
   ASSERT_EQ(pixels.width, 1280);
-  KeepScreenshot(pixels, "fighters.png");
-  const Rgb kazeGi{0xef, 0x7d, 0x22};
-  const Rgb grimshawVest{0x5a, 0x3a, 0x22};
+  KeepScreenshot(pixels, "two_fighters.png");
+  const Rgb kazeJacket{0x2f, 0x8a, 0x80};
+  const Rgb grimshawApron{0x7a, 0x4e, 0x2c};
   const Rgb sky{158, 199, 235};
-  EXPECT_GT(CountNear(pixels, 440, 200, 640, 580, kazeGi), 1500) << "Kaze's gi on the left";
-  EXPECT_EQ(CountNear(pixels, 660, 200, 900, 580, kazeGi), 0) << "and not on the right";
-  EXPECT_GT(CountNear(pixels, 660, 200, 900, 580, grimshawVest), 1500) << "Grimshaw's vest on the right";
-  EXPECT_EQ(CountNear(pixels, 380, 200, 640, 580, grimshawVest), 0) << "and not on the left";
+  EXPECT_GT(CountNear(pixels, 440, 200, 640, 580, kazeJacket), 1500) << "Kaze's jacket on the left";
+  EXPECT_EQ(CountNear(pixels, 660, 200, 900, 580, kazeJacket), 0) << "and not on the right";
+  EXPECT_GT(CountNear(pixels, 660, 200, 900, 580, grimshawApron), 1500) << "Grimshaw's apron on the right";
+  EXPECT_EQ(CountNear(pixels, 380, 200, 640, 580, grimshawApron), 0) << "and not on the left";
   // The ground's top is at y = -3.5 units: row 360 + 252; both figures' feet touch it.
-  EXPECT_GT(CountNear(pixels, 440, 590, 620, 612, {0x2a, 0x2a, 0x2a}, 60) +
-                CountNear(pixels, 440, 590, 620, 612, {0x25, 0x52, 0xa8}, 30),
-            50)
-      << "Kaze's boots at ground level";
+  EXPECT_GT(CountNear(pixels, 440, 590, 620, 612, {0x6b, 0x4a, 0x30}, 30), 50) << "Kaze's boots at ground level";
   EXPECT_GT(CountNear(pixels, 0, 620, 1280, 720, {115, 148, 84}), 1280 * 90) << "the ground";
   EXPECT_GT(CountNear(pixels, 0, 0, 1280, 150, sky), 1280 * 140) << "nothing above the fighters' heads";
+  // No glow around the figures: the charge aura is the battle's effect, not part of the figure.
+  EXPECT_EQ(CountNear(pixels, 440, 485, 472, 595, sky), 32 * 110) << "sky behind Kaze's back leg";
 }
 
 // Not a check: every base skin in its guard, and a row of moves, for people to look at.

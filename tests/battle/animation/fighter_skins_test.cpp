@@ -9,7 +9,7 @@
 namespace {
 
 // Fighters tell apart by their look: each pair of fighter rows differs in the colour or shape of
-// at least two of the parts people look at first (gi, hair, skin, aura).
+// at least two of the parts people look at first (clothes, hair, face, headgear and mask).
 TEST(FighterSkins, EveryFighterRowLooksDifferent) {
   const auto data = engine::anim::LoadSkeletonData("Skeletons/humanoid");
   ASSERT_TRUE(data.ok()) << data.error();
@@ -26,7 +26,7 @@ TEST(FighterSkins, EveryFighterRowLooksDifferent) {
       {d.FindSlot("chest")},
       {d.FindSlot("hair_front"), d.FindSlot("hair_back"), d.FindSlot("hair_spike_1"), d.FindSlot("hair_spike_2")},
       {d.FindSlot("head")},
-      {d.FindSlot("aura")},
+      {d.FindSlot("headgear"), d.FindSlot("mask")},
   };
   auto sameLook = [](const engine::anim::SkinData& a, const engine::anim::SkinData& b, int slot) {
     const auto ca = a.colors.find(slot), cb = b.colors.find(slot);

@@ -154,13 +154,13 @@ TEST_F(SkeletonAnimatorTest, UnknownAnimationKeepsTheCurrentOne) {
 }
 
 TEST_F(SkeletonAnimatorTest, ChangeSkinPutsTheSlotsBackToSetup) {
-  const int aura = figure_->skeleton().data().FindSlot("aura");
-  animator_->Play("Tranform_1_1");
-  RunFrames(6);
-  ASSERT_NE(figure_->skeleton().slot(aura).color.a, 1.0f) << "the aura is animated";
+  const int eye = figure_->skeleton().data().FindSlot("eye_white");
+  animator_->Play("Hit_die");
+  RunFor(0.6);
+  ASSERT_NE(figure_->skeleton().slot(eye).color.a, 1.0f) << "the fall shuts the eyes";
   animator_->ChangeSkin("kaze_lv2");
   EXPECT_EQ(figure_->skeleton().skinName(), "kaze_lv2");
-  EXPECT_EQ(figure_->skeleton().slot(aura).color.a, 1.0f);
+  EXPECT_EQ(figure_->skeleton().slot(eye).color.a, 1.0f);
   animator_->ChangeSkin("nobody");
   EXPECT_EQ(figure_->skeleton().skinName(), "kaze_lv2");
 }

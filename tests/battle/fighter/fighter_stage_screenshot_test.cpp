@@ -53,7 +53,7 @@ class FighterStageScreenshot : public testsupport::HeadlessEngineTest {
   }
 };
 
-// Kaze (orange gi) jabs at Grimshaw (brown vest), who reels back; both stand on the stage's ground.
+// Kaze (teal jacket) jabs at Grimshaw (leather apron), who reels back; both stand on the stage's ground.
 TEST_F(FighterStageScreenshot, TwoTemplateFightersOnAPlainStage) {
   (void)Place(PlayerTemplateSettings(), "kaze", -45.0f, true, "Atk_Combo_0", 0.14f);
   (void)Place(AiTemplateSettings(), "grimshaw", 45.0f, false, "Hit_Normal_1", 0.1f);
@@ -61,14 +61,14 @@ TEST_F(FighterStageScreenshot, TwoTemplateFightersOnAPlainStage) {
   ASSERT_EQ(pixels.width, 1280);
   KeepScreenshot(pixels, "fighters_stage.png");
   // World (x, y) is pixel (640 + x * k, 360 - (y - 100) * k) with k = 720 / 260.
-  const Rgb kazeGi{0xef, 0x7d, 0x22};
-  const Rgb grimshawVest{0x5a, 0x3a, 0x22};
+  const Rgb kazeJacket{0x2f, 0x8a, 0x80};
+  const Rgb grimshawApron{0x7a, 0x4e, 0x2c};
   const Rgb sky{158, 199, 235};
   const Rgb grass{115, 148, 84};
-  EXPECT_GT(CountNear(pixels, 400, 250, 640, 640, kazeGi), 1500) << "Kaze's gi on the left";
-  EXPECT_EQ(CountNear(pixels, 660, 250, 900, 640, kazeGi), 0) << "and not on the right";
-  EXPECT_GT(CountNear(pixels, 640, 250, 900, 640, grimshawVest), 1500) << "Grimshaw's vest on the right";
-  EXPECT_EQ(CountNear(pixels, 380, 250, 620, 640, grimshawVest), 0) << "and not on the left";
+  EXPECT_GT(CountNear(pixels, 400, 250, 640, 640, kazeJacket), 1500) << "Kaze's jacket on the left";
+  EXPECT_EQ(CountNear(pixels, 660, 250, 900, 640, kazeJacket), 0) << "and not on the right";
+  EXPECT_GT(CountNear(pixels, 640, 250, 900, 640, grimshawApron), 1500) << "Grimshaw's apron on the right";
+  EXPECT_EQ(CountNear(pixels, 380, 250, 620, 640, grimshawApron), 0) << "and not on the left";
   EXPECT_GT(CountNear(pixels, 0, 660, 1280, 720, grass), 1280 * 55) << "the ground below y = 0 (row 637)";
   EXPECT_GT(CountNear(pixels, 0, 0, 1280, 120, sky), 1280 * 115) << "nothing above the fighters' heads";
 }

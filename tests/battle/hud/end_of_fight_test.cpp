@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/battle_manager_link.h"
-#include "battle/hud/interstitial_chance.h"
+#include "battle/link/battle_link.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_builder.h"
 #include "navigation/views/view_manager.h"
@@ -24,8 +24,7 @@ struct EndCase {
 class EndOfFight : public testsupport::BattleSceneTest, public ::testing::WithParamInterface<EndCase> {
  protected:
   EndOfFight() {
-    saved_ = InterstitialChance::actionInter;
-    InterstitialChance::actionInter = [this](const std::string& name, engine::Action<bool> callback) {
+    engine().State<BattleLink>().actionInter = [this](const std::string& name, engine::Action<bool> callback) {
       asked.push_back(name);
       if (GetParam().adShows) {
         pending = std::move(callback);  // closed by the test
@@ -34,7 +33,6 @@ class EndOfFight : public testsupport::BattleSceneTest, public ::testing::WithPa
       }
     };
   }
-  ~EndOfFight() override { InterstitialChance::actionInter = saved_; }
 
   void SetUp() override {
     BuildBattle();
@@ -56,7 +54,6 @@ class EndOfFight : public testsupport::BattleSceneTest, public ::testing::WithPa
   engine::Action<bool> pending;
 
  private:
-  InterstitialChance::Request saved_;
   double start_ = 0.0;
 };
 
@@ -116,7 +113,7 @@ class NextSurvivalOpponent : public testsupport::BattleSceneTest {};
 
 TEST_F(NextSurvivalOpponent, ComesOneSecondAfterTheFallenBodyLands) {
   int created = 0;
-  BattleManagerLink::createNewNpcEnemy = [&created] { ++created; };
+  engine().State<BattleLink>().createNewNpcEnemy = [&created] { ++created; };
   hud().ActShowNewEnemy();
   EXPECT_TRUE(cameraRig().showOnlyP2);
   RunFor(2.0);
@@ -130,17 +127,6 @@ TEST_F(NextSurvivalOpponent, ComesOneSecondAfterTheFallenBodyLands) {
   EXPECT_EQ(created, 1);
   EXPECT_FALSE(hud().koImg->activeSelf()) << "no end-of-fight banners in a chain";
   EXPECT_FALSE(hud().winImg->activeSelf());
-}
-
-TEST(ActionInterPlaceholder, AnswersFalseAtOnce) {
-  int calls = 0;
-  bool shown = true;
-  ActionInterUntilAdsLand("win", engine::Action<bool>([&](bool s) {
-                            ++calls;
-                            shown = s;
-                          }));
-  EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(shown);
 }
 
 }  // namespace

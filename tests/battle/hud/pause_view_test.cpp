@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/hud/battle_manager_link.h"
+#include "battle/link/battle_link.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_query.h"
 #include "foundation/boot/global_gui.h"
@@ -18,8 +19,8 @@ using engine::UiQuery;
 class PauseViewTest : public testsupport::BattleSceneTest {
  protected:
   void SetUp() override {
-    BattleManagerLink::onPause = [this] { ++pauses; };
-    BattleManagerLink::onResume = [this] { ++resumes; };
+    engine().State<BattleLink>().onPause = [this] { ++pauses; };
+    engine().State<BattleLink>().onResume = [this] { ++resumes; };
     BuildBattle();
     RunFrames(3);
     hud().menuBtn->SetActive(true);

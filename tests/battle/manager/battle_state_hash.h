@@ -10,7 +10,7 @@
 
 #include "battle/manager/in_game_manager.h"
 #include "battle/npc/npc_control.h"
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
 

@@ -4,10 +4,11 @@
 
 #include "battle/data/effect_names.h"
 #include "battle/hits/hitbox_area.h"
-#include "battle/hud/battle_manager_link.h"
 #include "battle/hud/in_game_gui.h"
-#include "battle/skills/base_skill.h"
+#include "battle/link/battle_link.h"
 #include "battle/stage/map_info.h"
+#include "battle/states/base_skill.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/app_focus.h"
 #include "engine/platform/haptics.h"
@@ -54,7 +55,7 @@ TEST_F(InGameManagerTest, FightersStartAfterTheOpeningAndPauseHoldsIt) {
   RunFor(1.0);
   EXPECT_EQ(player().stateID(), StateID::NullStateID) << "started before the fight banner";
   // What the pause view does when it walks in, and when it resumes.
-  BattleManagerLink::OnPause();
+  engine::Engine::Current().State<BattleLink>().OnPause();
   engine::Time::SetTimeScale(0.0f);
   const float pausedAt = engine::Time::time();
   const engine::Vector3 npcAt = npc().transform().position();
@@ -64,7 +65,7 @@ TEST_F(InGameManagerTest, FightersStartAfterTheOpeningAndPauseHoldsIt) {
   EXPECT_EQ(player().stateID(), StateID::NullStateID);
   EXPECT_EQ(npc().transform().position().x, npcAt.x);
   engine::Time::SetTimeScale(1.0f);
-  BattleManagerLink::OnResume();
+  engine::Engine::Current().State<BattleLink>().OnResume();
   RunFor(2.4);
   EXPECT_FALSE(hud.menuBtn->activeSelf()) << "3.4 s of game time in";
   RunFor(0.2);

@@ -99,9 +99,10 @@ TEST_F(NpcControlTest, DeathRoutingTable) {
     fighter::MatchRules rules;
     rules.gameMode = c.mode;
     NpcDuel d(QuietAIRow(), rules);
-    d.n().hooks.checkEndSurvivalMode = [&] { return c.chainComplete; };
+    fighter::BattleLink& link = engine::Engine::Current().State<fighter::BattleLink>();
+    link.checkEndSurvivalMode = [&] { return c.chainComplete; };
     // The next enemy is announced before the fighter enters its dead state.
-    d.n().hooks.showNewEnemy = [&] {
+    link.showNewEnemy = [&] {
       d.matchCalls.emplace_back(d.n().IsIn(d.n().deadState) ? "ShowNewEnemy:dead" : "ShowNewEnemy:alive");
     };
     d.n().SetHP(0);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/link/battle_link.h"
 #include "battle/npc/npc_control.h"
 #include "battle/player/player_control.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "tests/battle/support/duel.h"
 #include "tests/battle/support/recording_parts.h"
@@ -44,7 +46,9 @@ struct NpcDuel {
     player->match = rules;
     npc->match = rules;
     npc->aiRow = row;
-    npc->hooks.showNewEnemy = [this] { matchCalls.emplace_back("ShowNewEnemy"); };
+    engine::Engine::Current().State<fighter::BattleLink>().showNewEnemy = [this] {
+      matchCalls.emplace_back("ShowNewEnemy");
+    };
     player->InitFighter({TestLevel()});
     npc->InitFighter(std::move(npcLevels));
     player->StartFight();

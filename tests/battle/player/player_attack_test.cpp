@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 #include "tests/battle/support/duel.h"
 #include "tests/support/headless_engine.h"
 

@@ -29,7 +29,7 @@ class SkillScene : public HeadlessEngineTest {
   static constexpr const char* kBeam = "Effects/Beam";
 
   SkillScene() {
-    world_ = std::make_unique<engine::PhysicsWorld>(engine());
+    if (engine::PhysicsWorld::Of(engine()) == nullptr) world_ = std::make_unique<engine::PhysicsWorld>(engine());
     pool = engine::SpawnPool::Create("InGameEffect");
     pool->AddTemplate(kBlast, [](engine::Transform* parent) {
       auto o = engine::GameObject::Create("KiBlast", parent);

@@ -196,35 +196,68 @@ TEST_F(ViewNavigation, TemplateWithoutViewLogsNotFoundAndTheNextSwitchLoads) {
   EXPECT_EQ(Current(), "none");
   EXPECT_FALSE(engine::GameObject::Find("CasinoView"));  // nothing without a view stays up
 
-  ViewManager::SwitchView(ViewIndex::HelpView);  // no template at all
-  RunFrames(2);
-  EXPECT_TRUE(LogContains("[ViewManager] Not found HelpView"));
-
   ViewManager::SwitchView(ViewIndex::SelectModeView);
   EXPECT_EQ(Current(), "SelectModeView");  // no current view: loaded at once
   SettleOn(ViewIndex::SelectModeView);
 }
 
-TEST_F(ViewNavigation, SwitchPreviousOnAnEmptyStackAndRefreshWithoutAViewDoNothing) {
-  ViewManager::RefreshView();  // nothing current yet
+// A switch to a view the scene cannot show still ends its caller's wait (a cover faded in before
+// it must come down): the menu comes in its place, or, with no menu either, the callback runs at once.
+TEST_F(ViewNavigation, AViewTheSceneCannotShowBringsTheMenuInItsPlace) {
+  struct Case {
+    const char* name;
+    ViewIndex asked;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no template", ViewIndex::HelpView,
+       "[ViewManager] Not found HelpView (no template in the pool); showing MenuView"},
+      {"unregistered", ViewIndex::UnlockFighterView,
+       "[ViewManager] No view registered for UnlockFighterView; showing MenuView"},
+  };
   SettleOn(ViewIndex::MenuView);
-  ASSERT_TRUE(ViewManager::stackView.empty());
-  ViewManager::SwitchPrevious(nullptr, nullptr);
-  RunFrames(10);
-  EXPECT_TRUE(LogContains("[ViewManager] SwitchPrevious with an empty back stack"));
-  EXPECT_EQ(Current(), "MenuView");
-  EXPECT_EQ(CountCalls(log, "MenuView", "PreWalkOut"), 0);
-  ViewManager::RefreshView();
-  EXPECT_EQ(CountCalls(log, "MenuView", "Refresh"), 1);
+  ViewManager::SwitchView(ViewIndex::SettingView);
+  SettleOn(ViewIndex::SettingView);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int callbacks = 0;
+    ViewManager::SwitchView(c.asked, [&callbacks] { ++callbacks; });
+    SettleOn(ViewIndex::MenuView);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(Current(), "MenuView");
+    EXPECT_TRUE(LogContains(c.logged));
+    ViewManager::BackEmptyWithView(ViewIndex::SettingView, nullptr, nullptr);
+    SettleOn(ViewIndex::SettingView);
+  }
+  EXPECT_FALSE(LogContains("switch ignored"));
 }
 
-TEST_F(ViewNavigation, UnregisteredIndexIsIgnored) {
-  SettleOn(ViewIndex::MenuView);
-  ViewManager::SwitchView(ViewIndex::UnlockFighterView);
+// A scene whose pool holds only EmptyView.
+class ViewNavigationWithoutMenu : public testsupport::HeadlessEngineTest {
+ protected:
+  ViewNavigationWithoutMenu() {
+    navigationtest::AddRecordingView(*engine::SpawnPool::Create(ViewManager::kPoolName), "EmptyView", &log);
+    manager = engine::ui::CreateCanvas("ViewManager", 0)->AddComponent<ViewManager>();
+    manager->currentViewIndex = ViewIndex::EmptyView;
+  }
+  ~ViewNavigationWithoutMenu() override { engine().Shutdown(); }
+
+  engine::Ref<ViewManager> manager;
+  std::vector<navigationtest::ViewEvent> log;
+};
+
+TEST_F(ViewNavigationWithoutMenu, ARefusedSwitchRunsItsCallbackAtOnce) {
+  ASSERT_TRUE(RunUntil([&] { return CountCalls(log, "EmptyView", "WalkedIn") == 1; }, 100));
+  int callbacks = 0;
+  ViewManager::SwitchView(ViewIndex::HelpView, [&callbacks] { ++callbacks; });
+  EXPECT_EQ(callbacks, 1);  // at once: nothing will walk in to run it later
   RunFrames(10);
-  EXPECT_EQ(Current(), "MenuView");
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(manager->currentView->viewID, ViewIndex::EmptyView);  // nothing changed
+  EXPECT_EQ(CountCalls(log, "EmptyView", "PreWalkOut"), 0);
   EXPECT_TRUE(ViewManager::stackView.empty());
-  EXPECT_TRUE(LogContains("[ViewManager] No view registered for UnlockFighterView"));
+  EXPECT_TRUE(
+      LogContains("[ViewManager] Not found HelpView (no template in the pool); switch ignored, its callback runs now"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Screen views reach the analytics collector for the one-argument switch only,
-// and only for a switch that is made.
+// and only for a switch that is made, named after the view shown.
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,9 @@ TEST_F(ViewReports, OnlyTheSingleArgumentSwitchReportsOncePerCall) {
   };
   const Case cases[] = {
       {"SwitchView(index)", [] { ViewManager::SwitchView(ViewIndex::SelectModeView); }, {"SelectModeView"}},
-      {"SwitchView(index) without a template", [] { ViewManager::SwitchView(ViewIndex::ShopView); }, {}},
-      {"SwitchView(reserved index)", [] { ViewManager::SwitchView(ViewIndex::UnlockFighterView); }, {}},
+      // The menu comes in place of a view the scene cannot show: the report names the view shown.
+      {"SwitchView(index) without a template", [] { ViewManager::SwitchView(ViewIndex::ShopView); }, {"MenuView"}},
+      {"SwitchView(reserved index)", [] { ViewManager::SwitchView(ViewIndex::UnlockFighterView); }, {"MenuView"}},
       {"SwitchView(index) twice",
        [] {
          ViewManager::SwitchView(ViewIndex::ArcadeView);

@@ -60,18 +60,34 @@ class ViewStartUp : public testsupport::HeadlessEngineTest {
 };
 
 TEST_F(ViewStartUp, SceneLoadedSwitchBeforeStartUpWinsAndTheLoadingScreenHides) {
-  // The real road: the loading screen loads the main scene, the match set-up switches on scene loaded.
-  engine::SceneManager::RegisterScene(fighter::SceneIndex::MainScene, "Main", [this] { BuildScene(); });
-  auto match = engine::GameObject::Create("GameManager")->AddComponent<fighter::GameManager>();
-  match->defaultViewIndex = ViewIndex::MenuView;
-  loading->ShowBackground(fighter::SceneIndex::MainScene);
+  // The real road: the loading screen loads the main scene, the match set-up switches on scene
+  // loaded, before anything has asked for the view manager. A default view this scene lacks (the
+  // mode choice after a fight) brings the menu in its place.
+  for (ViewIndex asked : {ViewIndex::MenuView, ViewIndex::SelectModeView}) {
+    SCOPED_TRACE(fighter::ToString(asked));
+    log.clear();
+    engine::SceneManager::RegisterScene(fighter::SceneIndex::MainScene, "Main", [this] { BuildScene(); });
+    auto match = engine::GameObject::Create("GameManager")->AddComponent<fighter::GameManager>();
+    match->defaultViewIndex = asked;
+    loading->ShowBackground(fighter::SceneIndex::MainScene);
 
-  ASSERT_TRUE(RunUntil([&] { return Settled(); }, 300));
-  EXPECT_EQ(CountCalls(log, "EmptyView", "Setup"), 0);  // the start-up switch stood aside
-  EXPECT_TRUE(ViewManager::stackView.empty());
-  RunFrames(30);
-  EXPECT_EQ(CountCalls(log, "MenuView", "PreWalkOut"), 0);
-  EXPECT_EQ(ViewManager::I().currentView->viewID, ViewIndex::MenuView);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }, 300));
+    EXPECT_EQ(CountCalls(log, "EmptyView", "Setup"), 0);  // the start-up switch stood aside
+    EXPECT_TRUE(ViewManager::stackView.empty());
+    RunFrames(30);
+    EXPECT_EQ(CountCalls(log, "MenuView", "PreWalkOut"), 0);
+    EXPECT_EQ(ViewManager::I().currentView->viewID, ViewIndex::MenuView);
+    EXPECT_FALSE(LogContains("switch ignored"));
+    engine::GameObject::DestroyImmediate(&match->gameObject());
+  }
+}
+
+TEST_F(ViewStartUp, HasViewFindsTheSceneManagerWithoutMakingOne) {
+  EXPECT_FALSE(ViewManager::HasView(ViewIndex::MenuView));
+  EXPECT_FALSE(engine::GameObject::Find("[@ViewManager]")) << "asking made a view manager";
+  BuildScene();  // nothing has asked for it yet
+  EXPECT_TRUE(ViewManager::HasView(ViewIndex::MenuView));
+  EXPECT_FALSE(ViewManager::HasView(ViewIndex::SelectModeView));
 }
 
 TEST_F(ViewStartUp, SceneFlowSwitchAfterStartUpStillHidesTheLoadingScreen) {

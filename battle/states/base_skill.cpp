@@ -1,4 +1,4 @@
-#include "battle/skills/base_skill.h"
+#include "battle/states/base_skill.h"
 
 #include "battle/states/fighter_control.h"
 #include "engine/core/game_object.h"
