@@ -76,9 +76,7 @@ class FightRun {
   FightRun(const FightRun&) = delete;
   FightRun& operator=(const FightRun&) = delete;
 
-  [[nodiscard]] bool ok() const {
-    return fights_ > 0 && fighter::InGameManager::I().playerP1() != nullptr;
-  }
+  [[nodiscard]] bool ok() const { return fights_ > 0 && fighter::InGameManager::I().playerP1() != nullptr; }
   [[nodiscard]] bool fightOver() const { return fighter::InGameManager::I().fightOver(); }
   [[nodiscard]] int fights() const { return fights_; }
 

@@ -39,7 +39,8 @@ void DrawnFightFrames(benchmark::State& state, FightOutput output) {
       state.ResumeTiming();
     }
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["mallocs/frame"] = benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
   state.counters["fights"] = run.fights();
 }

@@ -108,17 +108,17 @@ class World {
   // Every component alive, in creation order; a destroyed one stays (in the graveyard) until the
   // end of the frame, so the raw pointers here never dangle.
   std::vector<Component*> components_;
-  std::vector<Component*> updates_;      // creation order; their class overrides Update
-  std::vector<Component*> lateUpdates_;  // creation order; their class overrides LateUpdate
-  std::vector<Component*> starts_;       // enabled, not yet started
-  std::vector<Kind> kinds_;               // by kind id; those asked for so far
-  std::uint64_t nextOrder_ = 0;           // components' creation order
-  std::uint64_t nextObjectOrder_ = 0;     // objects' creation order
-  std::vector<std::shared_ptr<Object>> graveyard_;    // freed after the frame
+  std::vector<Component*> updates_;                 // creation order; their class overrides Update
+  std::vector<Component*> lateUpdates_;             // creation order; their class overrides LateUpdate
+  std::vector<Component*> starts_;                  // enabled, not yet started
+  std::vector<Kind> kinds_;                         // by kind id; those asked for so far
+  std::uint64_t nextOrder_ = 0;                     // components' creation order
+  std::uint64_t nextObjectOrder_ = 0;               // objects' creation order
+  std::vector<std::shared_ptr<Object>> graveyard_;  // freed after the frame
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
-  std::vector<GameObject*> destroyingObjects_;       // scratch of FlushDestroyed, kept for its capacity
-  std::vector<Component*> destroyingComponents_;     // scratch of FlushDestroyed
+  std::vector<GameObject*> destroyingObjects_;    // scratch of FlushDestroyed, kept for its capacity
+  std::vector<Component*> destroyingComponents_;  // scratch of FlushDestroyed
   RoutineScheduler routines_;
   int currentScene_ = 0;
   bool compactNeeded_ = false;

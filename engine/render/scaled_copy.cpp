@@ -105,8 +105,8 @@ void FilterPairOver(const std::uint32_t* topA, const std::uint32_t* bottomA, std
   const __m128i rowsB = mixRows(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero));
   const __m128i left = _mm_unpacklo_epi64(rowsA, rowsB);
   const __m128i right = _mm_unpackhi_epi64(rowsA, rowsB);
-  const __m128i wx = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(fxA >> 1)),
-                                        _mm_set1_epi16(static_cast<short>(fxB >> 1)));
+  const __m128i wx =
+      _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(fxA >> 1)), _mm_set1_epi16(static_cast<short>(fxB >> 1)));
   __m128i colour =
       _mm_add_epi16(left, _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), wx), round), 7));
   const __m128i half = _mm_set1_epi16(128);

@@ -79,7 +79,8 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenWindow(const DeviceSettings& settings)
   const SDL_Surface* surface = device->DrawingSurface();
   device->drawsItself_ = surface != nullptr && IsXrgb32(surface->format);
   Log::Info(std::string("render: window ") + std::to_string(settings.size.width) + "x" +
-            std::to_string(settings.size.height) + (device->drawsItself_ ? "" : " (SDL draws: the surface is not 32-bit)"));
+            std::to_string(settings.size.height) +
+            (device->drawsItself_ ? "" : " (SDL draws: the surface is not 32-bit)"));
   return device;
 }
 
@@ -94,8 +95,8 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenOffscreen(const DeviceSettings& settin
 bool SdlDevice::Ready() {
   if (renderer_ != nullptr) return true;
   if (!offscreen_ || surface_ != nullptr) return false;  // a window without a renderer, or a failed surface
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, offscreenSize_.width, offscreenSize_.height, 32,
-                                            SDL_PIXELFORMAT_ARGB8888);
+  surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, offscreenSize_.width, offscreenSize_.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_ == nullptr) {
     Log::Error(std::string("render: cannot make the drawing surface: ") + SDL_GetError());
     offscreen_ = false;  // not tried again

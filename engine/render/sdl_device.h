@@ -127,9 +127,9 @@ class SdlDevice final : public RenderDevice {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
-  PixelSize offscreenSize_;         // headless: the surface to make
+  PixelSize offscreenSize_;  // headless: the surface to make
   bool offscreen_ = false;
-  bool drawsItself_ = false;        // the surface is 32-bit xRGB: our own copies and fills draw into it
+  bool drawsItself_ = false;  // the surface is 32-bit xRGB: our own copies and fills draw into it
   bool videoStarted_ = false;
   TextRasterizer text_;
   std::vector<Slot> slots_;  // handle - 1

@@ -30,9 +30,9 @@ std::int64_t test_support::HeapBlockCount() { return 0; }
 #else
 // glibc's own entry points; the program's malloc family below replaces the one every library calls.
 extern "C" {
-void* __libc_malloc(std::size_t size);                     // NOLINT(bugprone-reserved-identifier)
-void* __libc_calloc(std::size_t count, std::size_t size);  // NOLINT(bugprone-reserved-identifier)
-void* __libc_realloc(void* p, std::size_t size);           // NOLINT(bugprone-reserved-identifier)
+void* __libc_malloc(std::size_t size);                           // NOLINT(bugprone-reserved-identifier)
+void* __libc_calloc(std::size_t count, std::size_t size);        // NOLINT(bugprone-reserved-identifier)
+void* __libc_realloc(void* p, std::size_t size);                 // NOLINT(bugprone-reserved-identifier)
 void* __libc_memalign(std::size_t alignment, std::size_t size);  // NOLINT(bugprone-reserved-identifier)
 }
 
@@ -48,11 +48,11 @@ void* malloc(std::size_t size) {
   CountBlock();
   return __libc_malloc(size);
 }
-void* calloc(std::size_t count, std::size_t size) {
+void* calloc(std::size_t count, std::size_t size) {  // NOLINT(readability-inconsistent-declaration-parameter-name)
   CountBlock();
   return __libc_calloc(count, size);
 }
-void* realloc(void* p, std::size_t size) {
+void* realloc(void* p, std::size_t size) {  // NOLINT(readability-inconsistent-declaration-parameter-name)
   CountBlock();
   return __libc_realloc(p, size);
 }
@@ -64,7 +64,8 @@ void* aligned_alloc(std::size_t alignment, std::size_t size) {
   CountBlock();
   return __libc_memalign(alignment, size);
 }
-int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+int posix_memalign(void** out, std::size_t alignment,  // NOLINT(readability-inconsistent-declaration-parameter-name)
+                   std::size_t size) {
   CountBlock();
   void* p = __libc_memalign(alignment, size);
   if (p == nullptr) return 12;  // ENOMEM
