@@ -48,6 +48,6 @@ class VungleAdsManager : public IAdsManager {
  private:
   void Subscribe(bool on);
   SubscriptionSwitch subscription_;
-  bool banerShowing_ = false;
+  bool bannerShowing_ = false;
   std::string shownPlacement_;  // the full-screen placement whose callbacks are held
 };
