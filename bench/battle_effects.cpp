@@ -37,7 +37,7 @@ class ThirtyEffects {
     settings_.persistentDataPath = data_.path();
     settings_.systems = engine::DefaultSystems();  // skeletons need the animation phase
     engine_ = std::make_unique<engine::Engine>(settings_);
-    if (draw) engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    if (draw) engine::Engine::Current().Service<engine::RenderService>().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
     et::RegisterEffectTemplates();
     scene_ = effects_test::BuildShowcase();
     const std::pair<std::string_view, int> extra[] = {
@@ -90,7 +90,7 @@ BENCHMARK(BM_ThirtyEffectsLogic)->Unit(benchmark::kMicrosecond);
 void BM_ThirtyEffectsDrawn1280x720(benchmark::State& state) {
   ThirtyEffects effects(true);
   for (int i = 0; i < 30; ++i) effects.Step();
-  auto& render = engine::RenderService::Current();
+  auto& render = engine::Engine::Current().Service<engine::RenderService>();
   render.DrawFrame();
   for (auto _ : state) render.DrawFrame();
   state.counters["live"] = effects.live();

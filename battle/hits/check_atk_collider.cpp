@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "battle/states/fighter_control.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
 
 namespace fighter {
@@ -13,7 +15,8 @@ namespace fighter {
 void CheckAtkCollider::Update() {
   if (isChecked || parent == nullptr) return;
 
-  engine::PhysicsWorld* physics = engine::PhysicsWorld::Find();
+  auto* physicsSystem = engine::Engine::Current().FindService<engine::PhysicsSystem>();
+  engine::PhysicsWorld* physics = physicsSystem != nullptr ? &physicsSystem->world() : nullptr;
   const auto collider = gameObject().GetComponent<engine::BoxCollider2D>();
   if (physics == nullptr || !collider) return;
   const engine::Transform& t = transform();

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_pointer.h"
+#include "engine/core/engine.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ void TouchControls::Release(InputState& state) {
 }
 
 void TouchControls::Update(InputState& state) {
-  const UiScreen& screen = UiScreen::Current();
+  const UiScreen& screen = Engine::Current().State<UiScreen>();
   const Vector2 pixel = state.mousePosition();
   const bool pressing = state.MouseButton() || state.MouseButtonDown();
   if (pressing && !pressActive_) {

@@ -34,6 +34,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/core/engine.h"
 #include "foundation/boot/scene_index.h"
 #include "foundation/time/date_time_helper.h"
 #include "tests/support/headless_engine.h"
@@ -114,7 +115,7 @@ class GoldenHash : public testsupport::HeadlessEngineTest {
   std::string BootAndDescribe() {
     auto script = engine::ParseInputScript(kScript);
     EXPECT_FALSE(script.error.has_value());
-    engine::InputService::Current().SetScript(std::move(script.events));
+    engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(script.events));
     engine::SceneManager::LoadScene(SceneIndex::BootScene);
     RunFrames(kFrames);
     return DescribeScene(engine().world());

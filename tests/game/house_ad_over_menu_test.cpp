@@ -16,6 +16,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_device.h"
 #include "engine/ui/ui_query.h"
+#include "engine/core/engine.h"
 #include "foundation/boot/scene_index.h"
 #include "game/game_content.h"
 #include "navigation/views/view.h"
@@ -77,7 +78,7 @@ class HouseAdOverMenu : public testsupport::HeadlessEngineTest {
     settings.size = {1280, 720};
     auto device = engine::render::SdlDevice::OpenOffscreen(settings);
     EXPECT_NE(device, nullptr);
-    engine::RenderService::Current().SetDevice(std::move(device));
+    engine::Engine::Current().Service<engine::RenderService>().SetDevice(std::move(device));
   }
   ~HouseAdOverMenu() override {
     BaseMobileAdsSDKManager::loggerEnabled = false;
@@ -106,7 +107,7 @@ TEST_F(HouseAdOverMenu, FillsTheScreenWithItsPictureAndClosesOnExit) {
   RunFrames(150);
   ASSERT_TRUE(ViewManager::IsInstanceValid() && ViewManager::I().currentView &&
               ViewManager::I().currentView->viewID == ViewIndex::MenuView);
-  const auto menu = engine::RenderService::Current().Capture();
+  const auto menu = engine::Engine::Current().Service<engine::RenderService>().Capture();
   ASSERT_TRUE(menu.has_value());
 
   engine::PlayerPrefs::SetString(StorePref::ADS_LIST, "com.zarvo.kungfu," + server.Url("/promo.png") + ",Kung Fu");
@@ -126,7 +127,7 @@ TEST_F(HouseAdOverMenu, FillsTheScreenWithItsPictureAndClosesOnExit) {
       },
       false);
   RunFrames(1);
-  const auto shown = engine::RenderService::Current().Capture();
+  const auto shown = engine::Engine::Current().Service<engine::RenderService>().Capture();
   ASSERT_TRUE(shown.has_value());
   if (const char* folder = std::getenv("FIGHTER_SHOT_DIR")) {
     engine::render::SavePng(*shown, std::filesystem::path(folder) / "house_ad.png");
@@ -145,7 +146,7 @@ TEST_F(HouseAdOverMenu, FillsTheScreenWithItsPictureAndClosesOnExit) {
   EXPECT_TRUE(closed);
   EXPECT_FALSE(engine::UiQuery::FindByName("AdsSprite"));
   EXPECT_TRUE(engine::UrlOpener::Requests().empty());  // closing opens nothing
-  const auto after = engine::RenderService::Current().Capture();
+  const auto after = engine::Engine::Current().Service<engine::RenderService>().Capture();
   ASSERT_TRUE(after.has_value());
   const Rgb before = At(*menu, 640, 100);
   const Rgb now = At(*after, 640, 100);

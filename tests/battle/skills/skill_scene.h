@@ -29,7 +29,6 @@ class SkillScene : public HeadlessEngineTest {
   static constexpr const char* kBeam = "Effects/Beam";
 
   SkillScene() {
-    if (engine::PhysicsWorld::Of(engine()) == nullptr) world_ = std::make_unique<engine::PhysicsWorld>(engine());
     pool = engine::SpawnPool::Create("InGameEffect");
     pool->AddTemplate(kBlast, [](engine::Transform* parent) {
       auto o = engine::GameObject::Create("KiBlast", parent);
@@ -59,7 +58,6 @@ class SkillScene : public HeadlessEngineTest {
   }
   ~SkillScene() override {
     duel.reset();
-    world_.reset();
   }
 
   /// A box on `layer`; a hurtbox of `fighter` when given.
@@ -82,7 +80,6 @@ class SkillScene : public HeadlessEngineTest {
     return skill;
   }
 
-  std::unique_ptr<engine::PhysicsWorld> world_;
   engine::Ref<engine::SpawnPool> pool;
   std::unique_ptr<Duel> duel;
 };

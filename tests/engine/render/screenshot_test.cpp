@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/core/engine.h"
 #include "tests/engine/render/render_test_scene.h"
 
 namespace {
@@ -75,8 +76,8 @@ class RenderScreenshot : public render_test::SoftwareRenderTest {
     BuildScene();
     auto parsed = engine::ParseInputScript(script);
     EXPECT_FALSE(parsed.error.has_value());
-    engine::InputService::Current().SetScript(parsed.events);
-    auto& render = engine::RenderService::Current();
+    engine::Engine::Current().Service<engine::InputService>().SetScript(parsed.events);
+    auto& render = engine::Engine::Current().Service<engine::RenderService>();
     render.SetDrawEveryFrame(false);
     const auto file = shots_.path() / (name + ".png");
     render.RequestScreenshot(static_cast<std::uint64_t>(frame), file);
@@ -117,7 +118,7 @@ TEST_F(RenderScreenshot, SameSeedAndScriptGiveIdenticalBytes) {
 
 TEST_F(RenderScreenshot, LateAndRepeatedRequestsAreTakenAndNullBackEndReportsFailure) {
   BuildScene();
-  auto& render = engine::RenderService::Current();
+  auto& render = engine::Engine::Current().Service<engine::RenderService>();
   render.SetDrawEveryFrame(false);
   RunFrames(3);
   render.RequestScreenshot(1, shots_.path() / "late.png");  // frame 1 is gone: taken at the next frame

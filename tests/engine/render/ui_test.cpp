@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/core/engine.h"
 #include "tests/engine/render/render_test_scene.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(RenderUi, WiderWindowKeepsTheShapeWithBars) {
   EXPECT_EQ(PixelAt(pixels, 500, 500), (Rgb{0, 255, 0}));
   EXPECT_EQ(PixelAt(pixels, 500, 900), kBlack);
 
-  auto& render = engine::RenderService::Current();
+  auto& render = engine::Engine::Current().Service<engine::RenderService>();
   const engine::Rect area = render.gameArea();
   EXPECT_FLOAT_EQ(area.width, 1000.0f);
   EXPECT_FLOAT_EQ(area.height, 563.0f);
