@@ -37,7 +37,9 @@ class ThirtyEffects {
     settings_.persistentDataPath = data_.path();
     settings_.systems = engine::DefaultSystems();  // skeletons need the animation phase
     engine_ = std::make_unique<engine::Engine>(settings_);
-    if (draw) engine::Engine::Current().Service<engine::RenderService>().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    if (draw)
+      engine::Engine::Current().Service<engine::RenderService>().SetDevice(
+          engine::render::SdlDevice::OpenOffscreen({}));
     et::RegisterEffectTemplates();
     scene_ = effects_test::BuildShowcase();
     const std::pair<std::string_view, int> extra[] = {

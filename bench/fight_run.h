@@ -39,9 +39,11 @@ class FightRun {
     settings.seed = 20240506;
     engine_ = fighter::MakeGameEngine(settings);
     if (draw) {
-      engine::Engine::Current().Service<engine::RenderService>().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+      engine::Engine::Current().Service<engine::RenderService>().SetDevice(
+          engine::render::SdlDevice::OpenOffscreen({}));
     } else {
-      engine::Engine::Current().Service<engine::RenderService>().SetDrawEveryFrame(false);  // logic only, as a headless run
+      engine::Engine::Current().Service<engine::RenderService>().SetDrawEveryFrame(
+          false);  // logic only, as a headless run
     }
     NewFight();
   }
@@ -77,7 +79,8 @@ class FightRun {
     match.RandomEnemyAI();
     engine::SceneManager::LoadScene(fighter::SceneIndex::Battle);
     for (int i = 0; i < 110; ++i) engine_->Step();  // the opening
-    engine::Engine::Current().Service<engine::InputService>().SetScript(fighter::testing::FightScript(engine::Time::frameCount() + 1, 600));
+    engine::Engine::Current().Service<engine::InputService>().SetScript(
+        fighter::testing::FightScript(engine::Time::frameCount() + 1, 600));
     ++fights_;
   }
 

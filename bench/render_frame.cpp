@@ -161,7 +161,8 @@ void BM_MainMenuFrame(benchmark::State& state) {
   const auto made = fighter::MakeGameEngine(std::move(settings));
   engine::Engine& engine = *made;
   bool opened = false;
-  (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen, engine::Engine::Current().Service<engine::RenderService>(), opened);
+  (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen,
+                                  engine::Engine::Current().Service<engine::RenderService>(), opened);
   if (!benchsupport::BootToMainMenu(engine)) {
     state.SkipWithError("the main menu never came");
     return;

@@ -91,7 +91,9 @@ class FightScene {
   }
   [[nodiscard]] bool ok() const { return ok_; }
   [[nodiscard]] engine::RenderService& render() { return engine::Engine::Current().Service<engine::RenderService>(); }
-  [[nodiscard]] engine::anim::SkeletonRegistry& system() { return engine_->Service<engine::anim::AnimationSystem>().skeletons(); }
+  [[nodiscard]] engine::anim::SkeletonRegistry& system() {
+    return engine_->Service<engine::anim::AnimationSystem>().skeletons();
+  }
 
  private:
   std::unique_ptr<engine::Engine> engine_;

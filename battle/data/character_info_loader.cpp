@@ -69,8 +69,7 @@ void Read(const json& object, std::string_view key, const JsonReader& at, engine
 
 // An enumeration member by name or by number.
 template <class E, class ByName, class ByValue>
-void ReadEnum(const json& object, std::string_view key, const JsonReader& at, E& out, ByName byName,
-              ByValue byValue) {
+void ReadEnum(const json& object, std::string_view key, const JsonReader& at, E& out, ByName byName, ByValue byValue) {
   const json* v = Member(object, key);
   if (v == nullptr) return;
   std::optional<E> found;
@@ -233,9 +232,8 @@ CharacterInfo ReadInfo(const json& o, const JsonReader& p) {
 
 Result<CharacterInfo> ParseCharacterInfo(const json& file, std::string_view source) {
   const std::string name(source);
-  auto read = engine::ReadJson<CharacterInfo>(name, [&file](const JsonReader& root) {
-    return ReadInfo(root.Object(file), root);
-  });
+  auto read = engine::ReadJson<CharacterInfo>(
+      name, [&file](const JsonReader& root) { return ReadInfo(root.Object(file), root); });
   if (!read) return read;
   if (auto fault = FindCharacterInfoFault(read.value())) return Result<CharacterInfo>::Fail(name + ": " + *fault);
   return read;

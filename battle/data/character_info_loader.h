@@ -40,8 +40,7 @@ struct ConfigFighterRecord;
 inline constexpr std::string_view kCharacterInfoFolder = "CharacterInfo/";
 
 /// Converts and checks an already parsed file; `source` names it in messages.
-[[nodiscard]] engine::Result<CharacterInfo> ParseCharacterInfo(const nlohmann::json& file,
-                                                                     std::string_view source);
+[[nodiscard]] engine::Result<CharacterInfo> ParseCharacterInfo(const nlohmann::json& file, std::string_view source);
 
 /// Reads and checks "CharacterInfo/<name>". A fresh copy on every call: nothing is cached.
 [[nodiscard]] engine::Result<CharacterInfo> LoadCharacterInfo(std::string_view name);

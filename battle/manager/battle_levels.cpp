@@ -17,7 +17,7 @@ void ScaleLevelHp(std::vector<CharacterInfo>& levels, BattleSide side, GameDiffi
 }
 
 engine::Result<std::vector<CharacterInfo>> LoadBattleLevels(const ConfigFighterRecord& row, BattleSide side,
-                                                                  GameDifficult difficulty) {
+                                                            GameDifficult difficulty) {
   auto levels = LoadFighterLevels(row);
   if (!levels) return levels;
   std::vector<CharacterInfo> scaled = std::move(levels).value();

@@ -28,7 +28,6 @@ void ScaleLevelHp(std::vector<CharacterInfo>& levels, BattleSide side, GameDiffi
 
 /// Every level of `row`, scaled for `side`; refused (naming the fighter) when any level is refused.
 [[nodiscard]] engine::Result<std::vector<CharacterInfo>> LoadBattleLevels(const ConfigFighterRecord& row,
-                                                                                BattleSide side,
-                                                                                GameDifficult difficulty);
+                                                                          BattleSide side, GameDifficult difficulty);
 
 }  // namespace fighter

@@ -4,6 +4,7 @@
 
 #include "battle/npc/npc_control.h"
 #include "battle/states/attack_states.h"
+#include "battle/states/hit_states.h"
 #include "battle/states/movement_states.h"
 
 namespace fighter {
@@ -83,7 +84,6 @@ class NpcAIBody final : public AIBody {
   }
   NpcControl& npc_;
 };
-
 
 }  // namespace
 

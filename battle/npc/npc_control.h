@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "battle/ai/ai_control.h"
-#include "battle/npc/npc_decider.h"
 #include "battle/npc/npc_ai_body.h"
+#include "battle/npc/npc_decider.h"
 #include "battle/states/fighter_control.h"
 
 namespace fighter {

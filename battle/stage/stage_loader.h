@@ -28,8 +28,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle/stage/map_info.h"
-#include "engine/core/result.h"
 #include "engine/core/ref.h"
+#include "engine/core/result.h"
 
 namespace fighter {
 
@@ -43,11 +43,11 @@ void RegisterStageTemplate(const std::string& prefab);
 
 /// Builds the stage described by `description` (the format above); `source` names it in messages.
 [[nodiscard]] engine::Result<engine::Ref<engine::GameObject>> BuildStage(const nlohmann::json& description,
-                                                                               std::string_view source,
-                                                                               engine::Transform* parent);
+                                                                         std::string_view source,
+                                                                         engine::Transform* parent);
 
 /// Instantiates "Map/<prefab>" at the origin and checks it; the stage's MapInfo or why it was refused.
 [[nodiscard]] engine::Result<engine::Ref<MapInfo>> LoadStage(std::string_view prefab,
-                                                                   engine::Transform* parent = nullptr);
+                                                             engine::Transform* parent = nullptr);
 
 }  // namespace fighter

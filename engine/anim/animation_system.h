@@ -7,6 +7,10 @@
 #include "engine/anim/skeleton_registry.h"
 #include "engine/core/connection.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::anim {
 
 class AnimationSystem {

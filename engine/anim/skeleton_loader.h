@@ -40,8 +40,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/result.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/core/result.h"
 
 namespace engine::anim {
 

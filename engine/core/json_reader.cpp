@@ -136,8 +136,7 @@ float JsonReader::Float(const json& object, std::string_view member, std::option
   return At(member).FloatValue(*value, low, high);
 }
 
-int JsonReader::Int(const json& object, std::string_view member, std::optional<int> fallback, int low,
-                    int high) const {
+int JsonReader::Int(const json& object, std::string_view member, std::optional<int> fallback, int low, int high) const {
   const json* value = Member(object, member);
   if (value == nullptr) {
     if (!fallback) At(member).Refuse("missing");

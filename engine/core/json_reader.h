@@ -82,11 +82,13 @@ class JsonReader {
                             float high = std::numeric_limits<float>::max()) const;
   [[nodiscard]] int Int(const json& object, std::string_view member, std::optional<int> fallback = std::nullopt,
                         int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max()) const;
-  [[nodiscard]] bool Bool(const json& object, std::string_view member, std::optional<bool> fallback = std::nullopt) const;
+  [[nodiscard]] bool Bool(const json& object, std::string_view member,
+                          std::optional<bool> fallback = std::nullopt) const;
   /// A string; null counts as absent.
   [[nodiscard]] std::string String(const json& object, std::string_view member,
                                    std::optional<std::string> fallback = std::nullopt) const;
-  [[nodiscard]] Color ColorOf(const json& object, std::string_view member, std::optional<Color> fallback = std::nullopt) const;
+  [[nodiscard]] Color ColorOf(const json& object, std::string_view member,
+                              std::optional<Color> fallback = std::nullopt) const;
 
  private:
   std::string path_;

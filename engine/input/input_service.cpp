@@ -18,7 +18,6 @@ InputService::InputService(Engine& engine) : engine_(engine) {
 
 InputService::~InputService() = default;
 
-
 void InputService::SetScript(std::vector<ScriptEvent> events) {
   script_ = std::move(events);
   nextEvent_ = 0;

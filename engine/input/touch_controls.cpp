@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_pointer.h"
-#include "engine/core/engine.h"
 
 namespace engine {
 namespace {

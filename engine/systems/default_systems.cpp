@@ -21,8 +21,8 @@ SystemList DefaultSystems() {
   list.Add("preferences", &MakePreferencesSystem);
   list.Add<RenderService>("render");  // before input: taps are placed on this frame's screen
   list.Add<InputService>("input");
-  list.Add<Haptics>("haptics");                 // a recorder on the desktop
-  list.Add<PhysicsSystem>("physics");           // colliders synced before Update's queries
+  list.Add<Haptics>("haptics");                  // a recorder on the desktop
+  list.Add<PhysicsSystem>("physics");            // colliders synced before Update's queries
   list.Add<anim::AnimationSystem>("animation");  // skeletons after routines, before tweens
   list.Add<TweenSystem>("tweens");
   list.Add<AudioService>("audio");  // after tweens: a volume fade lands in this frame's mix

@@ -17,7 +17,6 @@ Rect Canvas::canvasRect() const {
 
 UiScreen::UiScreen(Engine& /*engine*/) {}
 
-
 float UiScreen::ScaleFor(Vector2 reference) const {
   if (reference.x <= 0.0f || reference.y <= 0.0f || window_.x <= 0.0f || window_.y <= 0.0f) return 1.0f;
   return std::min(window_.x / reference.x, window_.y / reference.y);

@@ -34,7 +34,6 @@ class UiScreen {
  public:
   explicit UiScreen(Engine& engine);
 
-
   void SetWindowSize(Vector2 pixels) { window_ = pixels; }
   [[nodiscard]] Vector2 windowSize() const { return window_; }
 

@@ -41,7 +41,7 @@ engine::Ref<engine::SpawnPool> CreateEffectPool() {
 }
 
 engine::Result<BattleSceneParts> BuildBattleParts(std::string_view stagePrefab, const std::string& p1Avatar,
-                                                        const std::string& p2Avatar) {
+                                                  const std::string& p2Avatar) {
   using Built = engine::Result<BattleSceneParts>;
   auto stage = LoadStage(stagePrefab);
   if (!stage) return Built::Fail(stage.error());

@@ -43,7 +43,7 @@ engine::Ref<engine::SpawnPool> CreateEffectPool();
 /// The whole battle set: stage, bodies on the spawn points, the camera following them (SetP), the HUD
 /// with both avatars ("UI/MenuAvatar/<image>"), the effect pool. Fails, leaving nothing, on a refused stage.
 [[nodiscard]] engine::Result<BattleSceneParts> BuildBattleParts(std::string_view stagePrefab,
-                                                                      const std::string& p1Avatar,
-                                                                      const std::string& p2Avatar);
+                                                                const std::string& p1Avatar,
+                                                                const std::string& p2Avatar);
 
 }  // namespace fighter

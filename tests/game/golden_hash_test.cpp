@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -34,7 +35,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/core/engine.h"
 #include "foundation/boot/scene_index.h"
 #include "foundation/time/date_time_helper.h"
 #include "tests/support/headless_engine.h"

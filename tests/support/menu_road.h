@@ -138,14 +138,16 @@ class MenuRoadTest : public HeadlessEngineTest {
 
   /// What a tap at the centre of the screen reaches, for failure messages.
   [[nodiscard]] static std::string WhatIsOnTop() {
-    const auto hit = engine::UiPointer::Raycast(engine::Engine::Current().State<engine::UiScreen>().WindowToCanvas({640.0f, 360.0f}));
+    const auto hit = engine::UiPointer::Raycast(
+        engine::Engine::Current().State<engine::UiScreen>().WindowToCanvas({640.0f, 360.0f}));
     return std::string(hit ? hit->name() : "nothing") + (CoverUp() ? " (a cover is up)" : "");
   }
 
  private:
   static engine::Vector2 CentreOf(const engine::GameObject& object) {
     const engine::Rect r = engine::ScreenRectOf(object);
-    return engine::Engine::Current().State<engine::UiScreen>().WindowToCanvas({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    return engine::Engine::Current().State<engine::UiScreen>().WindowToCanvas(
+        {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
   }
 };
 

@@ -67,7 +67,8 @@ TEST(CharacterInfoFile, RefusesABadFileNamingTheField) {
       {"hit points as text", [](json& f) { f["maxHP"] = "lots"; }, "/maxHP: expected a whole number, found \"lots\""},
       // Numbers that would overflow later, each refused where it enters.
       {"hit points beyond the boosts", [](json& f) { f["maxHP"] = 2000000000; }, "/maxHP: 2000000000 is above 1000000"},
-      {"hit points beyond int", [](json& f) { f["maxHP"] = 1e10; }, "/maxHP: expected a whole number, found 10000000000.0"},
+      {"hit points beyond int", [](json& f) { f["maxHP"] = 1e10; },
+       "/maxHP: expected a whole number, found 10000000000.0"},
       {"KI beyond float", [](json& f) { f["maxKI"] = 1e39; }, "/maxKI: expected a number, found 1e+39"},
       {"a combo step that never ends", [](json& f) { At(f, "/atkData/0/endTime") = 1e39; },
        "/atkData/0/endTime: expected a number, found 1e+39"},

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/input/input_service.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_service.h"
 #include "tests/battle/manager/battle_manager_fixture.h"
 #include "tests/battle/manager/battle_state_hash.h"
 #include "tests/battle/manager/fight_script.h"

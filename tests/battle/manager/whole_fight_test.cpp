@@ -6,10 +6,10 @@
 #include <string>
 
 #include "battle/hud/in_game_gui.h"
+#include "engine/core/engine.h"
 #include "engine/input/input_service.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/core/engine.h"
 #include "tests/battle/manager/battle_manager_fixture.h"
 #include "tests/battle/manager/fight_script.h"
 

@@ -13,10 +13,10 @@
 #include "battle/data/character_info_loader.h"
 #include "battle/player/fighter_template_parts.h"
 #include "battle/skills/skill_templates.h"
+#include "engine/core/engine.h"
 #include "engine/input/input_service.h"
 #include "engine/physics/physics_world.h"
 #include "engine/pool/spawn_pool.h"
-#include "engine/core/engine.h"
 #include "tests/battle/support/duel.h"
 #include "tests/support/fighter_stand_ins.h"
 #include "tests/support/headless_engine.h"
@@ -33,7 +33,6 @@ class PlayerScript : public testsupport::HeadlessEngineTest {
     testsupport::BuildPlainStage(-600.0f, 600.0f, 600.0f, 0.0f);
     RunFrames(1);
   }
-
 };
 
 TEST_F(PlayerScript, KeyboardScriptPassesThroughEveryState) {
@@ -125,10 +124,10 @@ TEST_F(PlayerScript, KeyboardScriptPassesThroughEveryState) {
        [&] {
          npc->SetHP(1);
          playerRoot->transform().SetPosition({npc->transform().position().x - 40.0f, standing, 0.0f});
-         engine::Engine::Current().Service<engine::InputService>().SetScript(engine::ParseInputScript(std::to_string(start + 542) + " press J\n" +
-                                                                            std::to_string(start + 543) +
-                                                                            " release J\n")
-                                                       .events);
+         engine::Engine::Current().Service<engine::InputService>().SetScript(
+             engine::ParseInputScript(std::to_string(start + 542) + " press J\n" + std::to_string(start + 543) +
+                                      " release J\n")
+                 .events);
        }},
   };
   int npcDamagedByMelee = 0;

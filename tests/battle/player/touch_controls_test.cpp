@@ -4,8 +4,8 @@
 
 #include "battle/input/input_manager.h"
 #include "battle/input/touch_control_layout.h"
-#include "engine/input/input_service.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_service.h"
 #include "tests/support/headless_engine.h"
 
 namespace {

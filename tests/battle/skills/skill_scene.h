@@ -56,9 +56,7 @@ class SkillScene : public HeadlessEngineTest {
     duel->p().opMask = engine::LayerMask::Of(kP2Hurt);
     duel->n().opMask = engine::LayerMask::Of(kP1Hurt);
   }
-  ~SkillScene() override {
-    duel.reset();
-  }
+  ~SkillScene() override { duel.reset(); }
 
   /// A box on `layer`; a hurtbox of `fighter` when given.
   engine::Ref<engine::GameObject> Box(engine::Vector2 centre, engine::Vector2 size, int layer,

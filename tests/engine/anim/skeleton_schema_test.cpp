@@ -88,8 +88,10 @@ TEST(SkeletonSchema, BoundsThePolygonSize) {
       EXPECT_TRUE(result.ok()) << points << ": " << result.error();
     } else {
       ASSERT_FALSE(result.ok()) << points;
-      EXPECT_EQ(result.error(), "tiny.json: /skins/default/attachments/arm/stick/points: a polygon has at most 256 "
-                                "points, found " + std::to_string(points));
+      EXPECT_EQ(result.error(),
+                "tiny.json: /skins/default/attachments/arm/stick/points: a polygon has at most 256 "
+                "points, found " +
+                    std::to_string(points));
     }
   }
 }

@@ -41,7 +41,8 @@ TEST(JsonReader, NumbersAreRangeCheckedBeforeTheyNarrow) {
     if (c.refusal == nullptr) {
       EXPECT_TRUE(read.ok()) << c.name << ": " << read.error();
       const double given = json::parse(c.value).get<double>();
-      if (read.ok()) EXPECT_EQ(read.value(), c.asInt ? given : static_cast<double>(static_cast<float>(given))) << c.name;
+      if (read.ok())
+        EXPECT_EQ(read.value(), c.asInt ? given : static_cast<double>(static_cast<float>(given))) << c.name;
     } else {
       ASSERT_FALSE(read.ok()) << c.name;
       EXPECT_EQ(read.error(), c.refusal) << c.name;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_builder.h"
-#include "engine/core/engine.h"
 #include "tests/support/headless_engine.h"
 
 namespace {

@@ -126,7 +126,8 @@ TEST(PhysicsWorldLife, AdoptsEarlierCollidersAndEndsBeforeThemSafely) {
   engine::EngineSettings settings;
   settings.persistentDataPath = folder.path();
   engine::Engine engine(settings);
-  if (engine.FindService<engine::PhysicsSystem>() != nullptr) GTEST_SKIP() << "the engine makes its world first: nothing to adopt";
+  if (engine.FindService<engine::PhysicsSystem>() != nullptr)
+    GTEST_SKIP() << "the engine makes its world first: nothing to adopt";
   auto early = engine::GameObject::Create("Early")->AddComponent<BoxCollider2D>();
   early->transform().localPosition = {10, 0, 0};
   EXPECT_EQ(early->world(), nullptr);

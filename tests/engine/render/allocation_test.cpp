@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/flip_book.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builder.h"
-#include "engine/core/engine.h"
 #include "tests/engine/render/render_test_scene.h"
 #include "tests/support/allocation_counter.h"
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "engine/core/engine.h"
 #include "tests/engine/render/render_test_scene.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/button.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
-#include "engine/core/engine.h"
 #include "tests/engine/render/render_test_scene.h"
 
 namespace {
