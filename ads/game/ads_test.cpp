@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "ads/game/ads_network_start.h"
 #include "ads/game/mobile_ads_sdk_manager.h"
 #include "ads/prefs/store_pref.h"
 #include "ads/utils/ads_text.h"
@@ -33,8 +34,11 @@ std::string FloatText(float value) {
 void AdsTest::Start() {
   const std::string url =
       engine::AppSettings::GetString("ads_test", "config_url", "http://mobileads.zarvo.example/test/config");
-  MobileAdsSDKManager::InitSDK(
-      url, [](bool) { LogUtils::LogError("========InitSDK Callback done============="); }, true);
+  AdsStartOptions options;
+  options.configUrl = url;
+  options.installReport = false;  // the service start-up's, not the test scene's
+  AdsNetworkStart::Start(*this, options,
+                         [](bool) { LogUtils::LogError("========InitSDK Callback done============="); });
   StorePref::TimeShowAds(3);
   GoogleAnalytics::InitSDK(engine::AppSettings::GetString("ads_test", "tracking_id", "UA-00000000-2"));
   // The desktop keeps the screen awake while the window is up (SDL's default).

@@ -2,8 +2,10 @@
 // The ads SDK's test scene: buttons that drive every show path of the
 // manager against the network stand-ins. Reached by a build index of its own
 // (kAdsTestSceneIndex), opened at start when the setting "ads_test.open_at_start"
-// is true. Its configuration address and tracking id are settings
-// ("ads_test.config_url", "ads_test.tracking_id"), distinct from the game's.
+// is true. It starts the SDK through the game's one start path
+// (AdsNetworkStart, without the install report). Its configuration address
+// and tracking id are settings ("ads_test.config_url", "ads_test.tracking_id"),
+// distinct from the game's.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"

@@ -3,8 +3,12 @@
 // factory that runs when the start ends (whatever its result, so after a
 // failed configuration fetch the adapters are built from the stored settings).
 //
-//   MobileAdsSDKManager::InitSDK(configUrl, onStarted, true);  // at boot
+//   MobileAdsSDKManager::InitSDK(configUrl, onStarted, true);
 //     ... fetch ends -> InitDone(): one adapter per used settings entry -> onStarted(ok)
+//
+// The game and the ads test scene do not call these directly: they start the
+// SDK through AdsNetworkStart (ads_network_start.h), which installs the remote
+// configuration first, so the address given here is really fetched.
 //
 // InitDone walks the weight-ordered settings list; entry i (skipped ones
 // counted) logs "=================== AdsSDK i add <Network>Ads ===================" and

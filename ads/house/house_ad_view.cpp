@@ -98,6 +98,10 @@ bool HouseAdView::Close() {
   return true;
 }
 
+void HouseAdView::Dismiss() {
+  if (Close()) callback_ = nullptr;
+}
+
 void HouseAdView::OnCloseClicked() {
   if (!Close()) return;
   InvokeOnce(callback_, true);

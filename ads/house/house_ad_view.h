@@ -25,6 +25,8 @@ class HouseAdView : public std::enable_shared_from_this<HouseAdView> {
 
   void OnCloseClicked();
   void OnAdClicked();
+  /// Takes the ad off the screen without calling back (the manager stopped waiting for it).
+  void Dismiss();
 
   engine::Ref<engine::GameObject> button;  ///< the close area "Exit"
   engine::Ref<engine::GameObject> NewObj;  ///< the picture "AdsSprite"

@@ -102,9 +102,13 @@ bool ZarvoAds::ShowInter(AdsEventHandler callback) {
     engine::SafeInvoke(callback, false);
     return false;
   }
-  HouseAdView::Show(*item, std::move(callback));
+  shown_ = HouseAdView::Show(*item, std::move(callback));
   nextIndex_ = index + 1;
   return true;
+}
+
+void ZarvoAds::AbandonShow() {
+  if (auto view = shown_.lock()) view->Dismiss();
 }
 
 bool ZarvoAds::ShowReward(AdsEventHandler callback, RewardEventHandler rewardCallback) {

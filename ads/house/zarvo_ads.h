@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ads/house/house_ad_item.h"
+#include "ads/house/house_ad_view.h"
 #include "ads/settings/i_ads_manager.h"
 
 namespace engine {
@@ -45,8 +46,11 @@ class ZarvoAds : public IAdsManager {
   bool ShowReward(AdsEventHandler callback, RewardEventHandler rewardCallback) override;
   AdvertiserType IsAdsType() override { return AdvertiserType::Unknow; }
   int Weight() override { return 0; }
+  /// The manager stopped waiting for the shown ad: it leaves the screen without calling back.
+  void AbandonShow() override;
 
  private:
+  std::weak_ptr<HouseAdView> shown_;
   std::vector<std::shared_ptr<HouseAdItem>> adItems_;
   int nextIndex_ = 0;
 };

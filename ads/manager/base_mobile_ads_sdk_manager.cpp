@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 
 #include "ads/house/zarvo_ads.h"
+#include "ads/manager/open_show.h"
 #include "ads/prefs/store_pref.h"
 #include "ads/settings/ads_enum_names.h"
 #include "ads/utils/ads_device.h"
@@ -299,7 +300,36 @@ void BaseMobileAdsSDKManager::HideBanner() {
   for (const auto& adapter : adsManagers) adapter->HideBanner();
 }
 
+bool BaseMobileAdsSDKManager::ShowIsOpen() const { return openShow_ && openShow_->open(); }
+
+bool BaseMobileAdsSDKManager::RefusedWhileOpen(const AdsEventHandler& callback,
+                                               const RewardEventHandler* rewardCallback) {
+  if (!ShowIsOpen()) return false;
+  LogUtils::LogWarning("AdsManager refused a show: the " + std::string(ToString(openShow_->network())) +
+                       " show is still open");
+  if (rewardCallback != nullptr) {
+    RefuseReward(callback, *rewardCallback);
+  } else {
+    engine::SafeInvoke(callback, false);
+  }
+  return true;
+}
+
+void BaseMobileAdsSDKManager::HandInter(IAdsManager& adapter, AdsEventHandler callback) {
+  openShow_ = OpenShow::Begin(adapter, false, std::move(callback), nullptr);
+  auto show = openShow_;  // a callback run inside the call may start the next show
+  show->HandedOff(adapter.ShowInter(show->CloseHandler()));
+}
+
+void BaseMobileAdsSDKManager::HandReward(IAdsManager& adapter, AdsEventHandler callback,
+                                         RewardEventHandler rewardCallback) {
+  openShow_ = OpenShow::Begin(adapter, true, std::move(callback), std::move(rewardCallback));
+  auto show = openShow_;
+  show->HandedOff(adapter.ShowReward(show->CloseHandler(), show->RewardHandler()));
+}
+
 void BaseMobileAdsSDKManager::ShowInterstitial(AdsEventHandler callback, bool isNext) {
+  if (RefusedWhileOpen(callback, nullptr)) return;
   if (CanShowAds()) {
     bool gated = false;
     if (lastInterTicks) {
@@ -314,12 +344,12 @@ void BaseMobileAdsSDKManager::ShowInterstitial(AdsEventHandler callback, bool is
     if (!gated) {
       if (houseAds && houseAds->InterLoaded()) {
         if (StorePref::DftAdsISHighLevel()) {
-          houseAds->ShowInter(std::move(callback));
+          HandInter(*houseAds, std::move(callback));
           return;
         }
         if (intersSinceHouseAd >= StorePref::DftAdsCount()) {
           intersSinceHouseAd = 0;
-          houseAds->ShowInter(std::move(callback));
+          HandInter(*houseAds, std::move(callback));
           return;
         }
       }
@@ -328,7 +358,7 @@ void BaseMobileAdsSDKManager::ShowInterstitial(AdsEventHandler callback, bool is
         LogUtils::Log("AdsManager Interstitial loaded from " + std::string(ToString(adapter->IsAdsType())) +
                       ", callback: " + BoolText(static_cast<bool>(callback)));
         lastInterTicks = NowTicks();
-        adapter->ShowInter(std::move(callback));
+        HandInter(*adapter, std::move(callback));
         return;
       }
       LogUtils::Log("AdsManager Failed Show Inter from: " + std::to_string(adsManagers.size()) + " ads");
@@ -339,11 +369,12 @@ void BaseMobileAdsSDKManager::ShowInterstitial(AdsEventHandler callback, bool is
 
 void BaseMobileAdsSDKManager::ShowRewardedVideo(AdsEventHandler callback, RewardEventHandler rewardCallback,
                                                 bool isNext) {
+  if (RefusedWhileOpen(callback, &rewardCallback)) return;
   if (IAdsManager* adapter = Pick(SupportedAdTypes::Rewarded, isNext)) {
     LogUtils::Log("AdsManager Rewarded video loaded from " + std::string(ToString(adapter->IsAdsType())) +
                   ", callback: " + BoolText(static_cast<bool>(callback)) +
                   " - rewardCallback: " + BoolText(static_cast<bool>(rewardCallback)));
-    adapter->ShowReward(std::move(callback), std::move(rewardCallback));
+    HandReward(*adapter, std::move(callback), std::move(rewardCallback));
     return;
   }
   RefuseReward(callback, rewardCallback);

@@ -3,8 +3,10 @@
 // videos. It lives on the "MobilesAdsManager" object, which survives scene
 // loads, and is reached through Instance().
 //
-//   BaseMobileAdsSDKManager::InitSDK(configUrl, onStarted, logger);  // once, at boot
+//   BaseMobileAdsSDKManager::InitSDK(configUrl, onStarted, logger);  // once
 //   ... the adapter factory appends to AdsManagerList() in onStarted ...
+// (The game starts it through AdsNetworkStart, ads/game/ads_network_start.h: the
+// remote configuration installed, then the adapter factory's InitSDK.)
 //   BaseMobileAdsSDKManager::Instance().ShowInterstitial(onClosed, false);
 //
 // Each request picks one adapter: in list order (optionally rotating through
@@ -13,8 +15,15 @@
 // gate first; interstitials also pass the minimum time since the last network
 // interstitial (a monotonic clock: setting the date back never blocks them) and
 // give house ads their turn. Rewarded videos pass no gate. Once an adapter has
-// the caller's callbacks, the adapter alone answers them; a request that finds
+// the caller's callbacks, the adapter answers them; a request that finds
 // nothing answers at once with false (and (false, "", 0) for the reward).
+//
+// One show at a time: from the moment a show is handed to an adapter (a house
+// ad too) until its close, any other show request, of either kind, is refused
+// at once (close false; reward false, "", 0). Every handed-off show goes through
+// an OpenShow (open_show.h): exactly one close, at most one reward, and a close
+// that never comes is ended as failed by its watchdog. The full contract and
+// what each network sends are in ads/settings/i_ads_manager.h.
 //
 // Start-up, by frames:
 //   InitSDK           counts the start; without an address sets up at once and
@@ -38,6 +47,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
+class OpenShow;
 class ZarvoAds;
 
 class BaseMobileAdsSDKManager : public engine::Component {
@@ -92,6 +102,8 @@ class BaseMobileAdsSDKManager : public engine::Component {
   [[nodiscard]] bool BannerIsReady();
   [[nodiscard]] bool InterstitialIsReady();
   [[nodiscard]] bool RewardVideoIsReady();
+  /// A show handed to an adapter has not closed yet: show requests are refused meanwhile.
+  [[nodiscard]] bool ShowIsOpen() const;
   /// true: stores 1 under "REMOVE_ADS_KEY" and hides every banner; false: stores 0.
   void RemoveAds(bool remove);
   /// Writes the warning "AdsSDK NotImplemented."; nothing calls it.
@@ -106,6 +118,11 @@ class BaseMobileAdsSDKManager : public engine::Component {
   [[nodiscard]] IAdsManager* PickInOrder(SupportedAdTypes adType, bool isNext);
   [[nodiscard]] IAdsManager* PickByWeight(SupportedAdTypes adType);
   [[nodiscard]] static std::int64_t NowTicks();
+  /// While a show is open: ends this request as refused and returns true. `rewardCallback` is
+  /// null for an interstitial.
+  bool RefusedWhileOpen(const AdsEventHandler& callback, const RewardEventHandler* rewardCallback);
+  void HandInter(IAdsManager& adapter, AdsEventHandler callback);
+  void HandReward(IAdsManager& adapter, AdsEventHandler callback, RewardEventHandler rewardCallback);
 
   static inline engine::Ref<BaseMobileAdsSDKManager> instance;
 
@@ -122,4 +139,5 @@ class BaseMobileAdsSDKManager : public engine::Component {
   int bannerIndex = -1;
   int interIndex = -1;
   int rewardIndex = -1;
+  std::shared_ptr<OpenShow> openShow_;  // the last show handed to an adapter
 };

@@ -2,6 +2,7 @@
 
 #include "battle/animation/skeleton_animator.h"
 #include "battle/camera/camera_shake.h"
+#include "battle/effects/fighter_effect_setup.h"
 #include "battle/effects/fighter_effect_spam.h"
 #include "battle/effects/ghost_effect.h"
 #include "battle/hits/check_atk_collider.h"
@@ -17,9 +18,10 @@
 namespace fighter {
 namespace {
 
-// The controllers' parts, with the effect spawner and the after-image added.
+// The controllers' parts, with the effect spawner (and the templates of its auras and dust) and the
+// after-image added.
 FighterTemplateParts WithEffects(FighterTemplateParts parts) {
-  parts.effects = [](engine::GameObject& root) { root.AddComponent<FighterEffectSpam>(); };
+  parts.effects = [](engine::GameObject& root) { SetFighterEffectItems(*root.AddComponent<FighterEffectSpam>()); };
   parts.ghost = [](engine::GameObject& root) { root.AddComponent<GhostEffect>(); };
   return parts;
 }

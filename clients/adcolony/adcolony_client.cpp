@@ -86,24 +86,21 @@ void Ads::RequestAdView(const std::string& zoneId, AdSize /*size*/, AdPosition p
 void Ads::ShowAd(const std::shared_ptr<InterstitialAd>& ad) {
   if (!ad) return;
   if (ad->Expired()) {
-    clients::ClientHub::Post(0, [ad] { OnClosed(ad); });  // nothing to play: it closes at once
+    clients::ClientHub::Post(0, [ad] { OnClosed(ad); });  // nothing to play: it closes at once, unopened
     return;
   }
+  ad->spent_ = true;  // an ad plays once: from now on it reads as expired
   const bool rewarded = IsRewardZone(ad->ZoneId);
   auto& script = Script();
   const std::string name = script.Text("reward_name", "coins");
   const int amount = static_cast<int>(script.Number("reward_amount", 10));
-  const bool spendOnClose = script.Flag("expire_on_close", true);
   clients::PlayReports reports;
-  reports.ended = [ad, rewarded, name, amount, spendOnClose](const clients::OverlayEnd& end) {
-    if (spendOnClose) ad->spent_ = true;
+  reports.opened = [ad] { OnOpened(ad); };
+  reports.ended = [ad, rewarded, name, amount](const clients::OverlayEnd& end) {
     if (rewarded) OnRewardGranted(ad->ZoneId, end.completed, name, amount);
     OnClosed(ad);
   };
-  reports.failed = [ad](const std::string&) {
-    ad->spent_ = true;
-    OnClosed(ad);
-  };
+  reports.failed = [ad](const std::string&) { OnClosed(ad); };
   clients::PlayAd(script, {"AdColony", "AdColony", rewarded, 0}, std::move(reports));
 }
 

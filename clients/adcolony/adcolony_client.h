@@ -3,13 +3,16 @@
 // zone, with static events. The application configures it once with its app
 // id and zones; interstitial requests are then made per zone and filled ads
 // (objects that may expire) are reported through OnRequestInterstitial.
+// A shown ad is spent at once (it reads as expired from then on), reports
+// OnOpened when it is on screen and OnClosed when it goes; an ad that cannot
+// play closes without having opened (AdColony has no show-failed report).
 // Rewarded zones ("reward_zones" in the settings) grant their reward through
 // OnRewardGranted before the ad's OnClosed. A request before the
 // configuration has completed, or for a zone not configured, fails.
 //
 // Settings "clients.adcolony": the common keys (clients/common/network_script.h),
 // "reward_zones" (list of zone ids), "reward_name" ("coins"), "reward_amount" (10),
-// "expire_on_close" (true: a shown ad is spent), "expire_seconds" (0: never by age).
+// "expire_seconds" (0: never by age).
 
 #include <memory>
 #include <string>
@@ -39,7 +42,7 @@ class InterstitialAd {
  public:
   InterstitialAd(std::string zoneId, double filledAt) : ZoneId(std::move(zoneId)), filledAt_(filledAt) {}
   const std::string ZoneId;
-  /// Spent by a show, or too old to play.
+  /// Spent by a show (from its start), or too old to play.
   [[nodiscard]] bool Expired() const;
 
  private:
@@ -76,6 +79,7 @@ class Ads {
   static inline engine::Event<std::vector<Zone>> OnConfigurationCompleted;
   static inline engine::Event<std::shared_ptr<InterstitialAd>> OnRequestInterstitial;
   static inline engine::Event<std::string> OnRequestInterstitialFailedWithZone;
+  static inline engine::Event<std::shared_ptr<InterstitialAd>> OnOpened;
   static inline engine::Event<std::shared_ptr<InterstitialAd>> OnClosed;
   static inline engine::Event<std::string, bool, std::string, int> OnRewardGranted;
   static inline engine::Event<std::shared_ptr<AdColonyAdView>> OnAdViewLoaded;

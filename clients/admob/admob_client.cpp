@@ -1,5 +1,7 @@
 #include "clients/admob/admob_client.h"
 
+#include <functional>
+
 #include "clients/common/ad_flow.h"
 #include "clients/common/client_hub.h"
 #include "engine/platform/app_settings.h"
@@ -16,18 +18,23 @@ std::string Refusal(const std::string& adUnitId) {
   return {};
 }
 
-// Answers a load on the object behind `weak`, if it is still there.
+// Answers a load on the object behind `weak`, if it is still there; `lost` runs when the
+// script loses the load (it is never answered).
 template <class T, class OnLoad>
-void Load(const std::weak_ptr<T>& weak, const std::string& adUnitId, OnLoad onLoad) {
+void Load(const std::weak_ptr<T>& weak, const std::string& adUnitId, OnLoad onLoad,
+          const std::function<void()>& lost = {}) {
   if (auto refusal = Refusal(adUnitId); !refusal.empty()) {
     clients::ClientHub::Post(0, [weak, refusal, onLoad] {
       if (auto self = weak.lock()) onLoad(*self, clients::LoadOutcome{false, refusal, 0});
     });
     return;
   }
-  clients::AnswerLoad(Script(), [weak, onLoad](const clients::LoadOutcome& outcome) {
-    if (auto self = weak.lock()) onLoad(*self, outcome);
-  });
+  clients::AnswerLoad(
+      Script(),
+      [weak, onLoad](const clients::LoadOutcome& outcome) {
+        if (auto self = weak.lock()) onLoad(*self, outcome);
+      },
+      lost);
 }
 
 }  // namespace
@@ -132,15 +139,18 @@ RewardBasedVideoAd& RewardBasedVideoAd::Instance() {
 void RewardBasedVideoAd::LoadAd(const AdRequest& /*request*/, const std::string& adUnitId) {
   if (loading_ || showing_) return;  // the shared object takes one request at a time
   loading_ = true;
-  Load(weak_from_this(), adUnitId, [](RewardBasedVideoAd& video, const clients::LoadOutcome& outcome) {
-    video.loading_ = false;
-    video.loaded_ = outcome.filled;
-    if (outcome.filled) {
-      video.OnAdLoaded();
-    } else {
-      video.OnAdFailedToLoad(outcome.message);
-    }
-  });
+  Load(
+      weak_from_this(), adUnitId,
+      [](RewardBasedVideoAd& video, const clients::LoadOutcome& outcome) {
+        video.loading_ = false;
+        video.loaded_ = outcome.filled;
+        if (outcome.filled) {
+          video.OnAdLoaded();
+        } else {
+          video.OnAdFailedToLoad(outcome.message);
+        }
+      },
+      [this] { loading_ = false; });  // lost on the network's side: the next request goes out
 }
 
 void RewardBasedVideoAd::Show() {
@@ -151,6 +161,9 @@ void RewardBasedVideoAd::Show() {
   auto& script = Script();
   Reward reward{script.Text("reward_type", "coins"), script.Number("reward_amount", 10)};
   clients::PlayReports reports;
+  reports.opened = [weak] {
+    if (auto self = weak.lock()) self->OnAdOpening();
+  };
   reports.ended = [weak, reward](const clients::OverlayEnd& end) {
     auto self = weak.lock();
     if (!self) return;
@@ -162,8 +175,9 @@ void RewardBasedVideoAd::Show() {
     auto self = weak.lock();
     if (!self) return;
     self->showing_ = false;
-    self->OnAdClosed();
+    self->OnAdClosed();  // closed without opening: AdMob's way of saying it could not play
   };
+  reports.lost = [this] { showing_ = false; };
   clients::PlayAd(script, {"Admob", "AdMob", true, 0}, std::move(reports));
 }
 

@@ -4,6 +4,8 @@
 // its own events, on a later frame on the main thread. The application id is
 // read from the settings ("clients.admob.app_id", as the real library reads
 // its manifest); without it, or without an ad unit id, every load fails.
+// A full-screen ad that cannot play closes without having opened (no
+// OnAdOpening before its OnAdClosed): AdMob has no show-failed report.
 //
 //   auto banner = std::make_shared<admob::BannerView>(id, admob::AdSize::SmartBanner, admob::kTop);
 //   banner->OnAdLoaded += ...;  banner->LoadAd(admob::AdRequest::Builder().Build());
@@ -110,6 +112,7 @@ class RewardBasedVideoAd : public std::enable_shared_from_this<RewardBasedVideoA
 
   engine::Event<Reward> OnAdRewarded;
   engine::Event<> OnAdLoaded;
+  engine::Event<> OnAdOpening;  ///< the video is on screen; a close without it means it could not play
   engine::Event<> OnAdClosed;
   engine::Event<std::string> OnAdFailedToLoad;
 

@@ -97,6 +97,7 @@ bool InterstitialAd::Show() {
   clients::ShowOutcome peek = script.NextShow();
   if (peek.end == clients::ShowEnd::FailToShow) return false;
   loaded_ = false;
+  if (peek.end == clients::ShowEnd::Silent) return true;  // lost: nothing on screen, no report ever
   Deliver<InterstitialAd>(0, [](InterstitialAd& ad) {
     if (ad.InterstitialAdWillLogImpression) ad.InterstitialAdWillLogImpression();
   });
@@ -134,6 +135,7 @@ bool RewardedVideoAd::Show() {
   clients::ShowOutcome peek = script.NextShow();
   if (peek.end == clients::ShowEnd::FailToShow) return false;
   loaded_ = false;
+  if (peek.end == clients::ShowEnd::Silent) return true;
   Deliver<RewardedVideoAd>(0, [](RewardedVideoAd& ad) {
     if (ad.RewardedVideoAdWillLogImpression) ad.RewardedVideoAdWillLogImpression();
   });

@@ -4,14 +4,23 @@
 
 namespace clients {
 
-void AnswerLoad(NetworkScript& script, std::function<void(const LoadOutcome&)> report) {
+void AnswerLoad(NetworkScript& script, std::function<void(const LoadOutcome&)> report,
+                const std::function<void()>& lost) {
   LoadOutcome outcome = script.NextLoad();
+  if (outcome.silent) {
+    if (lost) lost();
+    return;
+  }
   const double delay = outcome.seconds;
   ClientHub::Post(delay, [report = std::move(report), outcome = std::move(outcome)] { report(outcome); });
 }
 
 void PlayAd(NetworkScript& script, OverlayParams params, PlayReports reports) {
   const ShowOutcome outcome = script.NextShow();
+  if (outcome.end == ShowEnd::Silent) {
+    if (reports.lost) reports.lost();
+    return;
+  }
   if (outcome.end == ShowEnd::FailToShow) {
     const std::string message = script.Text("show_fail_message", "Ad could not be played");
     if (reports.failed) ClientHub::Post(0, [failed = std::move(reports.failed), message] { failed(message); });

@@ -6,17 +6,9 @@
 #include "engine/core/time.h"
 
 namespace clients {
-namespace {
-
-engine::Ref<ClientHub>& Hub() {
-  static engine::Ref<ClientHub> hub;
-  return hub;
-}
-
-}  // namespace
 
 ClientHub& ClientHub::Current() {
-  auto& hub = Hub();
+  auto& hub = State<Slot>().hub;
   if (!hub) {
     auto object = engine::GameObject::Create(kObjectName);
     engine::GameObject::DontDestroyOnLoad(object.get());
@@ -32,7 +24,10 @@ void ClientHub::Post(double delaySeconds, std::function<void()> event) {
                         hub.nextOrder_++, std::move(event)});
 }
 
-std::size_t ClientHub::PendingEvents() { return Hub() ? Hub()->queue_.size() : 0; }
+std::size_t ClientHub::PendingEvents() {
+  const auto& hub = State<Slot>().hub;
+  return hub ? hub->queue_.size() : 0;
+}
 
 void ClientHub::Update() {
   const double now = engine::Time::unscaledTimeAsDouble();

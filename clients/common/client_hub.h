@@ -1,9 +1,12 @@
 #pragma once
 // The shared machinery of the network stand-ins (Nystrom's Event Queue):
 // what a client reports is queued here and delivered on a later frame on the
-// main thread, never inside the call that caused it. The queue and every
-// client's own state live on one hidden object of the running engine, so a
-// new engine (a relaunch, the next test) starts every client afresh.
+// main thread, never inside the call that caused it. The queue lives on one
+// hidden object of the running engine; every client's own state is the
+// engine's per-run state (engine::Engine::State), so a new engine (a
+// relaunch, the next test) starts every client afresh, and a client's state
+// outlives every scene object of its engine (an adapter that lets go of a
+// network object in its destructor still finds it).
 //
 //   clients::ClientHub::Post(0.5, [] { ... });              // after 0.5 s real time, never this frame
 //   auto& agent = clients::ClientHub::State<AgentState>();  // made on first use, one per engine
@@ -13,12 +16,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/ref.h"
 
 namespace clients {
 
@@ -28,12 +30,11 @@ class ClientHub : public engine::Component {
 
   /// Runs `event` once `delaySeconds` of unscaled time have passed, and never in this frame.
   static void Post(double delaySeconds, std::function<void()> event);
-  /// The running engine's state of type T, made on first use; it ends with the engine.
+  /// The running engine's state of type T (default-constructible), made on first use; it ends
+  /// with the engine, after every scene object.
   template <class T>
   [[nodiscard]] static T& State() {
-    auto& slot = Current().states_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    return engine::Engine::Current().State<PerEngine<T>>().value;
   }
   /// Events not yet delivered.
   [[nodiscard]] static std::size_t PendingEvents();
@@ -42,6 +43,15 @@ class ClientHub : public engine::Component {
   void Update() override;
 
  private:
+  // Engine::State makes its stores from the engine; the clients' stores need nothing from it.
+  template <class T>
+  struct PerEngine {
+    explicit PerEngine(engine::Engine& /*engine*/) {}
+    T value{};
+  };
+  struct Slot {
+    engine::Ref<ClientHub> hub;
+  };
   [[nodiscard]] static ClientHub& Current();
   struct Queued {
     double due;
@@ -50,7 +60,6 @@ class ClientHub : public engine::Component {
     std::function<void()> run;
   };
   std::vector<Queued> queue_;
-  std::map<std::type_index, std::shared_ptr<void>> states_;
   std::uint64_t nextOrder_ = 0;
 };
 

@@ -1,9 +1,11 @@
 #include "clients/common/network_script.h"
 
+#include <cmath>
 #include <map>
 
 #include "clients/common/client_hub.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/app_settings.h"
 
@@ -38,7 +40,7 @@ LoadOutcome NetworkScript::NextLoad() {
     outcome = std::move(loads_.front());
     loads_.pop_front();
   } else {
-    const double rate = Number("fill_rate", 1.0);
+    const double rate = Number("fill_rate", 1.0, 0.0, 1.0);
     // Only a real chance draws, so a network that always fills leaves the game's random sequence alone.
     outcome.filled = rate >= 1.0 || (rate > 0.0 && engine::Random::value() < rate);
   }
@@ -63,22 +65,45 @@ const nlohmann::json& NetworkScript::settings() const {
   return found != all.end() && found->is_object() ? *found : empty;
 }
 
+void NetworkScript::Warn(std::string_view key, std::string_view problem) const {
+  const std::string name = "clients." + network_ + "." + std::string(key);
+  if (!warned_.insert(name).second) return;
+  engine::Log::Warning("Settings: " + name + " " + std::string(problem) + "; the default applies");
+}
+
 std::string NetworkScript::Text(std::string_view key, std::string_view fallback) const {
   const auto& section = settings();
   const auto found = section.find(key);
-  return found != section.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
+  if (found == section.end()) return std::string(fallback);
+  if (found->is_string()) return found->get<std::string>();
+  Warn(key, "is not a text");
+  return std::string(fallback);
 }
 
-double NetworkScript::Number(std::string_view key, double fallback) const {
+double NetworkScript::Number(std::string_view key, double fallback, double min, double max) const {
   const auto& section = settings();
   const auto found = section.find(key);
-  return found != section.end() && found->is_number() ? found->get<double>() : fallback;
+  if (found == section.end()) return fallback;
+  if (!found->is_number()) {
+    Warn(key, "is not a number");
+    return fallback;
+  }
+  const double value = found->get<double>();
+  // Checked before anyone narrows it: a cast of 1e10 to int is undefined.
+  if (!std::isfinite(value) || value < min || value > max) {
+    Warn(key, "is out of range");
+    return fallback;
+  }
+  return value;
 }
 
 bool NetworkScript::Flag(std::string_view key, bool fallback) const {
   const auto& section = settings();
   const auto found = section.find(key);
-  return found != section.end() && found->is_boolean() ? found->get<bool>() : fallback;
+  if (found == section.end()) return fallback;
+  if (found->is_boolean()) return found->get<bool>();
+  Warn(key, "is not true or false");
+  return fallback;
 }
 
 bool NetworkScript::AutoClose() const {

@@ -15,11 +15,16 @@
 //                                 "headless" (only without a window), "always" or "never"
 //      ... the network's own keys (ids, reward name and amount, expiry) } }
 //
+// A value of the wrong type, or a number outside its range, is warned once,
+// naming the key ("Settings: clients.admob.reward_amount is out of range; the
+// default applies"), and the default applies, as for the engine's settings.
+//
 //   clients::NetworkScript::For("admob").QueueLoads({{.filled = false, .message = "Timeout"}});
 //   clients::NetworkScript::For("admob").QueueShows({{.end = ShowEnd::CloseEarly, .after = 1.0}});
 
 #include <deque>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -32,12 +37,14 @@ struct LoadOutcome {
   bool filled = true;
   std::string message;  ///< the failure text; the settings' "no_fill_message" when empty
   double seconds = -1;  ///< answer delay; the settings' "load_seconds" when negative
+  bool silent = false;  ///< the network never answers this load (a request lost on its side)
 };
 
 enum class ShowEnd {
   Watch,       ///< watched to the end, then closed
   CloseEarly,  ///< closed by the player `after` seconds in (a cancel)
   FailToShow,  ///< the network cannot play it: a show-failed report, nothing on screen
+  Silent,      ///< the network loses the show: nothing on screen and no report, ever
 };
 
 /// How one shown ad ends.
@@ -49,6 +56,9 @@ struct ShowOutcome {
 
 class NetworkScript {
  public:
+  /// The largest number a stand-in setting takes unless it says otherwise (it fits an int).
+  static constexpr double kMaxNumber = 1e6;
+
   /// The running engine's script of `network` ("admob", "vungle", ...).
   [[nodiscard]] static NetworkScript& For(std::string_view network);
 
@@ -68,7 +78,8 @@ class NetworkScript {
   /// The network's settings object (empty when absent).
   [[nodiscard]] const nlohmann::json& settings() const;
   [[nodiscard]] std::string Text(std::string_view key, std::string_view fallback) const;
-  [[nodiscard]] double Number(std::string_view key, double fallback) const;
+  /// A number in [min, max]; the default (warned once) when it is not a number or outside.
+  [[nodiscard]] double Number(std::string_view key, double fallback, double min = 0.0, double max = kMaxNumber) const;
   [[nodiscard]] bool Flag(std::string_view key, bool fallback) const;
   /// Whether shown ads close themselves when their time is up, in this run.
   [[nodiscard]] bool AutoClose() const;
@@ -81,10 +92,12 @@ class NetworkScript {
 
  private:
   friend struct NetworkScripts;
+  void Warn(std::string_view key, std::string_view problem) const;
   std::string network_;
   std::deque<LoadOutcome> loads_;
   std::deque<ShowOutcome> shows_;
   bool lastShowScripted_ = false;
+  mutable std::set<std::string, std::less<>> warned_;
 };
 
 }  // namespace clients

@@ -72,7 +72,12 @@ void IronSource::loadInterstitial() {
 }
 
 void IronSource::showInterstitial() {
-  if (!interstitialReady_ || showing_) return;
+  if (!interstitialReady_ || showing_) {
+    Later(0, [] {
+      IronSourceEvents::onInterstitialAdShowFailedEvent(IronSourceError(kNoFill, "Interstitial - no ads to show"));
+    });
+    return;
+  }
   interstitialReady_ = false;
   showing_ = true;
   clients::PlayReports reports;
@@ -80,11 +85,11 @@ void IronSource::showInterstitial() {
     Agent().showing_ = false;
     IronSourceEvents::onInterstitialAdClosedEvent();
   };
-  // The agent's adapter listens for no interstitial show failure: an ad that cannot play closes at once.
-  reports.failed = [](const std::string&) {
+  reports.failed = [](const std::string& message) {
     Agent().showing_ = false;
-    IronSourceEvents::onInterstitialAdClosedEvent();
+    IronSourceEvents::onInterstitialAdShowFailedEvent(IronSourceError(kNoFill, message));
   };
+  reports.lost = [] { Agent().showing_ = false; };
   clients::PlayAd(Script(), {"Ironsource", "ironSource", false, 0}, std::move(reports));
 }
 
@@ -100,7 +105,7 @@ void IronSource::showRewardedVideo() {
   Later(0, [] { IronSourceEvents::onRewardedVideoAvailabilityChangedEvent(false); });
   auto& script = Script();
   IronSourcePlacement placement("DefaultRewardedVideo", script.Text("reward_name", "Virtual Item"),
-                                static_cast<int>(script.Number("reward_amount", 1)));
+                                static_cast<int>(script.Number("reward_amount", 1)));  // range-checked: fits
   clients::PlayReports reports;
   reports.ended = [placement](const clients::OverlayEnd& end) {
     Agent().showing_ = false;
@@ -111,6 +116,10 @@ void IronSource::showRewardedVideo() {
   reports.failed = [](const std::string& message) {
     Agent().showing_ = false;
     IronSourceEvents::onRewardedVideoAdShowFailedEvent(IronSourceError(kNoFill, message));
+    Agent().LoadRewarded();
+  };
+  reports.lost = [] {
+    Agent().showing_ = false;
     Agent().LoadRewarded();
   };
   clients::PlayAd(script, {"Ironsource", "ironSource", true, 0}, std::move(reports));

@@ -3,7 +3,9 @@
 // with an app key and its ad units, and static events. The agent keeps a
 // rewarded video loaded by itself and reports each change of availability;
 // interstitials and the banner are loaded on request. Anything asked before
-// init, or after an init without a key, fails with the network's error.
+// init, or after an init without a key, fails with the network's error; a
+// show with nothing ready, or while another ad is on screen, fails with its
+// kind's show-failed report.
 //
 // Settings "clients.ironsource": the common keys (clients/common/network_script.h),
 // "reward_name" ("Virtual Item"), "reward_amount" (1), "rewarded_retry_seconds" (5: how
@@ -85,6 +87,7 @@ class IronSourceEvents {
  public:
   static inline engine::Event<> onInterstitialAdClosedEvent;
   static inline engine::Event<IronSourceError> onInterstitialAdLoadFailedEvent;
+  static inline engine::Event<IronSourceError> onInterstitialAdShowFailedEvent;
   static inline engine::Event<> onInterstitialAdReadyEvent;
   static inline engine::Event<IronSourcePlacement> onRewardedVideoAdRewardedEvent;
   static inline engine::Event<> onRewardedVideoAdClosedEvent;

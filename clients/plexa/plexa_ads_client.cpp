@@ -56,18 +56,25 @@ void Load(const std::string& placement) {
   Network& network = State();
   if (network.ready.contains(placement) || network.loading.contains(placement)) return;
   network.loading.insert(placement);
-  clients::AnswerLoad(Script(), [placement](const clients::LoadOutcome& outcome) {
-    State().loading.erase(placement);
-    if (outcome.filled) {
-      State().ready.insert(placement);
-      Tell(0, [placement](IPlexaAdsListener& l) { l.OnPlexaAdsReady(placement); });
-      return;
-    }
-    Tell(0, [placement, message = outcome.message](IPlexaAdsListener& l) {
-      l.OnPlexaAdsDidError("Placement " + placement + " failed to load: " + message);
-    });
-    clients::ClientHub::Post(Script().Number("retry_seconds", 5.0), [placement] { Load(placement); });
-  });
+  clients::AnswerLoad(
+      Script(),
+      [placement](const clients::LoadOutcome& outcome) {
+        State().loading.erase(placement);
+        if (outcome.filled) {
+          State().ready.insert(placement);
+          Tell(0, [placement](IPlexaAdsListener& l) { l.OnPlexaAdsReady(placement); });
+          return;
+        }
+        Tell(0, [placement, message = outcome.message](IPlexaAdsListener& l) {
+          l.OnPlexaAdsDidError("Placement " + placement + " failed to load: " + message);
+        });
+        clients::ClientHub::Post(Script().Number("retry_seconds", 5.0), [placement] { Load(placement); });
+      },
+      [placement] {
+        // Lost on the network's side: it tries again after its wait, telling no one.
+        State().loading.erase(placement);
+        clients::ClientHub::Post(Script().Number("retry_seconds", 5.0), [placement] { Load(placement); });
+      });
 }
 
 }  // namespace
@@ -116,6 +123,7 @@ void PlexaAds::Show(const std::string& placementId) {
     });
     Load(placementId);
   };
+  reports.lost = [placementId] { Load(placementId); };
   const std::string title = network.testMode ? "Plexa Ads (test mode)" : "Plexa Ads";
   clients::PlayAd(Script(), {"Plexa", title, Listed("rewarded_placements", placementId), 0}, std::move(reports));
 }

@@ -63,15 +63,18 @@ void Vungle::loadAd(const std::string& placementId) {
   }
   if (network.available.contains(placementId) || network.loading.contains(placementId)) return;
   network.loading.insert(placementId);
-  clients::AnswerLoad(Script(), [placementId](const clients::LoadOutcome& outcome) {
-    State().loading.erase(placementId);
-    if (outcome.filled) {
-      State().available.insert(placementId);
-    } else {
-      Log("Failed to load placement " + placementId + ": " + outcome.message);
-    }
-    adPlayableEvent(placementId, outcome.filled);
-  });
+  clients::AnswerLoad(
+      Script(),
+      [placementId](const clients::LoadOutcome& outcome) {
+        State().loading.erase(placementId);
+        if (outcome.filled) {
+          State().available.insert(placementId);
+        } else {
+          Log("Failed to load placement " + placementId + ": " + outcome.message);
+        }
+        adPlayableEvent(placementId, outcome.filled);
+      },
+      [placementId] { State().loading.erase(placementId); });
 }
 
 bool Vungle::isAdvertAvailable(const std::string& placementId) { return State().available.contains(placementId); }
@@ -86,18 +89,19 @@ void Vungle::playAd(const PlayOptions& options, const std::string& placementId) 
     return;
   }
   network.available.erase(placementId);
-  clients::ClientHub::Post(0, [placementId] { onAdStartedEvent(placementId); });
   if (Listed("banner_placements", placementId)) {
+    clients::ClientHub::Post(0, [placementId] { onAdStartedEvent(placementId); });
     auto strip = clients::BannerStrip::Create("Vungle", "Vungle", false, nullptr);
     strip->Show();
     network.flexViews[placementId] = strip;
     return;
   }
   clients::PlayReports reports;
+  reports.opened = [placementId] { onAdStartedEvent(placementId); };
   reports.ended = [placementId](const clients::OverlayEnd& end) { Finish(placementId, {end.clicked, end.completed}); };
   reports.failed = [placementId](const std::string& message) {
     Log("Ad playback failed for " + placementId + ": " + message);
-    Finish(placementId, {false, false});
+    Finish(placementId, {false, false});  // finished without having started
   };
   clients::PlayAd(Script(), {"Vungle", "Vungle", Listed("rewarded_placements", placementId), 0}, std::move(reports));
 }

@@ -5,8 +5,10 @@
 // ("auto_cached_placement") is loaded by the network itself after init and
 // after each play. Banner placements ("banner_placements") play as a strip
 // until closed; the others play full screen, "rewarded_placements" as
-// rewarded videos. Before init (or after an init without an app id) loads
-// and plays are refused with a log message.
+// rewarded videos. A full-screen play reports onAdStartedEvent when it is on
+// screen; one that cannot play finishes without having started (Vungle has
+// no show-failed report). Before init (or after an init without an app id)
+// loads and plays are refused with a log message.
 //
 // Settings "clients.vungle": the common keys (clients/common/network_script.h) and the
 // three keys above (a placement id and two lists of placement ids).

@@ -81,6 +81,40 @@ TEST_F(AdsNetworkStartTest, FetchesTheConfigurationAtStartThenReportsTheInstall)
   EXPECT_EQ(requests[1].path, "/123456/activities");
   EXPECT_EQ(requests[1].FormValue("event"), "MOBILE_APP_INSTALL");
   EXPECT_EQ(BaseMobileAdsSDKManager::requestTimeout, 2);
+  EXPECT_EQ(BaseMobileAdsSDKManager::Instance().AdsManagerList().size(), 6u) << "one adapter per used network";
+}
+
+TEST_F(AdsNetworkStartTest, AnotherAddressWithoutTheInstallReportFetchesThatAddressOnly) {
+  testsupport::LocalHttpServer server;
+  ASSERT_TRUE(server.Start());
+  PointAt(server.Url(""));
+  testsupport::Reply config;
+  config.body = "FB_APP_ID=123456\n";
+  server.SetReply("/other/config", config);
+
+  AdsStartOptions options;
+  options.configUrl = server.Url("/other/config");
+  options.installReport = false;
+  AdsNetworkStart::Start(*host, options, [this](bool ok) { started = ok; });
+  RunUntilReal([&] { return started.has_value(); });
+  RunUntilReal([] { return false; }, 0.3);  // time for a report that must not come
+  EXPECT_EQ(started, true);
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u) << "no install report";
+  EXPECT_EQ(requests[0].path, "/other/config");
+  EXPECT_EQ(BaseMobileAdsSDKManager::Instance().AdsManagerList().size(), 6u);
+}
+
+TEST_F(AdsNetworkStartTest, ASecondStartIsRefusedAndAddsNoAdapters) {
+  testsupport::ClosedPort down;
+  PointAt(down.Url(""));
+  AdsNetworkStart::Start(*host, AdsStartOptions{}, [this](bool ok) { started = ok; });
+  RunUntilReal([&] { return started.has_value(); });
+  std::optional<bool> again;
+  AdsNetworkStart::Start(*host, AdsStartOptions{}, [&again](bool ok) { again = ok; });
+  RunUntilReal([] { return false; }, 0.3);
+  EXPECT_FALSE(again.has_value());
+  EXPECT_EQ(BaseMobileAdsSDKManager::Instance().AdsManagerList().size(), 6u);
 }
 
 TEST_F(AdsNetworkStartTest, ServerDownTheGameCarriesOnWithTheStoredConfiguration) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "ads/game/ads_test.h"
 #include "engine/core/scene_manager.h"
 #include "tests/ads_game/bootstrap_fixture.h"
+#include "tests/support/local_http_server.h"
 
 namespace adstest {
 namespace {
@@ -12,13 +17,35 @@ using engine::UiQuery;
 class AdsTestScene : public BootstrapTest {
  protected:
   AdsTestScene() {
+    // The scene's own configuration address is a local server that answers nothing useful.
+    EXPECT_TRUE(server.Start());
+    nlohmann::json all = engine::AppSettings::All();
+    all["ads_test"]["config_url"] = server.Url("/test/config");
+    UseSettings(all);
     AdsTest::RegisterScene();
     engine::SceneManager::LoadScene(AdsTest::kAdsTestSceneIndex);
-    RunFrames(20);  // the start (its fetch fails: no configuration server here), then the loads
+    // The start (the request answered by the server), then the loads.
+    RunUntilReal([] { return BaseMobileAdsSDKManager::Instance().IsInitialized(); });
+    RunFrames(20);
   }
+
+  /// Frames as the game loop runs them (web replies polled each frame), while real time passes.
+  void RunUntilReal(const std::function<bool()>& condition, double seconds = 10.0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+      RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  testsupport::LocalHttpServer server;
 };
 
-TEST_F(AdsTestScene, StartsTheSdkWithItsOwnAddressAndBuildsEveryAdapter) {
+TEST_F(AdsTestScene, StartsTheSdkThroughTheOneStartPathWithItsOwnAddressAndBuildsEveryAdapter) {
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u) << "the scene's configuration address was fetched";
+  EXPECT_EQ(requests[0].path, "/test/config");
+  EXPECT_EQ(requests[0].query.substr(0, 4), "p=1&");
   EXPECT_EQ(BaseMobileAdsSDKManager::Instance().AdsManagerList().size(), 6u);
   EXPECT_TRUE(LogContains("[error] Google: ========InitSDK Callback done============="));
   EXPECT_EQ(StorePref::TimeShowAds(), 3);

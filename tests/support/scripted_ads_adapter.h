@@ -29,6 +29,7 @@ class ScriptedAdsAdapter : public IAdsManager {
   int hideBannerCalls = 0;
   int showInterCalls = 0;
   int showRewardCalls = 0;
+  int abandonCalls = 0;
   bool bannerVisible = false;
 
   [[nodiscard]] bool interShowing() const { return static_cast<bool>(interCallback_) || interOpen_; }
@@ -52,6 +53,21 @@ class ScriptedAdsAdapter : public IAdsManager {
     engine::SafeInvoke(reward, true, type, amount);
     engine::SafeInvoke(callback, true);
   }
+
+  /// The player closes the shown video before its end: the close arrives, no reward report.
+  void CloseRewardEarly() {
+    if (!rewardOpen_) return;
+    rewardOpen_ = false;
+    rewardCallback_ = nullptr;
+    auto callback = std::exchange(videoCallback_, nullptr);
+    rewardLoaded = reloadAfterShow;
+    engine::SafeInvoke(callback, true);
+  }
+
+  /// Copies of what the adapter holds for the open show, to report as a faulty network would
+  /// (twice, late, out of order).
+  [[nodiscard]] AdsEventHandler heldClose() const { return interOpen_ ? interCallback_ : videoCallback_; }
+  [[nodiscard]] RewardEventHandler heldReward() const { return rewardCallback_; }
 
   // ---- IAdsManager
   bool BannerLoaded() override { return bannerLoaded; }
@@ -91,6 +107,15 @@ class ScriptedAdsAdapter : public IAdsManager {
   }
   AdvertiserType IsAdsType() override { return type_; }
   int Weight() override { return weight_; }
+  /// The manager gave up on the show: the held callbacks go, the kind is loaded again.
+  void AbandonShow() override {
+    ++abandonCalls;
+    if (interOpen_) interLoaded = reloadAfterShow;
+    if (rewardOpen_) rewardLoaded = reloadAfterShow;
+    interOpen_ = rewardOpen_ = false;
+    interCallback_ = videoCallback_ = nullptr;
+    rewardCallback_ = nullptr;
+  }
 
  private:
   AdvertiserType type_;

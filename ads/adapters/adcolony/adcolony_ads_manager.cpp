@@ -52,6 +52,7 @@ void AdcolonyAdsManager::Subscribe(bool on) {
   apply(Ads::OnRequestInterstitial, engine::Action<Ad>::Bind(this, &Self::OnRequestInterstitial));
   apply(Ads::OnRequestInterstitialFailedWithZone,
         engine::Action<std::string>::Bind(this, &Self::OnRequestInterstitialFailed));
+  apply(Ads::OnOpened, engine::Action<Ad>::Bind(this, &Self::OnOpened));
   apply(Ads::OnClosed, engine::Action<Ad>::Bind(this, &Self::OnClosed));
   apply(Ads::OnRewardGranted, engine::Action<std::string, bool, std::string, int>::Bind(this, &Self::OnRewardGranted));
 }
@@ -84,6 +85,8 @@ bool AdcolonyAdsManager::ShowInter(AdsEventHandler callback) {
     return false;
   }
   adsEventHandler = std::move(callback);
+  shownAd_ = interstitialAd;
+  opened_ = false;
   Ads::ShowAd(interstitialAd);
   return true;
 }
@@ -96,6 +99,8 @@ bool AdcolonyAdsManager::ShowReward(AdsEventHandler callback, RewardEventHandler
   }
   adsEventHandler = std::move(callback);
   rewardEventHandler = std::move(rewardCallback);
+  shownAd_ = rewardedAd;
+  opened_ = false;
   Ads::ShowAd(rewardedAd);
   return true;
 }
@@ -149,9 +154,40 @@ void AdcolonyAdsManager::OnRequestInterstitialFailed(const std::string& zoneId) 
   }
 }
 
+void AdcolonyAdsManager::AbandonShow() {
+  if (!shownAd_) return;
+  adsEventHandler = nullptr;
+  rewardEventHandler = nullptr;
+  const std::string zone = std::exchange(shownAd_, nullptr)->ZoneId;
+  // The ad was spent when it started: ask for a fresh one of its kind.
+  if (zone == interstitialZoneId) {
+    interstitialAd = nullptr;
+    RequestInterstitial();
+  }
+  if (zone == rewardedZoneId) {
+    rewardedAd = nullptr;
+    RequestRewarded();
+  }
+}
+
+void AdcolonyAdsManager::OnOpened(const std::shared_ptr<adcolony::InterstitialAd>& ad) {
+  if (ad == shownAd_) opened_ = true;
+}
+
 void AdcolonyAdsManager::OnClosed(const std::shared_ptr<adcolony::InterstitialAd>& ad) {
   LogUtils::Log(Prefixed(std::string(" OnClosed called, expired: ") + ads_text::BoolText(ad->Expired())));
-  InvokeOnce(adsEventHandler, true);
+  // Only the close of the ad that was shown ends its callbacks; one that never opened could not play.
+  if (ad == shownAd_) {
+    shownAd_ = nullptr;
+    if (std::exchange(opened_, false)) {
+      InvokeOnce(adsEventHandler, true);
+    } else {
+      LogUtils::LogError(Prefixed(" closed without opening: the ad could not play."));
+      auto callback = std::exchange(adsEventHandler, nullptr);
+      auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
+      RefuseReward(callback, rewardCallback);
+    }
+  }
   if (ad->ZoneId == interstitialZoneId) {
     interstitialAd = ad;
     if (ad->Expired()) {
@@ -176,7 +212,7 @@ void AdcolonyAdsManager::OnRewardGranted(const std::string& zoneId, bool success
     return;
   }
   LogUtils::LogWarning(Prefixed(" OnRewardGranted called\n\tzoneId: " + zoneId + rest));
-  InvokeOnce(rewardEventHandler, success, name, static_cast<float>(amount));
+  if (shownAd_ && shownAd_->ZoneId == zoneId) InvokeOnce(rewardEventHandler, success, name, static_cast<float>(amount));
 }
 
 void AdcolonyAdsManager::OnAdViewLoaded(std::shared_ptr<adcolony::AdColonyAdView> view) {

@@ -4,6 +4,9 @@
 // zones, requests the banner view at once and the interstitial and rewarded
 // ads (both interstitial ads, of two zones) once the configuration completes.
 // Ad kinds are told apart by zone; failed requests retry up to a fixed 3.
+// The held callbacks belong to the ad that was shown: only its own opened,
+// reward and close reports answer them, and a close without an open (the ad
+// could not play) answers false.
 
 #include <memory>
 #include <string>
@@ -29,12 +32,14 @@ class AdcolonyAdsManager : public IAdsManager {
   bool ShowReward(AdsEventHandler callback, RewardEventHandler rewardCallback) override;
   AdvertiserType IsAdsType() override { return AdvertiserType::AdColony; }
   int Weight() override { return weight; }
+  void AbandonShow() override;
 
   void RequestInterstitial();
   void RequestRewarded();
   void OnConfigurationCompleted(const std::vector<adcolony::Zone>& zones);
   void OnRequestInterstitial(const std::shared_ptr<adcolony::InterstitialAd>& ad);
   void OnRequestInterstitialFailed(const std::string& zoneId);
+  void OnOpened(const std::shared_ptr<adcolony::InterstitialAd>& ad);
   void OnClosed(const std::shared_ptr<adcolony::InterstitialAd>& ad);
   void OnRewardGranted(const std::string& zoneId, bool success, const std::string& name, int amount);
   void OnAdViewLoaded(std::shared_ptr<adcolony::AdColonyAdView> view);
@@ -58,4 +63,6 @@ class AdcolonyAdsManager : public IAdsManager {
  private:
   void Subscribe(bool on);
   SubscriptionSwitch subscription_;
+  std::shared_ptr<adcolony::InterstitialAd> shownAd_;  // the ad whose callbacks are held
+  bool opened_ = false;
 };

@@ -25,6 +25,7 @@ void AdmobInter::RequestInterstitial() {
   interstitial->OnAdOpening += engine::Action<>::Bind(this, &Self::HandleInterstitialOpened);
   interstitial->OnAdClosed += engine::Action<>::Bind(this, &Self::HandleInterstitialClose);
   interstitial->OnAdLeavingApplication += engine::Action<>::Bind(this, &Self::HandleInterstitialLeftApplication);
+  loadWatchdog_.Arm(AdsWatchdog::LoadSeconds(), [this] { HandleInterstitialFailedToLoad("No answer to the load"); });
   interstitial->LoadAd(admob::AdRequest::Builder().Build());
 }
 
@@ -40,17 +41,27 @@ bool AdmobInter::Show(AdsEventHandler callback) {
   }
   LogUtils::Log("AdmobInter Interstitial is showing.");
   adsEventHandler = std::move(callback);
+  opened_ = false;
   interstitial->Show();
   return true;
 }
 
+void AdmobInter::Abandon() {
+  if (!adsEventHandler) return;
+  adsEventHandler = nullptr;
+  opened_ = false;
+  RequestInterstitial();
+}
+
 // These lines go to the engine's log whatever the SDK logger says; only the retry line is gated.
 void AdmobInter::HandleInterstitialLoaded() {
+  loadWatchdog_.Disarm();
   engine::Log::Warning("AdmobInter Loaded event received.");
   currentRetry = 0;
 }
 
 void AdmobInter::HandleInterstitialFailedToLoad(const std::string& message) {
+  loadWatchdog_.Disarm();
   if (currentRetry >= StorePref::MaxRetryAds()) {
     engine::Log::Error("AdmobInter FailedToLoad event received with message: " + message);
     return;
@@ -61,11 +72,16 @@ void AdmobInter::HandleInterstitialFailedToLoad(const std::string& message) {
   RequestInterstitial();
 }
 
-void AdmobInter::HandleInterstitialOpened() { engine::Log::Info("AdmobInter Opened event received"); }
+void AdmobInter::HandleInterstitialOpened() {
+  engine::Log::Info("AdmobInter Opened event received");
+  opened_ = true;
+}
 
 void AdmobInter::HandleInterstitialClose() {
   engine::Log::Info("AdmobInter Close event received.");
-  InvokeOnce(adsEventHandler, true);
+  const bool opened = std::exchange(opened_, false);
+  if (!opened) LogUtils::LogError("AdmobInter closed without opening: the ad could not play.");
+  InvokeOnce(adsEventHandler, opened);
   RequestInterstitial();
 }
 

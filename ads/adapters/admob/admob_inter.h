@@ -1,11 +1,15 @@
 #pragma once
 // AdMob's interstitial part: a new interstitial object per request, reloaded
-// after every close and after a failed load while retries remain.
+// after every close and after a failed load while retries remain. AdMob has
+// no show-failed report: an ad that closes without having opened could not
+// play, and its caller hears false. A load left unanswered past the load
+// watchdog counts as a failed load.
 
 #include <memory>
 #include <string>
 
 #include "ads/settings/ads_callbacks.h"
+#include "ads/utils/ads_watchdog.h"
 #include "clients/admob/admob_client.h"
 
 class AdmobInter {
@@ -18,6 +22,8 @@ class AdmobInter {
   void RequestInterstitial();
   [[nodiscard]] bool IsLoaded() const { return interstitial && interstitial->IsLoaded(); }
   bool Show(AdsEventHandler callback);
+  /// The manager gave up on the show: forget its callback and load a fresh interstitial.
+  void Abandon();
 
   void HandleInterstitialLoaded();
   void HandleInterstitialFailedToLoad(const std::string& message);
@@ -29,4 +35,8 @@ class AdmobInter {
   std::shared_ptr<admob::InterstitialAd> interstitial;
   AdsEventHandler adsEventHandler;
   int currentRetry = 0;
+
+ private:
+  bool opened_ = false;  // the shown ad reported itself on screen
+  AdsWatchdog loadWatchdog_;
 };

@@ -7,14 +7,23 @@
 using Self = AdmobReward;
 
 AdmobReward::~AdmobReward() {
-  if (rewardBasedVideo == nullptr) return;
-  // The shared object outlives us: take our handlers off it.
-  rewardBasedVideo->OnAdRewarded -=
-      engine::Action<admob::Reward>::Bind(this, &Self::HandleRewardBasedVideoOnAdRewarded);
-  rewardBasedVideo->OnAdLoaded -= engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoLoaded);
-  rewardBasedVideo->OnAdClosed -= engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoClosed);
-  rewardBasedVideo->OnAdFailedToLoad -=
-      engine::Action<std::string>::Bind(this, &Self::HandleRewardBasedVideoFailedToLoad);
+  // The shared object may outlive us: take our handlers off it while it is there.
+  if (auto video = rewardBasedVideo.lock()) Subscribe(*video, false);
+}
+
+void AdmobReward::Subscribe(admob::RewardBasedVideoAd& video, bool on) {
+  auto apply = [this, on](auto& event, const auto& action) {
+    if (on) {
+      event += action;
+    } else {
+      event -= action;
+    }
+  };
+  apply(video.OnAdRewarded, engine::Action<admob::Reward>::Bind(this, &Self::HandleRewardBasedVideoOnAdRewarded));
+  apply(video.OnAdLoaded, engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoLoaded));
+  apply(video.OnAdOpening, engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoOpened));
+  apply(video.OnAdClosed, engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoClosed));
+  apply(video.OnAdFailedToLoad, engine::Action<std::string>::Bind(this, &Self::HandleRewardBasedVideoFailedToLoad));
 }
 
 void AdmobReward::CreateAndLoad(const std::string& id) {
@@ -24,18 +33,23 @@ void AdmobReward::CreateAndLoad(const std::string& id) {
     LogUtils::LogError("AdmobReward REWARD_ID is blank.");
     return;
   }
-  rewardBasedVideo = &admob::RewardBasedVideoAd::Instance();
-  rewardBasedVideo->OnAdRewarded +=
-      engine::Action<admob::Reward>::Bind(this, &Self::HandleRewardBasedVideoOnAdRewarded);
-  rewardBasedVideo->OnAdLoaded += engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoLoaded);
-  rewardBasedVideo->OnAdClosed += engine::Action<>::Bind(this, &Self::HandleRewardBasedVideoClosed);
-  rewardBasedVideo->OnAdFailedToLoad +=
-      engine::Action<std::string>::Bind(this, &Self::HandleRewardBasedVideoFailedToLoad);
+  admob::RewardBasedVideoAd& video = admob::RewardBasedVideoAd::Instance();
+  rewardBasedVideo = video.weak_from_this();
+  Subscribe(video, true);
   RequestRewardBasedVideo();
 }
 
+bool AdmobReward::IsLoaded() const {
+  const auto video = rewardBasedVideo.lock();
+  return video && video->IsLoaded();
+}
+
 void AdmobReward::RequestRewardBasedVideo() {
-  if (rewardBasedVideo != nullptr) rewardBasedVideo->LoadAd(admob::AdRequest::Builder().Build(), REWARD_ID);
+  auto video = rewardBasedVideo.lock();
+  if (!video) return;
+  loadWatchdog_.Arm(AdsWatchdog::LoadSeconds(),
+                    [this] { HandleRewardBasedVideoFailedToLoad("No answer to the load"); });
+  video->LoadAd(admob::AdRequest::Builder().Build(), REWARD_ID);
 }
 
 bool AdmobReward::Show(AdsEventHandler callback, RewardEventHandler rewardCallback) {
@@ -43,7 +57,8 @@ bool AdmobReward::Show(AdsEventHandler callback, RewardEventHandler rewardCallba
     LogUtils::Log("AdmobReward is showing");
     adsEventHandler = std::move(callback);
     rewardEventHandler = std::move(rewardCallback);
-    rewardBasedVideo->Show();
+    opened_ = false;
+    rewardBasedVideo.lock()->Show();
     return true;
   }
   LogUtils::LogError("AdmobReward not loaded. Click load to request an ad.");
@@ -51,23 +66,42 @@ bool AdmobReward::Show(AdsEventHandler callback, RewardEventHandler rewardCallba
   return false;
 }
 
+void AdmobReward::Abandon() {
+  if (!adsEventHandler && !rewardEventHandler) return;
+  adsEventHandler = nullptr;
+  rewardEventHandler = nullptr;
+  opened_ = false;
+  RequestRewardBasedVideo();
+}
+
 void AdmobReward::HandleRewardBasedVideoOnAdRewarded(const admob::Reward& reward) {
   LogUtils::Log("AdmobReward Rewarded event received.");
   InvokeOnce(rewardEventHandler, true, reward.Type, static_cast<float>(reward.Amount));
 }
 
+void AdmobReward::HandleRewardBasedVideoOpened() { opened_ = true; }
+
 void AdmobReward::HandleRewardBasedVideoClosed() {
   LogUtils::Log("AdmobReward Closed event received.");
-  InvokeOnce(adsEventHandler, true);
+  if (std::exchange(opened_, false)) {
+    InvokeOnce(adsEventHandler, true);
+  } else {
+    LogUtils::LogError("AdmobReward closed without opening: the video could not play.");
+    auto callback = std::exchange(adsEventHandler, nullptr);
+    auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
+    RefuseReward(callback, rewardCallback);
+  }
   RequestRewardBasedVideo();
 }
 
 void AdmobReward::HandleRewardBasedVideoLoaded() {
+  loadWatchdog_.Disarm();
   LogUtils::Log("AdmobReward Loaded event received.");
   currentRetry = 0;
 }
 
 void AdmobReward::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+  loadWatchdog_.Disarm();
   if (currentRetry >= StorePref::MaxRetryAds()) {
     LogUtils::LogError("AdmobReward Failed event received with message: " + message);
     return;

@@ -22,6 +22,11 @@ class PartsAdsManager : public IAdsManager {
     return reward.Show(std::move(callback), std::move(rewardCallback));
   }
   int Weight() override { return weight; }
+  /// The manager gave up on a show: whichever part holds one lets it go and loads again.
+  void AbandonShow() override {
+    inter.Abandon();
+    reward.Abandon();
+  }
 
   Banner banner;
   Inter inter;

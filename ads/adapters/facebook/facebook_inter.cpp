@@ -86,6 +86,14 @@ bool FacebookInter::Show(AdsEventHandler callback) {
   return true;
 }
 
+void FacebookInter::Abandon() {
+  if (!adsEventHandler) return;
+  adsEventHandler = nullptr;
+  if (interstitial) interstitial->Dispose();
+  interstitial.reset();
+  RequestInterstitial();
+}
+
 void FacebookInter::Release() {
   if (!interstitial) return;
   interstitial->Dispose();

@@ -17,6 +17,8 @@ class FacebookInter {
   void RequestInterstitial();
   [[nodiscard]] bool IsLoaded() const { return interstitial && isLoaded; }
   bool Show(AdsEventHandler callback);
+  /// The manager gave up on the show: forget its callback, end the shown ad and load a fresh one.
+  void Abandon();
   /// Destroys the interstitial object; nothing calls it.
   void Release();
 

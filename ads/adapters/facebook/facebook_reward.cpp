@@ -92,3 +92,14 @@ bool FacebookReward::Show(AdsEventHandler callback, RewardEventHandler rewardCal
   validated_ = false;
   return true;
 }
+
+void FacebookReward::Abandon() {
+  if (!adsEventHandler && !rewardEventHandler) return;
+  adsEventHandler = nullptr;
+  rewardEventHandler = nullptr;
+  if (shown_) shown_->Dispose();
+  shown_.reset();
+  if (rewardedVideoAd) rewardedVideoAd->Dispose();
+  rewardedVideoAd.reset();
+  RequestRewardBasedVideo();
+}

@@ -19,6 +19,8 @@ class FacebookReward {
   void RequestRewardBasedVideo();
   [[nodiscard]] bool IsLoaded() const { return rewardedVideoAd && isLoaded; }
   bool Show(AdsEventHandler callback, RewardEventHandler rewardCallback);
+  /// The manager gave up on the show: forget its callbacks, end the shown video and load a fresh one.
+  void Abandon();
 
   std::shared_ptr<fan::RewardedVideoAd> rewardedVideoAd;
   std::string REWARD_ID;

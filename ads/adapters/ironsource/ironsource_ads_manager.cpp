@@ -34,6 +34,8 @@ void IronsourceAdsManager::Subscribe(bool on) {
   apply(Events::onInterstitialAdLoadFailedEvent,
         engine::Action<IronSourceError>::Bind(this, &Self::InterstitialAdLoadFailedEvent));
   apply(Events::onInterstitialAdReadyEvent, engine::Action<>::Bind(this, &Self::InterstitialAdReadyEvent));
+  apply(Events::onInterstitialAdShowFailedEvent,
+        engine::Action<IronSourceError>::Bind(this, &Self::InterstitialAdShowFailedEvent));
   apply(Events::onRewardedVideoAdRewardedEvent,
         engine::Action<IronSourcePlacement>::Bind(this, &Self::RewardedVideoAdRewardedEvent));
   apply(Events::onRewardedVideoAdClosedEvent, engine::Action<>::Bind(this, &Self::RewardedVideoAdClosedEvent));
@@ -70,6 +72,7 @@ bool IronsourceAdsManager::ShowInter(AdsEventHandler callback) {
   }
   LogUtils::Log("IronsourceAdsManager is showing.");
   adsEventHandler = std::move(callback);
+  held_ = Held::Interstitial;
   IronSource::Agent().showInterstitial();
   return true;
 }
@@ -82,15 +85,37 @@ bool IronsourceAdsManager::ShowReward(AdsEventHandler callback, RewardEventHandl
   }
   adsEventHandler = std::move(callback);
   rewardEventHandler = std::move(rewardCallback);
+  held_ = Held::Rewarded;
   IronSource::Agent().showRewardedVideo();
   return true;
 }
 
 void IronsourceAdsManager::RequestInterstitial() { IronSource::Agent().loadInterstitial(); }
 
+void IronsourceAdsManager::AbandonShow() {
+  if (held_ == Held::None) return;
+  const Held held = std::exchange(held_, Held::None);
+  adsEventHandler = nullptr;
+  rewardEventHandler = nullptr;
+  if (held == Held::Interstitial) RequestInterstitial();  // the agent reloads rewarded videos itself
+}
+
 void IronsourceAdsManager::InterstitialAdClosedEvent() {
   LogUtils::Log("IronsourceAdsManager onInterstitialAdClosedEvent close.");
-  InvokeOnce(adsEventHandler, true);
+  // One close callback serves both kinds: only the kind that is showing may answer it.
+  if (held_ == Held::Interstitial) {
+    held_ = Held::None;
+    InvokeOnce(adsEventHandler, true);
+  }
+  RequestInterstitial();
+}
+
+void IronsourceAdsManager::InterstitialAdShowFailedEvent(const IronSourceError& error) {
+  LogUtils::LogError("IronsourceAdsManager onInterstitialAdShowFailedEvent: " + error.getDescription());
+  if (held_ == Held::Interstitial) {
+    held_ = Held::None;
+    InvokeOnce(adsEventHandler, false);
+  }
   RequestInterstitial();
 }
 
@@ -114,11 +139,14 @@ void IronsourceAdsManager::InterstitialAdReadyEvent() {
 void IronsourceAdsManager::RewardedVideoAdRewardedEvent(const IronSourcePlacement& placement) {
   LogUtils::Log("IronsourceAdsManager onRewardedVideoAdRewardedEvent - RewardName " + placement.getRewardName() +
                 " amount:" + std::to_string(placement.getRewardAmount()));
+  if (held_ != Held::Rewarded) return;
   InvokeOnce(rewardEventHandler, true, placement.getRewardName(), static_cast<float>(placement.getRewardAmount()));
 }
 
 void IronsourceAdsManager::RewardedVideoAdClosedEvent() {
   LogUtils::Log("IronsourceAdsManager onRewardedVideoAdClosedEvent close.");
+  if (held_ != Held::Rewarded) return;
+  held_ = Held::None;
   InvokeOnce(adsEventHandler, true);
 }
 
@@ -133,6 +161,8 @@ void IronsourceAdsManager::RewardedVideoAdShowFailedEvent(const IronSourceError&
     RequestInterstitial();
   }
   // Nothing was shown and no close will follow: the request ends here, once.
+  if (held_ != Held::Rewarded) return;
+  held_ = Held::None;
   auto callback = std::exchange(adsEventHandler, nullptr);
   InvokeOnce(rewardEventHandler, false, std::string(), 0.0f);
   engine::SafeInvoke(callback, false);

@@ -53,6 +53,7 @@ bool PlexaAdsManager::ShowInter(AdsEventHandler callback) {
     return false;
   }
   adsEventHandler = std::move(callback);
+  Hold(setting.Data(InfoAdsType::InterId));
   PlexaAds::Show(setting.Data(InfoAdsType::InterId));
   LogUtils::LogError("PlexaAdsManager inter is showing. ");
   return true;
@@ -66,6 +67,7 @@ bool PlexaAdsManager::ShowReward(AdsEventHandler callback, RewardEventHandler re
   }
   adsEventHandler = std::move(callback);
   rewardEventHandler = std::move(rewardCallback);
+  Hold(setting.Data(InfoAdsType::RewardId));
   PlexaAds::Show(setting.Data(InfoAdsType::RewardId));
   LogUtils::LogError("PlexaAdsManager Reward is showing. ");
   return true;
@@ -79,12 +81,29 @@ void PlexaAdsManager::OnPlexaAdsDidError(const std::string& message) {
   LogUtils::Log("OnPlexaAdsDidError: " + message);
 }
 
+void PlexaAdsManager::Hold(const std::string& placementId) {
+  shownPlacement_ = placementId;
+  shownStarted_ = false;
+}
+
+void PlexaAdsManager::AbandonShow() {
+  // The network keeps its placements loaded by itself: letting go of the callbacks is all.
+  shownPlacement_.reset();
+  shownStarted_ = false;
+  adsEventHandler = nullptr;
+  rewardEventHandler = nullptr;
+}
+
 void PlexaAdsManager::OnPlexaAdsDidStart(const std::string& placementId) {
   LogUtils::Log("=========OnPlexaAdsDidStart: " + placementId);
+  if (shownPlacement_ == placementId) shownStarted_ = true;
 }
 
 void PlexaAdsManager::OnPlexaAdsDidFinish(const std::string& placementId, ShowResult result) {
-  auto rewardCallback = std::exchange(rewardEventHandler, nullptr);
+  // Only the finish of the placement that was shown answers the held callbacks.
+  const bool shown = shownPlacement_ == placementId;
+  if (shown) shownPlacement_.reset();
+  auto rewardCallback = shown ? std::exchange(rewardEventHandler, nullptr) : RewardEventHandler();
   switch (result) {
     case ShowResult::Failed:
       LogUtils::LogError("The ad did not finish : " + placementId + " - due to an error.");
@@ -99,6 +118,8 @@ void PlexaAdsManager::OnPlexaAdsDidFinish(const std::string& placementId, ShowRe
       LogUtils::LogWarning("OnPlexaAdsDidFinish: " + placementId + " -  Finished");
       break;
   }
-  // An ad that failed was never seen: the caller hears false.
-  InvokeOnce(adsEventHandler, result != ShowResult::Failed);
+  if (!shown) return;
+  // An ad that never started was never seen: the caller hears false.
+  const bool started = std::exchange(shownStarted_, false);
+  InvokeOnce(adsEventHandler, started && result != ShowResult::Failed);
 }

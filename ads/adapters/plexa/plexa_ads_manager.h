@@ -3,8 +3,11 @@
 // network keeps its placements loaded; the adapter only asks whether one is
 // ready, shows it, and ends the held callbacks when it finishes: the reward
 // callback first (true only for a finished video), then the close callback,
-// which gets false when the ad failed to play.
+// which gets false when the ad failed to play. The network tells every
+// placement's news to its listeners: only the start and finish of the
+// placement that was shown answer the held callbacks.
 
+#include <optional>
 #include <string>
 
 #include "ads/settings/advertiser_settings.h"
@@ -28,6 +31,7 @@ class PlexaAdsManager : public IAdsManager, public plexa::IPlexaAdsListener {
   bool ShowReward(AdsEventHandler callback, RewardEventHandler rewardCallback) override;
   AdvertiserType IsAdsType() override { return AdvertiserType::Plexa; }
   int Weight() override { return weight; }
+  void AbandonShow() override;
 
   void OnPlexaAdsReady(const std::string& placementId) override;
   void OnPlexaAdsDidError(const std::string& message) override;
@@ -41,5 +45,8 @@ class PlexaAdsManager : public IAdsManager, public plexa::IPlexaAdsListener {
 
  private:
   [[nodiscard]] bool Ready(InfoAdsType slot) const;
-  bool started_ = false;
+  void Hold(const std::string& placementId);
+  bool started_ = false;                       // the network was started (a game id was given)
+  std::optional<std::string> shownPlacement_;  // the placement whose callbacks are held
+  bool shownStarted_ = false;                  // and it reported its start
 };

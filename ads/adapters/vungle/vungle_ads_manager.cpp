@@ -63,6 +63,7 @@ bool VungleAdsManager::ShowInter(AdsEventHandler callback) {
   adsEventHandler = std::move(callback);
   interReady = false;
   shownPlacement_ = INTER_ID;
+  started_ = false;
   Vungle::playAd({{"orientation", true}}, INTER_ID);
   return true;
 }
@@ -77,6 +78,7 @@ bool VungleAdsManager::ShowReward(AdsEventHandler callback, RewardEventHandler r
   rewardEventHandler = std::move(rewardCallback);
   rewardReady = false;
   shownPlacement_ = REWARD_ID;
+  started_ = false;
   Vungle::playAd({{"alertTitle", std::string("Vungle Ads!")},
                   {"alertText", std::string("If the video isn't completed you won't get your reward! Are you sure "
                                             "you want to close early?")},
@@ -107,6 +109,16 @@ void VungleAdsManager::OnLog(const std::string& message) {
 
 void VungleAdsManager::OnAdStarted(const std::string& placement) {
   LogUtils::Log("VungleAdsManager Ad " + placement + " is starting!  Pause your game  animation or sound here.");
+  if (!shownPlacement_.empty() && placement == shownPlacement_) started_ = true;
+}
+
+void VungleAdsManager::AbandonShow() {
+  if (shownPlacement_.empty()) return;
+  const std::string placement = std::exchange(shownPlacement_, std::string());
+  adsEventHandler = nullptr;
+  rewardEventHandler = nullptr;
+  started_ = false;
+  Vungle::loadAd(placement);
 }
 
 void VungleAdsManager::OnPlayableChanged(const std::string& placement, bool playable) {
@@ -127,10 +139,13 @@ void VungleAdsManager::OnAdFinished(const std::string& placement, AdFinishedEven
   const bool shown = !shownPlacement_.empty() && placement == shownPlacement_;
   if (shown) {
     shownPlacement_.clear();
+    // A finish without a start: the ad could not play.
+    const bool started = std::exchange(started_, false);
+    if (!started) LogUtils::LogError("VungleAdsManager Ad " + placement + " finished without starting.");
     if (placement == REWARD_ID) {
-      InvokeOnce(rewardEventHandler, args.IsCompletedView, std::string(), 0.0f);
+      InvokeOnce(rewardEventHandler, started && args.IsCompletedView, std::string(), 0.0f);
     }
-    InvokeOnce(adsEventHandler, true);
+    InvokeOnce(adsEventHandler, started);
   }
   if (placement == INTER_ID) {
     Vungle::loadAd(INTER_ID);

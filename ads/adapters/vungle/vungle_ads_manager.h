@@ -3,7 +3,8 @@
 // network's static entry point. Readiness comes only from playable reports;
 // a placement's flag goes down when it starts playing and on a report of
 // false, so the manager is never offered an ad that is not there. A finish
-// answers the held callbacks only when it is the placement that was shown.
+// answers the held callbacks only when it is the placement that was shown; a
+// finish without a start report (the ad could not play) answers false.
 
 #include <string>
 
@@ -28,6 +29,7 @@ class VungleAdsManager : public IAdsManager {
   bool ShowReward(AdsEventHandler callback, RewardEventHandler rewardCallback) override;
   AdvertiserType IsAdsType() override { return AdvertiserType::Vungle; }
   int Weight() override { return weight; }
+  void AbandonShow() override;
 
   void OnInitialized();
   void OnLog(const std::string& message);
@@ -50,4 +52,5 @@ class VungleAdsManager : public IAdsManager {
   SubscriptionSwitch subscription_;
   bool bannerShowing_ = false;
   std::string shownPlacement_;  // the full-screen placement whose callbacks are held
+  bool started_ = false;        // that placement reported its start
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/adapters/adcolony/adcolony_ads_manager.h"
+#include "engine/core/time.h"
 #include "engine/ui/ui_query.h"
 #include "tests/support/ads_adapter_fixture.h"
 
@@ -72,17 +73,27 @@ TEST_F(AdcolonyAdapter, RetriesStopAfterThreeWhateverMaxRetryAdsSays) {
   EXPECT_FALSE(adapter->InterLoaded());
 }
 
-TEST_F(AdcolonyAdapter, AdsExpireByAgeAndAnUnspentClosedAdStaysLoaded) {
-  SetClient("adcolony", "expire_on_close", false);
+TEST_F(AdcolonyAdapter, AShownAdIsSpentAtOnceAnUnexpiredClosedAdStaysAndOldAdsExpire) {
   auto adapter = Make();
   ShowResult shown;
   ASSERT_TRUE(adapter->ShowInter(shown.Callback()));
+  EXPECT_FALSE(adapter->InterLoaded()) << "spent when it starts, not when it closes";
   RunFrames(2);
+  ASSERT_TRUE(UiQuery::IsVisible("AdColonyOverlay"));
+  EXPECT_FALSE(adapter->InterLoaded()) << "on screen: nothing to offer";
   ASSERT_TRUE(UiQuery::Tap("AdColonyClose"));
   RunFrames(2);
   EXPECT_EQ(shown.success, true);
-  EXPECT_TRUE(LogContains("OnClosed called, expired: False"));
-  EXPECT_TRUE(adapter->InterLoaded()) << "not expired: still held and loaded";
+  EXPECT_TRUE(LogContains("OnClosed called, expired: True"));
+  Settle();
+  EXPECT_TRUE(adapter->InterLoaded()) << "the spent ad was dropped and a new one requested";
+
+  // A close the network reports for an ad that has not expired keeps that ad held and loaded.
+  auto unexpired = std::make_shared<adcolony::InterstitialAd>("int", engine::Time::unscaledTimeAsDouble());
+  adapter->OnClosed(unexpired);
+  EXPECT_EQ(adapter->interstitialAd, unexpired);
+  EXPECT_TRUE(adapter->InterLoaded());
+  EXPECT_EQ(shown.calls, 1) << "a close of an ad not shown answers no one";
 
   Fresh();
   SetClient("adcolony", "expire_seconds", 1.0);

@@ -358,6 +358,7 @@ TEST_F(AdsManagerTest, EventFilteredShows) {
   EXPECT_EQ(accepted.success, true);
   manager.ActionInter("", nullptr);  // an empty event name is always accepted
   EXPECT_EQ(adapter.showInterCalls, 2);
+  adapter.CloseInter();
 
   ShowResult video;
   manager.ActionReward("battle", video.Callback(), video.Reward());

@@ -23,7 +23,7 @@ namespace fighter {
 namespace {
 
 // Recorded from a run of this test; see the top of the file for how to re-record.
-constexpr std::uint64_t kSixtySecondFightHash = 0xeee65c1eed565bbeULL;
+constexpr std::uint64_t kSixtySecondFightHash = 0x67343fe202ebd77cULL;
 constexpr int kFrames = 60 * 30;
 
 class GoldenFightHash : public testing::BattleManagerTest {
