@@ -33,7 +33,7 @@ void CheckAtkCollider::Update() {
   // spends nothing.
   for (const engine::OverlapHit& h : hits) {
     const auto area = h.collider->gameObject().GetComponent<HitboxArea>();
-    if (!area || area->parent == nullptr || area->parent != parent->oppenent()) continue;
+    if (!area || area->parent == nullptr || area->parent != parent->opponentControl()) continue;
     isChecked = true;
     parent->hitOpponent({h.point.x, h.point.y, 0.0f});
     return;
