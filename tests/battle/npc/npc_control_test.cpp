@@ -259,7 +259,7 @@ TEST_F(NpcControlTest, ClashPushIntervalIsAtMostFourTenthsOfASecond) {
   engine::Random::QueueFloats({1e6f});  // the top of whatever range is asked
   d.n().Tick();                         // counts down from 0
   d.n().Tick();                         // pushes, and draws the next interval
-  EXPECT_FLOAT_EQ(d.n()._pushUltimateMoveSpd, 0.4f);
+  EXPECT_FLOAT_EQ(d.n().decider()._pushUltimateMoveSpd, 0.4f);
 }
 
 TEST_F(NpcControlTest, ClashSideEffectsStayOnThePlayersSide) {
