@@ -38,9 +38,11 @@ class ThirtyEffects {
     settings_.systems = engine::DefaultSystems();  // skeletons need the animation phase
     engine_ = std::make_unique<engine::Engine>(settings_);
     if (draw) {
-      engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+      engine::Engine::Current().Service<engine::RenderService>().SetDevice(
+          engine::render::SdlDevice::OpenOffscreen({}));
     } else {
-      engine::RenderService::Current().SetDrawEveryFrame(false);  // logic only, as a headless run
+      engine::Engine::Current().Service<engine::RenderService>().SetDrawEveryFrame(
+          false);  // logic only, as a headless run
     }
     et::RegisterEffectTemplates();
     scene_ = effects_test::BuildShowcase();
@@ -94,7 +96,7 @@ BENCHMARK(BM_ThirtyEffectsLogic)->Unit(benchmark::kMicrosecond);
 void BM_ThirtyEffectsDrawn1280x720(benchmark::State& state) {
   ThirtyEffects effects(true);
   for (int i = 0; i < 30; ++i) effects.Step();
-  auto& render = engine::RenderService::Current();
+  auto& render = engine::Engine::Current().Service<engine::RenderService>();
   render.DrawFrame();
   for (auto _ : state) render.DrawFrame();
   state.counters["live"] = effects.live();
