@@ -36,7 +36,11 @@ class ThirtyEffects {
     engine::Log::SetEcho(false);
     settings_.persistentDataPath = data_.path();
     engine_ = fighter::MakeGameEngine(settings_);
-    if (draw) engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    if (draw) {
+      engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    } else {
+      engine::RenderService::Current().SetDrawEveryFrame(false);  // logic only, as a headless run
+    }
     et::RegisterEffectTemplates();
     scene_ = effects_test::BuildShowcase();
     const std::pair<std::string_view, int> extra[] = {
