@@ -37,9 +37,11 @@ class ThirtyEffects {
     settings_.persistentDataPath = data_.path();
     engine_ = fighter::MakeGameEngine(settings_);
     if (draw) {
-      engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+      engine::Engine::Current().Service<engine::RenderService>().SetDevice(
+          engine::render::SdlDevice::OpenOffscreen({}));
     } else {
-      engine::RenderService::Current().SetDrawEveryFrame(false);  // logic only, as a headless run
+      engine::Engine::Current().Service<engine::RenderService>().SetDrawEveryFrame(
+          false);  // logic only, as a headless run
     }
     et::RegisterEffectTemplates();
     scene_ = effects_test::BuildShowcase();
@@ -93,7 +95,7 @@ BENCHMARK(BM_ThirtyEffectsLogic)->Unit(benchmark::kMicrosecond);
 void BM_ThirtyEffectsDrawn1280x720(benchmark::State& state) {
   ThirtyEffects effects(true);
   for (int i = 0; i < 30; ++i) effects.Step();
-  auto& render = engine::RenderService::Current();
+  auto& render = engine::Engine::Current().Service<engine::RenderService>();
   render.DrawFrame();
   for (auto _ : state) render.DrawFrame();
   state.counters["live"] = effects.live();

@@ -28,8 +28,7 @@
 namespace {
 
 struct PlayerFight {
-  explicit PlayerFight(engine::Engine& engine)
-      : world(engine::PhysicsWorld::Of(engine) ? nullptr : std::make_unique<engine::PhysicsWorld>(engine)) {
+  explicit PlayerFight(engine::Engine& /*engine*/) {
     pool = engine::SpawnPool::Create("InGameEffect");
     fighter::RegisterSkillTemplates();
     testsupport::BuildPlainStage(-600.0f, 600.0f, 600.0f, 0.0f);
@@ -74,7 +73,6 @@ struct PlayerFight {
     beam->StartSkill(*player);
   }
 
-  std::unique_ptr<engine::PhysicsWorld> world;
   engine::Ref<engine::SpawnPool> pool;
   engine::Ref<fighter::PlayerControl> player;
   engine::Ref<testsupport::StandInOpponent> npc;

@@ -29,9 +29,11 @@ class BattleRun {
     engine::Log::SetEcho(false);
     engine_ = fighter::MakeGameEngine({});  // with the animation and physics systems
     if (draw) {
-      engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+      engine::Engine::Current().Service<engine::RenderService>().SetDevice(
+          engine::render::SdlDevice::OpenOffscreen({}));
     } else {
-      engine::RenderService::Current().SetDrawEveryFrame(false);  // logic only, as a headless run
+      engine::Engine::Current().Service<engine::RenderService>().SetDrawEveryFrame(
+          false);  // logic only, as a headless run
     }
     fighter::RegisterStageTemplates();
     fighter::BuildBattleViews();

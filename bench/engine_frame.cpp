@@ -25,7 +25,7 @@ void BM_HeadlessFrameWithThousandObjects(benchmark::State& state) {
   engine::Log::SetEcho(false);
   const auto made = fighter::MakeGameEngine({});
   engine::Engine& engine = *made;
-  engine::RenderService::Current().SetDrawEveryFrame(false);
+  engine::Engine::Current().Service<engine::RenderService>().SetDrawEveryFrame(false);
   const int objects = static_cast<int>(state.range(0));
   for (int i = 0; i < objects; ++i) engine::GameObject::Create("spinner")->AddComponent<Spinner>();
   engine.Step();  // Start runs once

@@ -50,7 +50,7 @@ class FightRun {
     settings.persistentDataPath = data_;
     settings.seed = 20240506;
     engine_ = fighter::MakeGameEngine(settings);
-    auto& render = engine::RenderService::Current();
+    auto& render = engine::Engine::Current().Service<engine::RenderService>();
     switch (output) {
       case FightOutput::Logic:
         render.SetDrawEveryFrame(false);
@@ -99,7 +99,8 @@ class FightRun {
     match.RandomEnemyAI();
     engine::SceneManager::LoadScene(fighter::SceneIndex::Battle);
     for (int i = 0; i < 110; ++i) engine_->Step();  // the opening
-    engine::InputService::Current().SetScript(fighter::testing::FightScript(engine::Time::frameCount() + 1, 600));
+    engine::Engine::Current().Service<engine::InputService>().SetScript(
+        fighter::testing::FightScript(engine::Time::frameCount() + 1, 600));
     ++fights_;
   }
 

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
 #include "game/engine_factory.h"
 #include "tests/support/headless_engine.h"
@@ -24,10 +25,9 @@ using engine::Vector2;
 constexpr int kP1Body = 8, kP2Body = 9, kSkill = 10, kWall = 11;
 
 struct BattleColliders {
-  // The engine's own world when it declares one, else one made here.
+  // The engine's own world, the one the game's colliders are in.
   BattleColliders(engine::Engine& engine, bool syncBeforeQuery)
-      : own(engine::PhysicsWorld::Of(engine) ? nullptr : std::make_unique<engine::PhysicsWorld>(engine)),
-        physics(own ? *own : *engine::PhysicsWorld::Of(engine)) {
+      : physics(engine.Service<engine::PhysicsSystem>().world()) {
     physics.SetSyncBeforeQuery(syncBeforeQuery);
     auto box = [](const char* name, Vector2 at, Vector2 size, int layer, float angle = 0.0f) {
       auto object = engine::GameObject::Create(name);
@@ -83,15 +83,16 @@ struct BattleColliders {
     return hits;
   }
 
-  std::unique_ptr<engine::PhysicsWorld> own;
   engine::PhysicsWorld& physics;
   std::vector<engine::Ref<engine::BoxCollider2D>> fighters, blasts, beams;
   std::vector<engine::OverlapHit> overlap;
 };
 
+// An engine with only its physics system: the queries are measured without a frame around them.
 engine::EngineSettings SettingsIn(const testsupport::TempFolder& folder) {
   engine::EngineSettings settings;
   settings.persistentDataPath = folder.path();
+  settings.systems.Add<engine::PhysicsSystem>("physics");
   return settings;
 }
 

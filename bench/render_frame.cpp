@@ -90,7 +90,7 @@ class OffscreenRun {
   OffscreenRun(const OffscreenRun&) = delete;
   OffscreenRun& operator=(const OffscreenRun&) = delete;
 
-  [[nodiscard]] engine::RenderService& render() { return engine::RenderService::Current(); }
+  [[nodiscard]] engine::RenderService& render() { return engine::Engine::Current().Service<engine::RenderService>(); }
 
  private:
   testsupport::TempFolder data_;
@@ -161,12 +161,13 @@ void BM_MainMenuFrame(benchmark::State& state) {
   const auto made = fighter::MakeGameEngine(std::move(settings));
   engine::Engine& engine = *made;
   bool opened = false;
-  (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen, engine::RenderService::Current(), opened);
+  (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen,
+                                  engine::Engine::Current().Service<engine::RenderService>(), opened);
   if (!benchsupport::BootToMainMenu(engine)) {
     state.SkipWithError("the main menu never came");
     return;
   }
-  auto& render = engine::RenderService::Current();
+  auto& render = engine::Engine::Current().Service<engine::RenderService>();
   render.DrawFrame();
   TimedFrames(state, [&] { render.DrawFrame(); });
 }

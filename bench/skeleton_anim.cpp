@@ -73,7 +73,7 @@ class FightScene {
   explicit FightScene(int fighters) {
     engine::Log::SetEcho(false);
     engine_ = fighter::MakeGameEngine({});
-    engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    engine::Engine::Current().Service<engine::RenderService>().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
     auto camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>()->orthographicSize = 5.0f;  // 72 px per unit
@@ -91,8 +91,10 @@ class FightScene {
     system().Tick(0.1f);
   }
   [[nodiscard]] bool ok() const { return ok_; }
-  [[nodiscard]] engine::RenderService& render() { return engine::RenderService::Current(); }
-  [[nodiscard]] engine::anim::AnimationSystem& system() { return engine::anim::AnimationSystem::Of(*engine_); }
+  [[nodiscard]] engine::RenderService& render() { return engine::Engine::Current().Service<engine::RenderService>(); }
+  [[nodiscard]] engine::anim::SkeletonRegistry& system() {
+    return engine_->Service<engine::anim::AnimationSystem>().skeletons();
+  }
 
  private:
   std::unique_ptr<engine::Engine> engine_;

@@ -12,6 +12,11 @@ namespace {
 
 using Fault = std::optional<std::string>;
 
+// Far above any fighter, and low enough that the boosts (x1.5 HP, x2 survival carry, x1.3
+// damage) stay inside int.
+constexpr int kMostHP = 1000000;
+constexpr int kMostDamage = 1000000;
+
 std::string Str(float value) {
   std::string text = std::to_string(value);
   while (text.size() > 1 && text.back() == '0') text.pop_back();
@@ -67,6 +72,7 @@ Fault Sound(const CharacterInfo& info, SoundIndex index, const std::string& path
 
 Fault Records(const CharacterInfo& info) {
   if (info.maxHP < 1) return "/maxHP: " + std::to_string(info.maxHP) + " is below 1";
+  if (info.maxHP > kMostHP) return "/maxHP: " + std::to_string(info.maxHP) + " is above " + std::to_string(kMostHP);
   if (!(info.maxKI > 0.0f)) return "/maxKI: " + Str(info.maxKI) + " must be above 0";
   if (auto f = NotNegative(info.moveSpd.x, "/moveSpd/0")) return f;
   if (auto f = NotNegative(info.moveSpd.y, "/moveSpd/1")) return f;
@@ -119,6 +125,9 @@ Fault Hits(const CharacterInfo& info) {
     const HitData& hit = info.hitDataList[i];
     const std::string at = "/hitDataList/" + std::to_string(i);
     if (hit.dame < 0) return at + "/dame: " + std::to_string(hit.dame) + " is below 0";
+    if (hit.dame > kMostDamage) {
+      return at + "/dame: " + std::to_string(hit.dame) + " is above " + std::to_string(kMostDamage);
+    }
     if (auto f = Effect(hit.hitFx, at + "/hitFx", false)) return f;
     if (auto f = Sound(info, hit.hitSound, at + "/hitSound")) return f;
     if (auto f = NotNegative(hit.stunTime, at + "/stunTime")) return f;

@@ -1,9 +1,11 @@
 #pragma once
 // Reads fighter data files (data/CharacterInfo/<name>.json) and checks them
-// whole before a fight uses them. A refused file names itself and the path of
+// whole before a fight uses them, through the one JSON reader
+// (engine/core/json_reader.h). A refused file names itself and the path of
 // the failing field:
 //
 //   "CharacterInfo/kaze_lv1: /atkData: 3 entries, exactly 4 required"
+//   "CharacterInfo/kaze_lv1: /maxKI: expected a number, found 1e+39"
 //   "CharacterInfo/kaze_lv1: /hitDataList: no ULTIMATE_MOVE_1 hit"
 //
 // Format: one object whose members are CharacterInfo's fields by name, each
@@ -15,7 +17,9 @@
 // paths from effect_names.h; "" or null for none. Sound entries are those of
 // the audio tables: {"soundIndex", "clip": "Audio/x", "volume", "pitch", "isLoop"}.
 //
-// Checks (character_info_check.h): maxHP >= 1, maxKI > 0, exactly 4 atkData,
+// Numbers: floats finite and inside float, whole numbers written without a
+// fraction and inside int. Checks (character_info_check.h): maxHP 1 to
+// 1000000, maxKI > 0, hit damage 0 to 1000000, exactly 4 atkData,
 // timed lists sorted by timeCreate, a hit for every move (kRequiredHits),
 // every effect named known, every clip present, every sound index a record or
 // the fight code plays present in the bank.
@@ -26,7 +30,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle/data/character_info.h"
-#include "engine/anim/result.h"
+#include "engine/core/result.h"
 
 namespace fighter {
 
@@ -36,15 +40,14 @@ struct ConfigFighterRecord;
 inline constexpr std::string_view kCharacterInfoFolder = "CharacterInfo/";
 
 /// Converts and checks an already parsed file; `source` names it in messages.
-[[nodiscard]] engine::anim::Result<CharacterInfo> ParseCharacterInfo(const nlohmann::json& file,
-                                                                     std::string_view source);
+[[nodiscard]] engine::Result<CharacterInfo> ParseCharacterInfo(const nlohmann::json& file, std::string_view source);
 
 /// Reads and checks "CharacterInfo/<name>". A fresh copy on every call: nothing is cached.
-[[nodiscard]] engine::anim::Result<CharacterInfo> LoadCharacterInfo(std::string_view name);
+[[nodiscard]] engine::Result<CharacterInfo> LoadCharacterInfo(std::string_view name);
 
 /// Every level of a fighter, lowest first, from its table row's level_data. Refused when the
 /// row names no level, when any level is refused, or when a level's sound bank is longer than
 /// the first level's (a fighter builds its bank once, from level 0). Fresh copies, like LoadCharacterInfo.
-[[nodiscard]] engine::anim::Result<std::vector<CharacterInfo>> LoadFighterLevels(const ConfigFighterRecord& record);
+[[nodiscard]] engine::Result<std::vector<CharacterInfo>> LoadFighterLevels(const ConfigFighterRecord& record);
 
 }  // namespace fighter

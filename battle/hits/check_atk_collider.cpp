@@ -4,9 +4,11 @@
 
 #include "battle/hits/hitbox_area.h"
 #include "battle/states/fighter_control.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
 
 namespace fighter {
@@ -14,7 +16,8 @@ namespace fighter {
 void CheckAtkCollider::Update() {
   if (isChecked || parent == nullptr) return;
 
-  engine::PhysicsWorld* physics = engine::PhysicsWorld::Find();
+  auto* physicsSystem = engine::Engine::Current().FindService<engine::PhysicsSystem>();
+  engine::PhysicsWorld* physics = physicsSystem != nullptr ? &physicsSystem->world() : nullptr;
   const auto collider = gameObject().GetComponent<engine::BoxCollider2D>();
   if (physics == nullptr || !collider) return;
   const engine::Transform& t = transform();
@@ -30,7 +33,7 @@ void CheckAtkCollider::Update() {
   // spends nothing.
   for (const engine::OverlapHit& h : hits) {
     const auto area = h.collider->gameObject().GetComponent<HitboxArea>();
-    if (!area || area->parent == nullptr || area->parent != parent->oppenent()) continue;
+    if (!area || area->parent == nullptr || area->parent != parent->opponentControl()) continue;
     isChecked = true;
     parent->hitOpponent({h.point.x, h.point.y, 0.0f});
     return;

@@ -14,13 +14,13 @@
 namespace fighter {
 
 void FighterControl::hitOpponent(engine::Vector3 position) {
-  FighterControl* op = oppenent();
+  FighterControl* op = opponentControl();
   if (op == nullptr) return;
   // The strong attack passes through an opponent in mid-combo.
   if (IsIn(superMoveState) && op->IsInCombo()) return;
   const HitData* hit = GetHitData(currentHitDataIndex);
   if (hit == nullptr) {
-    if (logsMissingHits) engine::Log::Error(std::string(ToString(currentHitDataIndex)));
+    if (side_.logsMissingHits) engine::Log::Error(std::string(ToString(currentHitDataIndex)));
     return;
   }
   const bool countered = op->canCounterAtk && op->IsIn(op->counterState) && hit->canCounter;
@@ -63,10 +63,13 @@ void FighterControl::OnGetHit(const HitData& hit, engine::Vector3 position) {
       OnGetNormalHit(hit, position);
       break;
   }
-  if (hit.hitDirection != HitDirection::None) OnHitFeedback(hit);
+  if (hit.hitDirection != HitDirection::None) OnHitFeedback();
 }
 
-void FighterControl::OnHitFeedback(const HitData& /*hit*/) { parts_->ShakeShort(); }
+void FighterControl::OnHitFeedback() {
+  parts_->ShakeShort();
+  if (side_.haptics && parts_->isVibrateOn()) parts_->ImpactLight();
+}
 
 void FighterControl::OnGetNormalHit(const HitData& hit, engine::Vector3 position) {
   ApplyHit(hit, position, true, false);
@@ -86,7 +89,7 @@ void FighterControl::ApplyHit(const HitData& hit, engine::Vector3 position, bool
   // A COUNTER hit is never countered: two armed counters would answer each other for ever.
   if (guardable && IsIn(counterState) && canCounterAtk && hit.canCounter && hit.index != HitDataIndexName::COUNTER) {
     const HitData* answer = FindHitChecked(HitDataIndexName::COUNTER, "the counter's answer");
-    if (FighterControl* op = oppenent(); answer != nullptr && op != nullptr) op->OnGetHit(*answer, {});
+    if (FighterControl* op = opponentControl(); answer != nullptr && op != nullptr) op->OnGetHit(*answer, {});
     counterState->ReloadState(nullptr);
     if (!hard && answer != nullptr && !answer->hitFx.empty()) {
       parts_->SpawnPrefab(answer->hitFx, position + GetOpDirection(), {1.0f, 0.0f, 0.0f});

@@ -77,7 +77,7 @@ SceneFighterHooks FighterHooks(const engine::Ref<FighterControl>& self, std::fun
   hooks.showAura = [spam](bool isShow, bool isOnGround, engine::Color color) {
     if (auto* s = spam()) s->ShowAura(isShow, isOnGround, color);
   };
-  hooks.showAuraTranform = [spam](bool isShow, engine::Color color) {
+  hooks.showAuraTransform = [spam](bool isShow, engine::Color color) {
     if (auto* s = spam()) s->ShowAuraTranform(isShow, color);
   };
   hooks.activeSuperAura = [spam] {

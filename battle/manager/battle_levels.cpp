@@ -16,13 +16,13 @@ void ScaleLevelHp(std::vector<CharacterInfo>& levels, BattleSide side, GameDiffi
   for (CharacterInfo& level : levels) level.maxHP = static_cast<int>(static_cast<float>(level.maxHP) * factor);
 }
 
-engine::anim::Result<std::vector<CharacterInfo>> LoadBattleLevels(const ConfigFighterRecord& row, BattleSide side,
-                                                                  GameDifficult difficulty) {
+engine::Result<std::vector<CharacterInfo>> LoadBattleLevels(const ConfigFighterRecord& row, BattleSide side,
+                                                            GameDifficult difficulty) {
   auto levels = LoadFighterLevels(row);
   if (!levels) return levels;
   std::vector<CharacterInfo> scaled = std::move(levels).value();
   ScaleLevelHp(scaled, side, difficulty);
-  return engine::anim::Result<std::vector<CharacterInfo>>::Ok(std::move(scaled));
+  return engine::Result<std::vector<CharacterInfo>>::Ok(std::move(scaled));
 }
 
 }  // namespace fighter

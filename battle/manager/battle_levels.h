@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/data/character_info.h"
-#include "engine/anim/result.h"
+#include "engine/core/result.h"
 #include "foundation/match/game_mode.h"
 
 namespace fighter {
@@ -27,8 +27,7 @@ enum class BattleSide { Player, Computer };
 void ScaleLevelHp(std::vector<CharacterInfo>& levels, BattleSide side, GameDifficult difficulty);
 
 /// Every level of `row`, scaled for `side`; refused (naming the fighter) when any level is refused.
-[[nodiscard]] engine::anim::Result<std::vector<CharacterInfo>> LoadBattleLevels(const ConfigFighterRecord& row,
-                                                                                BattleSide side,
-                                                                                GameDifficult difficulty);
+[[nodiscard]] engine::Result<std::vector<CharacterInfo>> LoadBattleLevels(const ConfigFighterRecord& row,
+                                                                          BattleSide side, GameDifficult difficulty);
 
 }  // namespace fighter

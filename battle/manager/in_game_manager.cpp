@@ -133,7 +133,7 @@ void InGameManager::Awake() {
   link.showNewEnemy = [this] { OpponentFellInChain(); };
   focus_ = engine::AppFocus::Changed().Subscribe([](bool hasFocus) {
     if (hasFocus) return;
-    if (engine::Haptics* haptics = engine::Haptics::Find()) haptics->Cancel();
+    if (engine::Haptics* haptics = engine::Engine::Current().FindService<engine::Haptics>()) haptics->Cancel();
   });
 }
 

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "battle/fighter/fighter_math.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
 
 namespace fighter {
@@ -18,7 +20,8 @@ class PhysicsLungeProbe final : public LungeProbe {
  public:
   PhysicsLungeProbe(engine::LayerMask mask, const engine::BoxCollider2D* own) : mask_(mask), own_(own) {}
   std::optional<float> DistanceToEnemy(engine::Vector2 origin, engine::Vector2 direction, float length) override {
-    engine::PhysicsWorld* world = engine::PhysicsWorld::Find();
+    auto* physicsSystem = engine::Engine::Current().FindService<engine::PhysicsSystem>();
+    engine::PhysicsWorld* world = physicsSystem != nullptr ? &physicsSystem->world() : nullptr;
     if (world == nullptr) {
       static bool told = false;  // once per run: every lunge would say it
       if (!told) engine::Log::Warning("FighterMoveController2D: no physics world, lunges do not stop at the opponent");

@@ -10,7 +10,7 @@
 //
 // The controller is added to the root before the mover, so its state cycle
 // runs first in a frame and reads the flags of the previous frame's end.
-// Lunges need the engine's physics world (PhysicsWorld::Find()); without
+// Lunges need the engine's physics world (the physics system's world); without
 // one they are not stopped (logged once).
 //
 // When it is created it finds the stage (the MapInfo of the object tagged

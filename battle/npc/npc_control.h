@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "battle/ai/ai_control.h"
+#include "battle/npc/npc_ai_body.h"
 #include "battle/npc/npc_decider.h"
-#include "battle/npc/npc_parts.h"
 #include "battle/states/fighter_control.h"
 
 namespace fighter {
@@ -44,23 +44,17 @@ class NpcControl : public FighterControl {
   /// A row to use instead of the table look-up of the match's AI level (tools and tests).
   std::optional<ConfigAIRecord> aiRow;
 
-  // ---- the computer's own state data (the shared bodies do not carry it)
-  float blockTime = 0.0f;             ///< NPCBlockState: seconds left; kept between blocks
-  engine::Vector2 moveDirection;      ///< NPCMoveState: written by the AI
-  float _pushUltimateMoveSpd = 0.0f;  ///< NPCUltimateMoveState: seconds to the next clash push; kept
-  bool isAiThinking[4] = {};          ///< NPCAtkComboState: the AI was asked about this entry
+  /// The AI's side of the states, with the computer's per-state memory.
+  [[nodiscard]] NpcDecider& decider() { return decider_; }
+  [[nodiscard]] const NpcDecider& decider() const { return decider_; }
 
   // ---- BaseCharacter overrides
   void InitFighter(std::vector<CharacterInfo> lvPowerInfo) override;
-  void StartFight() override;
   void OnGetHit(const HitData& hit, engine::Vector3 position) override;
   using FighterControl::OnGetHit;
   void OnDead() override;
-  void OnWin() override;
   void AlertAI(StateID stateID) override;
   void AlertUltimateMove() override;
-  void PlayAnimation(std::string_view animName) override { parts().Play(animName); }
-  void PlaySound(SoundIndex index) override { parts().PlaySound(index); }
 
   // ---- own
   /// Skin, KI (half the maximum) and HP of the current level, then the state data. No boosts.
@@ -72,26 +66,21 @@ class NpcControl : public FighterControl {
   void SetAtkIndex(int index) { currentAtkIndex = index; }
   /// Extends the block to at least `time` seconds; never shortens it.
   void SetBlockTime(float time) {
-    if (time > blockTime) blockTime = time;
+    if (time > decider_.blockTime) decider_.blockTime = time;
   }
   /// The per-frame cycle (see the frame table above).
   void Tick();
 
  protected:
-  void Awake() override;
   void Update() override { Tick(); }
 
  private:
-  friend class NpcDecider;
-  friend class NpcAIBody;
   /// Fix-ups for a state entered since the last cycle.
   void OnCycleStart();
 
-  NpcParts npcParts_;
   NpcDecider decider_;
   std::unique_ptr<AIBody> body_;
   const BasicState* lastCycleState_ = nullptr;
-  engine::Vector2 keptMoveVelocity_;
 };
 
 /// The x1.3 rule of the power boost: single precision, rounded to nearest, halves to even.

@@ -34,6 +34,13 @@ class NpcDecider final : public StateDecider {
   /// The match's result: the player lost.
   void OnWinStateEntered() override;
 
+  // ---- the computer's per-state memory (the shared bodies do not carry it)
+  float blockTime = 0.0f;             ///< Block: seconds left; kept between blocks
+  engine::Vector2 moveDirection;      ///< Move: the stick, written by the AI
+  engine::Vector2 keptMoveVelocity;   ///< Move: its velocity, kept across entries
+  float _pushUltimateMoveSpd = 0.0f;  ///< UltimateMove: seconds to the next clash push; kept
+  bool isAiThinking[4] = {};          ///< AtkCombo: the AI was asked about this step
+
  private:
   NpcControl& npc_;
 };

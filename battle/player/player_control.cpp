@@ -5,17 +5,13 @@
 
 namespace fighter {
 
-PlayerControl::PlayerControl(FighterParts* parts) : FighterControl(parts, 2), decider_(*this, inputCtr) {
-  alertsOpponent = true;
-}
+PlayerControl::PlayerControl(FighterParts* parts) : FighterControl(parts, PlayerSide()), decider_(*this, inputCtr) {}
 
 PlayerControl::~PlayerControl() = default;
 
 void PlayerControl::InitFighter(std::vector<CharacterInfo> lvPowerInfo) {
-  trainingMode = match.gameMode == GameMode::TRANING;
-  levelPowerInfo = std::move(lvPowerInfo);
-  currentPowerLevel = 0;
-  MakeFighter("Player_");
+  BeginInit(std::move(lvPowerInfo));
+  MakeFighter();
   BuildStates(decider_);
   LoadLevelPower();
 }
@@ -35,11 +31,6 @@ void PlayerControl::LoadLevelPower() {
   LoadStateData();
 }
 
-void PlayerControl::StartFight() {
-  ChangeState(*idleState);
-  parts().SetBodySize({});
-}
-
 void PlayerControl::Tick() {
   if (_isPause) return;
   inputCtr.UpdateInput();
@@ -52,18 +43,11 @@ void PlayerControl::OnGetDame(int dame) {
   SetHP(HP() - taken);
 }
 
-void PlayerControl::OnHitFeedback(const HitData& hit) {
-  FighterControl::OnHitFeedback(hit);
-  if (parts().isVibrateOn()) parts().ImpactLight();
-}
-
 void PlayerControl::OnDead() {
   parts().EndBattle(false);
-  if (FighterControl* op = oppenent()) op->OnWin();
+  if (FighterControl* op = opponentControl()) op->OnWin();
   ChangeState(*deadState);
   FighterCore::OnDead();
 }
-
-void PlayerControl::OnWin() { ChangeState(*winState); }
 
 }  // namespace fighter

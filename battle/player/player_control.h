@@ -32,11 +32,7 @@ class PlayerControl : public FighterControl {
 
   // ---- BaseCharacter overrides
   void InitFighter(std::vector<CharacterInfo> lvPowerInfo) override;
-  void StartFight() override;
   void OnDead() override;
-  void OnWin() override;
-  void PlayAnimation(std::string_view animName) override { parts().Play(animName); }
-  void PlaySound(SoundIndex index) override { parts().PlaySound(index); }
 
   // ---- own
   /// Skin, KI and HP of the current level with the match boosts and the survival carry, then the state data.
@@ -50,8 +46,6 @@ class PlayerControl : public FighterControl {
 
  protected:
   void Update() override { Tick(); }
-  [[nodiscard]] float PowerUpHpFactor() const override { return match.BoostHp ? 1.5f : 1.0f; }
-  void OnHitFeedback(const HitData& hit) override;
 
  private:
   PlayerDecider decider_;

@@ -73,17 +73,21 @@ void PlayerDecider::Next(AtkComboState& state) {
   if (input_.ki && f.normalMoveState->CanEnterState()) f.ChangeState(*f.normalMoveState);
 }
 
+// A state without its data (not loaded) goes back to Idle, as the computer's side ends its task.
 void PlayerDecider::Next(SuperMoveState& state) {
+  if (state.stateData == nullptr) return fighter_.ChangeState(*fighter_.idleState);
   const float end = state._isHitOP ? state.stateData->endAtkTime : state.stateData->endMoveTime;
   if (state._runStateTime > end) fighter_.ChangeState(*fighter_.idleState);
 }
 
 void PlayerDecider::Next(NormalMoveState& state) {
+  if (state.stateData == nullptr) return fighter_.ChangeState(*fighter_.idleState);
   if (state._runStateTime > state.stateData->endTime) fighter_.ChangeState(*fighter_.idleState);
 }
 
 void PlayerDecider::Next(CounterState& state) {
   FighterControl& f = fighter_;
+  if (state.stateData == nullptr) return f.ChangeState(*f.idleState);
   if (state.counterActive) {
     if (state._runStateTime > state.stateData->counterTime) f.ChangeState(*f.idleState);
     return;
@@ -94,6 +98,7 @@ void PlayerDecider::Next(CounterState& state) {
 }
 
 void PlayerDecider::Next(UltimateMoveState& state) {
+  if (state.stateData == nullptr) return fighter_.ChangeState(*fighter_.idleState);
   // Locked in a clash, the beam's events end the state.
   if (!state.hitUltimateMove && state._runStateTime > state.stateData->endTime)
     fighter_.ChangeState(*fighter_.idleState);

@@ -4,10 +4,12 @@
 
 #include "battle/hits/hitbox_area.h"
 #include "battle/states/fighter_control.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/pool/spawn_pool.h"
 
@@ -35,7 +37,8 @@ void KiBlast::Update() {
 }
 
 bool KiBlast::HitTest(engine::Vector2 step) {
-  engine::PhysicsWorld* physics = engine::PhysicsWorld::Find();
+  auto* physicsSystem = engine::Engine::Current().FindService<engine::PhysicsSystem>();
+  engine::PhysicsWorld* physics = physicsSystem != nullptr ? &physicsSystem->world() : nullptr;
   if (physics == nullptr) return false;
   const float length = std::sqrt(step.x * step.x + step.y * step.y);
   if (!(length > 0.0f)) return false;

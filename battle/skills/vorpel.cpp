@@ -5,10 +5,12 @@
 
 #include "battle/hits/hitbox_area.h"
 #include "battle/states/fighter_control.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -87,7 +89,8 @@ void Vorpel::Grow() {
 }
 
 void Vorpel::HitTest() {
-  engine::PhysicsWorld* physics = engine::PhysicsWorld::Find();
+  auto* physicsSystem = engine::Engine::Current().FindService<engine::PhysicsSystem>();
+  engine::PhysicsWorld* physics = physicsSystem != nullptr ? &physicsSystem->world() : nullptr;
   if (physics == nullptr || startPoint == nullptr || endPoint == nullptr) return;
   const engine::Vector3 start = startPoint->position();
   const engine::Vector3 end = endPoint->position();
@@ -147,7 +150,8 @@ void Vorpel::HitTest() {
 }
 
 bool Vorpel::CanHitOppenent() {
-  engine::PhysicsWorld* physics = engine::PhysicsWorld::Find();
+  auto* physicsSystem = engine::Engine::Current().FindService<engine::PhysicsSystem>();
+  engine::PhysicsWorld* physics = physicsSystem != nullptr ? &physicsSystem->world() : nullptr;
   if (physics == nullptr || startPoint == nullptr) return false;
   const engine::Vector3 centre = startPoint->position() + Axis() * (moveDirection * 1000.0f);
   for (const engine::OverlapHit& h :

@@ -1,7 +1,6 @@
 #include "battle/stage/stage_loader.h"
 
 #include <cmath>
-#include <exception>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include "battle/stage/parallax_layer.h"
 #include "battle/stage/stage_backdrop.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/image_store.h"
@@ -18,56 +18,22 @@
 namespace fighter {
 namespace {
 
-using engine::anim::Result;
+using engine::Result;
 using nlohmann::json;
 
 constexpr std::string_view kDiscPicture = "Map/disc";
 
-// A description fault: the message names the member.
-struct DescriptionError : std::exception {
-  explicit DescriptionError(std::string m) : message(std::move(m)) {}
-  const char* what() const noexcept override { return message.c_str(); }
-  std::string message;
-};
+using engine::JsonReader;
 
-float Number(const json& value, const std::string& where) {
-  if (!value.is_number()) throw DescriptionError(where + ": not a number");
-  const float n = value.get<float>();
-  if (!std::isfinite(n)) throw DescriptionError(where + ": not a finite number");
-  return n;
-}
+// Far outside any sensible stage: sorting orders stay small, outlines cheap to fill.
+constexpr int kMostLayerOrder = 10000;
+constexpr std::size_t kMostPolygonPoints = 256;
 
-std::vector<float> Numbers(const json& value, std::size_t count, const std::string& where) {
-  if (!value.is_array() || value.size() != count) {
-    throw DescriptionError(where + ": needs " + std::to_string(count) + " numbers");
-  }
+std::vector<float> Numbers(const JsonReader& at, const json& value, std::size_t count) {
+  at.Array(value, count, count);
   std::vector<float> out;
-  for (std::size_t i = 0; i < count; ++i) out.push_back(Number(value[i], where + "/" + std::to_string(i)));
+  for (std::size_t i = 0; i < count; ++i) out.push_back(at.At(i).FloatValue(value[i]));
   return out;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-engine::Color ColorOf(const json& shape, const std::string& where) {
-  if (!shape.contains("color")) return {1.0f, 1.0f, 1.0f, 1.0f};
-  const json& value = shape["color"];
-  const std::string member = where.ends_with("background") ? where : where + "/color";
-  if (!value.is_string()) throw DescriptionError(member + ": not a text");
-  const auto text = value.get<std::string>();
-  if (text.size() != 6 && text.size() != 8) throw DescriptionError(member + ": not rrggbb or rrggbbaa");
-  float channel[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  for (std::size_t i = 0; i < text.size() / 2; ++i) {
-    const int hi = HexDigit(text[2 * i]);
-    const int lo = HexDigit(text[2 * i + 1]);
-    if (hi < 0 || lo < 0) throw DescriptionError(member + ": not hexadecimal");
-    channel[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-  }
-  return {channel[0], channel[1], channel[2], channel[3]};
 }
 
 void AddPolygon(engine::GameObject& layer, std::vector<engine::Vector2> points, engine::Color color, int order,
@@ -79,23 +45,23 @@ void AddPolygon(engine::GameObject& layer, std::vector<engine::Vector2> points, 
   polygon->sortingOrder = order;
 }
 
-void AddShape(engine::GameObject& layer, const json& shape, int order, const std::string& where) {
-  if (!shape.is_object()) throw DescriptionError(where + ": not an object");
-  const engine::Color color = ColorOf(shape, where);
-  if (shape.contains("polygon")) {
-    const json& points = shape["polygon"];
-    if (!points.is_array() || points.size() < 3) throw DescriptionError(where + "/polygon: needs 3 points or more");
+void AddShape(engine::GameObject& layer, const json& shape, int order, const JsonReader& at) {
+  at.Object(shape);
+  const engine::Color color = at.ColorOf(shape, "color", engine::Color{});
+  if (const json* points = JsonReader::Member(shape, "polygon")) {
+    const JsonReader outlineAt = at.At("polygon");
+    outlineAt.Array(*points, 3, kMostPolygonPoints);
     std::vector<engine::Vector2> outline;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const auto p = Numbers(points[i], 2, where + "/polygon/" + std::to_string(i));
+    for (std::size_t i = 0; i < points->size(); ++i) {
+      const auto p = Numbers(outlineAt.At(i), (*points)[i], 2);
       outline.push_back({p[0], p[1]});
     }
     AddPolygon(layer, std::move(outline), color, order, "Polygon");
     return;
   }
-  if (shape.contains("ellipse")) {
-    const auto e = Numbers(shape["ellipse"], 4, where + "/ellipse");
-    if (e[2] <= 0.0f || e[3] <= 0.0f) throw DescriptionError(where + "/ellipse: width and height must be above 0");
+  if (const json* ellipse = JsonReader::Member(shape, "ellipse")) {
+    const auto e = Numbers(at.At("ellipse"), *ellipse, 4);
+    if (e[2] <= 0.0f || e[3] <= 0.0f) at.At("ellipse").Refuse("expected a width and height above 0");
     // A tinted disc picture is one copy; an outline would be many triangles over its bounding box.
     if (const auto disc = engine::render::ImageStore::Shared().SizeOf(std::string(kDiscPicture))) {
       auto object = engine::GameObject::Create("Ellipse", &layer.transform());
@@ -118,23 +84,24 @@ void AddShape(engine::GameObject& layer, const json& shape, int order, const std
     AddPolygon(layer, std::move(outline), color, order, "Ellipse");
     return;
   }
-  if (!shape.contains("rect")) throw DescriptionError(where + ": needs polygon, ellipse or rect");
-  const auto r = Numbers(shape["rect"], 4, where + "/rect");
-  if (r[2] <= 0.0f || r[3] <= 0.0f) throw DescriptionError(where + "/rect: width and height must be above 0");
-  auto object = engine::GameObject::Create(shape.contains("picture") ? "Picture" : "Rect", &layer.transform());
+  const json* rect = JsonReader::Member(shape, "rect");
+  if (rect == nullptr) at.Refuse("expected a polygon, ellipse or rect");
+  const auto r = Numbers(at.At("rect"), *rect, 4);
+  if (r[2] <= 0.0f || r[3] <= 0.0f) at.At("rect").Refuse("expected a width and height above 0");
+  const json* picture = JsonReader::Member(shape, "picture");
+  auto object = engine::GameObject::Create(picture != nullptr ? "Picture" : "Rect", &layer.transform());
   object->transform().localPosition = {r[0], r[1], 0.0f};
   auto sprite = object->AddComponent<engine::SpriteRenderer>();
   sprite->color = color;
   sprite->sortingOrder = order;
-  if (!shape.contains("picture")) {
+  if (picture == nullptr) {
     sprite->size = {r[2], r[3]};
     return;
   }
-  if (!shape["picture"].is_string()) throw DescriptionError(where + "/picture: not a text");
-  const auto path = shape["picture"].get<std::string>();
+  const std::string path = at.At("picture").StringValue(*picture);
   const auto pixels = engine::render::ImageStore::Shared().SizeOf(path);
   if (!pixels || pixels->width <= 0 || pixels->height <= 0) {
-    throw DescriptionError(where + "/picture: no readable picture '" + path + "'");
+    at.At("picture").Refuse("expected a readable picture, found '" + path + "'");
   }
   sprite->sprite = path;
   sprite->pixelsPerUnit = 1.0f;
@@ -142,52 +109,54 @@ void AddShape(engine::GameObject& layer, const json& shape, int order, const std
                                     1.0f};
 }
 
-engine::Ref<engine::GameObject> AddSpawnPoint(engine::GameObject& root, const json& description, const char* member,
-                                              const char* name) {
-  if (!description.contains(member)) throw DescriptionError(std::string("/") + member + ": missing");
-  const auto p = Numbers(description[member], 2, std::string("/") + member);
+engine::Ref<engine::GameObject> AddSpawnPoint(engine::GameObject& root, const json& description, const JsonReader& at,
+                                              const char* member, const char* name) {
+  const json* value = JsonReader::Member(description, member);
+  if (value == nullptr) at.At(member).Refuse("missing");
+  const auto p = Numbers(at.At(member), *value, 2);
   auto point = engine::GameObject::Create(name, &root.transform());
   point->transform().localPosition = {p[0], p[1], 0.0f};
   return point;
 }
 
-void Build(engine::GameObject& root, const json& description) {
-  if (!description.is_object()) throw DescriptionError("/: not an object");
+void Build(engine::GameObject& root, const json& description, const JsonReader& at) {
+  at.Object(description);
   auto info = root.AddComponent<MapInfo>();
   for (const char* member : {"left", "right", "ground", "sky"}) {
-    if (!description.contains(member)) throw DescriptionError(std::string("/") + member + ": missing");
+    if (JsonReader::Member(description, member) == nullptr) at.At(member).Refuse("missing");
   }
-  info->left = Number(description["left"], "/left");
-  info->right = Number(description["right"], "/right");
-  info->ground = Number(description["ground"], "/ground");
-  info->sky = Number(description["sky"], "/sky");
+  info->left = at.Float(description, "left");
+  info->right = at.Float(description, "right");
+  info->ground = at.Float(description, "ground");
+  info->sky = at.Float(description, "sky");
   if (info->right <= info->left || info->sky <= info->ground) {
-    throw DescriptionError("/: bounds need left < right and ground < sky");
+    at.Refuse("expected bounds with left < right and ground < sky");
   }
-  if (description.contains("background")) {
-    root.AddComponent<StageBackdrop>()->color = ColorOf({{"color", description["background"]}}, "/background");
+  if (JsonReader::Member(description, "background") != nullptr) {
+    root.AddComponent<StageBackdrop>()->color = at.ColorOf(description, "background");
   }
-  info->p1SpawmPoint = AddSpawnPoint(root, description, "p1Spawn", "P1SpawnPoint");
-  info->p2SpawmPoint = AddSpawnPoint(root, description, "p2Spawn", "P2SpawnPoint");
+  info->p1SpawmPoint = AddSpawnPoint(root, description, at, "p1Spawn", "P1SpawnPoint");
+  info->p2SpawmPoint = AddSpawnPoint(root, description, at, "p2Spawn", "P2SpawnPoint");
 
-  const json layers = description.value("layers", json::array());
-  if (!layers.is_array()) throw DescriptionError("/layers: not an array");
-  for (std::size_t i = 0; i < layers.size(); ++i) {
-    const std::string where = "/layers/" + std::to_string(i);
-    const json& entry = layers[i];
-    if (!entry.is_object()) throw DescriptionError(where + ": not an object");
-    auto layer = engine::GameObject::Create(entry.value("name", "Layer"), &root.transform());
+  const json* layers = JsonReader::Member(description, "layers");
+  if (layers == nullptr) return;
+  const JsonReader layersAt = at.At("layers");
+  layersAt.Array(*layers);
+  for (std::size_t i = 0; i < layers->size(); ++i) {
+    const JsonReader layerAt = layersAt.At(i);
+    const json& entry = layerAt.Object((*layers)[i]);
+    auto layer = engine::GameObject::Create(layerAt.String(entry, "name", "Layer"), &root.transform());
     auto parallax = layer->AddComponent<ParallaxLayer>();
-    if (entry.contains("parallax")) {
-      const auto f = Numbers(entry["parallax"], 2, where + "/parallax");
+    if (const json* factor = JsonReader::Member(entry, "parallax")) {
+      const auto f = Numbers(layerAt.At("parallax"), *factor, 2);
       parallax->factor = {f[0], f[1]};
     }
-    const int order = entry.contains("order") ? static_cast<int>(Number(entry["order"], where + "/order")) : -50;
-    const json shapes = entry.value("shapes", json::array());
-    if (!shapes.is_array()) throw DescriptionError(where + "/shapes: not an array");
-    for (std::size_t s = 0; s < shapes.size(); ++s) {
-      AddShape(*layer, shapes[s], order, where + "/shapes/" + std::to_string(s));
-    }
+    const int order = layerAt.Int(entry, "order", -50, -kMostLayerOrder, kMostLayerOrder);
+    const json* shapes = JsonReader::Member(entry, "shapes");
+    if (shapes == nullptr) continue;
+    const JsonReader shapesAt = layerAt.At("shapes");
+    shapesAt.Array(*shapes);
+    for (std::size_t s = 0; s < shapes->size(); ++s) AddShape(*layer, (*shapes)[s], order, shapesAt.At(s));
   }
 }
 
@@ -197,15 +166,18 @@ std::string StagePath(std::string_view prefab) { return "Map/" + std::string(pre
 
 Result<engine::Ref<engine::GameObject>> BuildStage(const json& description, std::string_view source,
                                                    engine::Transform* parent) {
+  using Built = Result<engine::Ref<engine::GameObject>>;
   auto root = engine::GameObject::Create(std::string(source), parent);
-  try {
-    Build(*root, description);
-  } catch (const std::exception& e) {
+  auto built = engine::ReadJson<bool>(std::string(source) + ".json", [&](const JsonReader& at) {
+    Build(*root, description, at);
+    return true;
+  });
+  if (!built) {
     engine::GameObject::DestroyImmediate(root);
-    return Result<engine::Ref<engine::GameObject>>::Fail(std::string(source) + ".json" + e.what());
+    return Built::Fail(built.error());
   }
   root->SetTag(MapInfo::kTag);
-  return Result<engine::Ref<engine::GameObject>>::Ok(root);
+  return Built::Ok(root);
 }
 
 void RegisterStageTemplate(const std::string& prefab) {

@@ -13,6 +13,10 @@
 //
 // The root is tagged "MAP" and carries MapInfo; each layer is a child with a
 // ParallaxLayer, drawn at its `order` (stages stay below the fighters: < 0).
+// Read by the one JSON reader (engine/core/json_reader.h): a fault is refused
+// as "Map/jungle.json: /layers/2/order: expected a whole number from -10000 to
+// 10000, found 1e+30"; numbers finite and inside float, `order` a whole number
+// within ±10000, a polygon 3 to 256 points.
 //
 // LoadStage is how a battle gets its stage: a template that is missing, not
 // tagged "MAP" or without a complete MapInfo is refused with a message
@@ -24,8 +28,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle/stage/map_info.h"
-#include "engine/anim/result.h"
 #include "engine/core/ref.h"
+#include "engine/core/result.h"
 
 namespace fighter {
 
@@ -38,12 +42,12 @@ int RegisterStageTemplates();
 void RegisterStageTemplate(const std::string& prefab);
 
 /// Builds the stage described by `description` (the format above); `source` names it in messages.
-[[nodiscard]] engine::anim::Result<engine::Ref<engine::GameObject>> BuildStage(const nlohmann::json& description,
-                                                                               std::string_view source,
-                                                                               engine::Transform* parent);
+[[nodiscard]] engine::Result<engine::Ref<engine::GameObject>> BuildStage(const nlohmann::json& description,
+                                                                         std::string_view source,
+                                                                         engine::Transform* parent);
 
 /// Instantiates "Map/<prefab>" at the origin and checks it; the stage's MapInfo or why it was refused.
-[[nodiscard]] engine::anim::Result<engine::Ref<MapInfo>> LoadStage(std::string_view prefab,
-                                                                   engine::Transform* parent = nullptr);
+[[nodiscard]] engine::Result<engine::Ref<MapInfo>> LoadStage(std::string_view prefab,
+                                                             engine::Transform* parent = nullptr);
 
 }  // namespace fighter

@@ -242,7 +242,7 @@ void UltimateMoveState::EnterState() {
   hitUltimateMove = false;
   superSkill = nullptr;
   beam_ = 0;
-  if (parts.isVibrateOn()) parts.Vibrate(10000, 20);
+  if (_parent.side().haptics && parts.isVibrateOn()) parts.Vibrate(10000, 20);
 }
 
 void UltimateMoveState::SpawnTimed(const std::vector<ParticleEffect>& list, int& index, std::vector<EffectId>& kept) {
@@ -260,7 +260,7 @@ void UltimateMoveState::ExcuseState() {
   if (_runStateTime < stateData->chargeEnergyTime) {
     if (!_parent.canBeDashAtk) {
       _parent.canBeDashAtk = true;
-      if (FighterControl* op = _parent.oppenent()) op->AlertUltimateMove();
+      if (FighterControl* op = _parent.opponentControl()) op->AlertUltimateMove();
     }
   } else {
     _parent.canBeDashAtk = false;
@@ -274,7 +274,7 @@ void UltimateMoveState::ExcuseState() {
   }
   if (hitUltimateMove && decider_.PushPressed() && superSkill != nullptr) {
     superSkill->OwnerPushSpeed(stateData->pushSpeed);
-    parts.TrackEvent("PUSH_BTN");
+    if (_parent.side().pushButton) parts.TrackEvent("PUSH_BTN");
   }
   _runStateTime += dt();
 }
@@ -311,7 +311,7 @@ void UltimateMoveState::ReloadState(const ReloadStateParam* param) {
   }
   if (beam->isHitSuperSkill) {
     hitUltimateMove = true;
-    parts.ShowPushButton(true);
+    if (_parent.side().pushButton) parts.ShowPushButton(true);
   }
 }
 
@@ -324,7 +324,7 @@ void UltimateMoveState::ExitState() {
   prepareFxSpawn.clear();
   superSkill = nullptr;
   beam_ = 0;
-  parts.CancelVibrate();
+  if (_parent.side().haptics) parts.CancelVibrate();
 }
 
 }  // namespace fighter

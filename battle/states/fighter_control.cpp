@@ -17,8 +17,9 @@
 
 namespace fighter {
 
-FighterControl::FighterControl(FighterParts* parts, int trailSortingOrder)
-    : parts_(parts), trailSortingOrder_(trailSortingOrder) {}
+FighterControl::FighterControl(FighterParts* parts, const FighterSide& side) : parts_(parts), side_(side) {
+  alertsOpponent = side.alertsOpponent;
+}
 
 FighterControl::~FighterControl() = default;
 
@@ -30,17 +31,16 @@ void FighterControl::Awake() {
   }
 }
 
-// NOLINTNEXTLINE(bugprone-virtual-near-miss): the game's own name for the field's typed reader
-FighterControl* FighterControl::oppenent() const {
+FighterControl* FighterControl::opponentControl() const {
   const std::weak_ptr<BaseCharacter>& now = _oppenent.weak();
   // Holding castFrom_ keeps its control block, so an equal owner that has not expired is the
   // same live object: only its destroyed mark can have changed since the cast.
   if (castFrom_.owner_before(now) || now.owner_before(castFrom_) || castFrom_.expired()) {
     castFrom_ = now;
-    castOppenent_ = dynamic_cast<FighterControl*>(_oppenent.get());
-    return castOppenent_;
+    castOpponent_ = dynamic_cast<FighterControl*>(_oppenent.get());
+    return castOpponent_;
   }
-  return (castOppenent_ != nullptr && !castOppenent_->IsDestroyed()) ? castOppenent_ : nullptr;
+  return (castOpponent_ != nullptr && !castOpponent_->IsDestroyed()) ? castOpponent_ : nullptr;
 }
 
 void FighterControl::BuildStates(StateDecider& decider) {
@@ -58,15 +58,21 @@ void FighterControl::BuildStates(StateDecider& decider) {
   normalMoveState = make(new NormalMoveState(*this, decider));
   ultimateMoveState = make(new UltimateMoveState(*this, decider));
   superMoveState = make(new SuperMoveState(*this, decider));
-  hitNormalState = make(new HitNormalState(*this, decider, trailSortingOrder_));
-  hitHardState = make(new HitHardState(*this, decider, trailSortingOrder_));
+  hitNormalState = make(new HitNormalState(*this, decider, side_.trailSortingOrder));
+  hitHardState = make(new HitHardState(*this, decider, side_.trailSortingOrder));
   deadState = make(new DeadState(*this, decider));
   winState = make(new WinState(*this, decider));
 }
 
-void FighterControl::MakeFighter(std::string_view namePrefix) {
+void FighterControl::BeginInit(std::vector<CharacterInfo> lvPowerInfo) {
+  trainingMode = match.gameMode == GameMode::TRANING;
+  levelPowerInfo = std::move(lvPowerInfo);
+  currentPowerLevel = 0;
+}
+
+void FighterControl::MakeFighter() {
   engine::GameObject& root = gameObject();
-  root.SetName(std::string(namePrefix) + currentPowerData().fighterName);
+  root.SetName(std::string(side_.namePrefix) + currentPowerData().fighterName);
   _trans = root.self();
   if (engine::Transform* body = root.transform().Find("BODY")) {
     bodyTrans = body->gameObject().self();
@@ -91,9 +97,9 @@ bool FighterControl::IsInCombo() const {
 // ---- facing
 
 void FighterControl::UpdateFacingEnemy() {
-  if (oppenent() == nullptr) return;
+  if (opponentControl() == nullptr) return;
   const engine::Vector3 me = parts_->Position();
-  const engine::Vector3 op = oppenent()->parts().Position();
+  const engine::Vector3 op = opponentControl()->parts().Position();
   isFacingRight = op.x > me.x;
   engine::Vector3 right{1.0f, 0.0f, 0.0f};
   if (!parts_->isGrounded()) {
@@ -104,9 +110,9 @@ void FighterControl::UpdateFacingEnemy() {
 }
 
 void FighterControl::ForceFacingEnemy() {
-  if (oppenent() == nullptr) return;
+  if (opponentControl() == nullptr) return;
   const engine::Vector3 me = parts_->Position();
-  const engine::Vector3 op = oppenent()->parts().Position();
+  const engine::Vector3 op = opponentControl()->parts().Position();
   const bool right = op.x > me.x;
   engine::Vector3 aim = right ? Normalized(op - me) : Normalized(me - op);
   if (aim == engine::Vector3{}) aim = {1.0f, 0.0f, 0.0f};
@@ -124,8 +130,8 @@ engine::Vector3 FighterControl::GetAtkDirection() const {
 }
 
 engine::Vector3 FighterControl::GetOpDirection() const {
-  if (oppenent() == nullptr) return {};
-  return Normalized(oppenent()->parts().Position() - parts_->Position());
+  if (opponentControl() == nullptr) return {};
+  return Normalized(opponentControl()->parts().Position() - parts_->Position());
 }
 
 // ---- power levels
@@ -172,6 +178,13 @@ const HitData* FighterControl::FindHitChecked(HitDataIndexName index, std::strin
   }
   return hit;
 }
+
+void FighterControl::StartFight() {
+  ChangeState(*idleState);
+  parts_->SetBodySize({});
+}
+
+void FighterControl::OnWin() { ChangeState(*winState); }
 
 void FighterControl::OnPause() { parts_->PauseSound(SoundIndex::KI_CHARGE_LOOP); }
 

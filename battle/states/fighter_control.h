@@ -6,11 +6,13 @@
 // PlayerControl and NpcControl add their decider, their per-frame step and
 // the rules where the sides differ (the damage rule, death, the haptics).
 //
-// A side is built like PlayerControl (battle/player/player_control.cpp):
-//   class NpcControl : public FighterControl {            // FighterControl(nullptr, 1): scene parts, trail order 1
-//     InitFighter: MakeFighter("NPC_"), BuildStates(aiDecider), its LoadLevelPower (no boosts)
-//     OnGetDame (its damage rule), OnDead (its death routing), OnWin -> ChangeState(*winState)
-//   };  logsMissingHits = true, alertsOpponent stays false; the AI decider implements StateDecider.
+// Where the sides differ in settings (name prefix, trail order, alerts, haptics,
+// the push button, the HP boost) a FighterSide says so (fighter_side.h). A side
+// is built like PlayerControl (battle/player/player_control.cpp):
+//   class NpcControl : public FighterControl {            // FighterControl(parts, ComputerSide())
+//     InitFighter: BeginInit(levels), MakeFighter(), BuildStates(aiDecider), its LoadLevelPower
+//     OnGetDame (its damage rule), OnDead (its death routing)
+//   };  the AI decider implements StateDecider.
 //
 // Frames of a hit on this fighter (a melee blow of the opponent, frame f):
 //   f  opponent's ATK_COLLIDER touches the hurtbox: the opponent's hitOpponent (spark, sound,
@@ -22,6 +24,7 @@
 
 #include "battle/fighter/base_character.h"
 #include "battle/states/fighter_parts.h"
+#include "battle/states/fighter_side.h"
 #include "battle/states/scene_fighter_parts.h"
 #include "battle/states/state_decider.h"
 #include "engine/physics/layer_mask.h"
@@ -64,8 +67,7 @@ void ReloadWith(BasicState* state, Args... args) {
 class FighterControl : public BaseCharacter {
  public:
   /// `parts` may be null: the fighter then makes scene parts over its components when it awakes.
-  /// Sorting order of the trail when a hit state ends: 2 for the player, 1 for the computer.
-  FighterControl(FighterParts* parts, int trailSortingOrder);
+  FighterControl(FighterParts* parts, const FighterSide& side);
   ~FighterControl() override;
 
   // ---- parts
@@ -74,11 +76,10 @@ class FighterControl : public BaseCharacter {
   /// the battle manager fills them once the fighter is instantiated. Empty hooks do nothing.
   SceneFighterHooks sceneHooks;
   /// The other fighter (BaseCharacter::_oppenent) as a FighterControl, or nullptr.
-  // NOLINTNEXTLINE(bugprone-virtual-near-miss): the game's own name for the field's typed reader
-  [[nodiscard]] FighterControl* oppenent() const;
+  [[nodiscard]] FighterControl* opponentControl() const;
   MatchRules match;
-  /// hitOpponent logs a missing hit by its index's name (the computer's side does).
-  bool logsMissingHits = false;
+  /// How this side differs from the other (fighter_side.h).
+  [[nodiscard]] const FighterSide& side() const { return side_; }
 
   // ---- the states (built by BuildStates, owned here)
   IdleState* idleState = nullptr;
@@ -135,23 +136,32 @@ class FighterControl : public BaseCharacter {
   // ---- the per-frame step of the state machine, for both sides
   [[nodiscard]] bool IsIn(const BasicState* state) const { return currentState == state; }
   [[nodiscard]] bool IsInCombo() const;
-  [[nodiscard]] int trailSortingOrder() const { return trailSortingOrder_; }
+  [[nodiscard]] int trailSortingOrder() const { return side_.trailSortingOrder; }
 
+  // ---- BaseCharacter operations both sides do alike
+  /// Idle, the body size reset.
+  void StartFight() override;
+  void OnWin() override;
+  void PlayAnimation(std::string_view animName) override { parts_->Play(animName); }
+  void PlaySound(SoundIndex index) override { parts_->PlaySound(index); }
   void OnPause() override;
   void OnResume() override;
 
  protected:
-  /// Finds the parts on the fighter's object: names it `namePrefix` + the fighter's name, takes
+  /// The first steps of InitFighter on both sides: training from the match, the levels taken,
+  /// level 0 current.
+  void BeginInit(std::vector<CharacterInfo> lvPowerInfo);
+  /// Finds the parts on the fighter's object: names it the side's prefix + the fighter's name, takes
   /// "BODY" and makes its empty child, the sound bank (initialised with the level's sounds), the
   /// animator and the mover; "SPRITE" gets scale 15 and "BODY" unit scale with its mirroring.
   /// Parts missing from the object (a test on recorded parts) stay none.
-  void MakeFighter(std::string_view namePrefix);
+  void MakeFighter();
   /// Builds every state in the order of the fighter's state list, driven by `decider`.
   void BuildStates(StateDecider& decider);
-  /// HP factor of the level-up rule (the player's HP boost: 1.5).
-  [[nodiscard]] virtual float PowerUpHpFactor() const { return 1.0f; }
-  /// After a hit's reaction: camera shake and (player) a light haptic.
-  virtual void OnHitFeedback(const HitData& hit);
+  /// HP factor of the level-up rule: 1.5 on a side that takes the match's HP boost, when boosted.
+  [[nodiscard]] float PowerUpHpFactor() const { return side_.hpBoost && match.BoostHp ? 1.5f : 1.0f; }
+  /// After a hit's reaction: camera shake and (a side with haptics) a light impact.
+  void OnHitFeedback();
   void Awake() override;
 
  private:
@@ -160,11 +170,11 @@ class FighterControl : public BaseCharacter {
 
   FighterParts* parts_;
   std::unique_ptr<FighterParts> ownedParts_;  // scene parts made in Awake
-  int trailSortingOrder_;
+  FighterSide side_;
   std::vector<std::unique_ptr<BasicState>> owned_;
-  // oppenent()'s cast, kept while _oppenent still names the same object (same control block).
+  // opponentControl()'s cast, kept while _oppenent still names the same object (same control block).
   mutable std::weak_ptr<BaseCharacter> castFrom_;
-  mutable FighterControl* castOppenent_ = nullptr;
+  mutable FighterControl* castOpponent_ = nullptr;
 };
 
 }  // namespace fighter

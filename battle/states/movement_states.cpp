@@ -147,7 +147,7 @@ void ChargeEnergyState::ExitState() {
 void DashState::LoadData() { stateData = &_parent.currentPowerData().dashStateData; }
 
 bool DashState::CanEnterState() {
-  const FighterControl* op = _parent.oppenent();
+  const FighterControl* op = _parent.opponentControl();
   return op != nullptr && stateData != nullptr && op->canBeDashAtk && _parent.KI() >= stateData->kiCost;
 }
 
@@ -162,7 +162,7 @@ void DashState::EnterState() {
 
 void DashState::ExcuseState() {
   FighterParts& parts = _parent.parts();
-  const FighterControl* op = _parent.oppenent();
+  const FighterControl* op = _parent.opponentControl();
   if (!isAtk && stateData != nullptr && op != nullptr && _runStateTime > stateData->waitTime) {
     const engine::Vector3 opPos = op->parts().Position();
     const engine::Vector2 o = parts.CalDashPosition({opPos.x, opPos.y});

@@ -7,6 +7,7 @@
 #include "battle/fighter/base_character.h"
 #include "battle/mover/fighter_move_controller_2d.h"
 #include "battle/states/base_skill.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -139,7 +140,7 @@ class SceneParts final : public FighterParts {
     if (hooks_.showAura) hooks_.showAura(isShow, isOnGround, color);
   }
   void ShowAuraTranform(bool isShow, engine::Color color) override {
-    if (hooks_.showAuraTranform) hooks_.showAuraTranform(isShow, color);
+    if (hooks_.showAuraTransform) hooks_.showAuraTransform(isShow, color);
   }
   void ActiveSuperAuraFX() override {
     if (hooks_.activeSuperAura) hooks_.activeSuperAura();
@@ -175,13 +176,13 @@ class SceneParts final : public FighterParts {
   // The stored toggle as DataManager reads it: on when 1, and 1 when never set.
   bool isVibrateOn() const override { return engine::PlayerPrefs::GetInt("VibrateOn", 1) == 1; }
   void Vibrate(int milliseconds, int amplitude) override {
-    if (auto* h = engine::Haptics::Find()) h->Vibrate(milliseconds, amplitude);
+    if (auto* h = engine::Engine::Current().FindService<engine::Haptics>()) h->Vibrate(milliseconds, amplitude);
   }
   void ImpactLight() override {
-    if (auto* h = engine::Haptics::Find()) h->Impact(engine::HapticImpact::Light);
+    if (auto* h = engine::Engine::Current().FindService<engine::Haptics>()) h->Impact(engine::HapticImpact::Light);
   }
   void CancelVibrate() override {
-    if (auto* h = engine::Haptics::Find()) h->Cancel();
+    if (auto* h = engine::Engine::Current().FindService<engine::Haptics>()) h->Cancel();
   }
   void ShowPushButton(bool show) override {
     if (hooks_.pushButton) hooks_.pushButton(show);

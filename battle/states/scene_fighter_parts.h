@@ -23,7 +23,7 @@ class BaseCharacter;
 /// What the battle's other parts give a fighter's scene parts; every hook may be empty.
 struct SceneFighterHooks {
   std::function<void(bool isShow, bool isOnGround, engine::Color)> showAura;
-  std::function<void(bool isShow, engine::Color)> showAuraTranform;
+  std::function<void(bool isShow, engine::Color)> showAuraTransform;
   std::function<void()> activeSuperAura;
   std::function<void(int kind, bool flip)> spawnDust;  ///< 0 jump, 1 move, 2 smoke, 3 ground smash
   std::function<void(engine::Vector3)> spawnBlockFx;

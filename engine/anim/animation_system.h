@@ -1,18 +1,11 @@
 #pragma once
-// Steps every enabled skeleton once per frame (the update-method pattern over
-// a registry): the engine calls Tick with the scaled frame delta in its
-// animation phase, after routines and before late updates, so what Update and
-// routines asked for (SetAnimation) shows in the same frame, and a paused game
-// (time scale 0, delta 0) freezes every skeleton.
-//
-// Components register their instance while enabled. The system shares it
-// only so that one destroyed by a listener during its own step lives until
-// that step returns. An instance added during Tick waits for the next one;
-// one removed during Tick is not stepped again.
+// The engine's animation system: owns the registry of enabled skeletons and
+// steps it in the Animation phase (after routines, before tweens and
+// LateUpdate) with the frame's scaled time, so a paused game freezes them.
+// Reached as engine.Service<anim::AnimationSystem>().
 
-#include <cstddef>
-#include <memory>
-#include <vector>
+#include "engine/anim/skeleton_registry.h"
+#include "engine/core/connection.h"
 
 namespace engine {
 class Engine;
@@ -20,27 +13,18 @@ class Engine;
 
 namespace engine::anim {
 
-class SkeletonInstance;
-
 class AnimationSystem {
  public:
-  AnimationSystem() = default;
+  explicit AnimationSystem(Engine& engine);
   AnimationSystem(const AnimationSystem&) = delete;
   AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-  /// The running engine's system (see animation_phase.h for how it is plugged in).
-  [[nodiscard]] static AnimationSystem& Of(Engine& engine);
-
-  void Add(std::shared_ptr<SkeletonInstance> instance);
-  void Remove(const SkeletonInstance& instance);
-  [[nodiscard]] std::size_t size() const;
-
-  /// One frame for every registered instance, in registration order.
-  void Tick(float scaledDelta);
+  /// The skeletons it steps.
+  [[nodiscard]] SkeletonRegistry& skeletons() { return skeletons_; }
 
  private:
-  std::vector<std::shared_ptr<SkeletonInstance>> instances_;  // null = removed during a Tick
-  int ticking_ = 0;
+  SkeletonRegistry skeletons_;
+  Connection hook_;
 };
 
 }  // namespace engine::anim

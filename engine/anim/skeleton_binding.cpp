@@ -12,13 +12,13 @@ bool SkeletonBinding::Load(std::string_view path, std::string_view skin) {
 }
 
 void SkeletonBinding::Enable() {
-  system_ = &AnimationSystem::Of(Engine::Current());
-  system_->Add(instance_);
+  registry_ = &Engine::Current().Service<AnimationSystem>().skeletons();
+  registry_->Add(instance_);
 }
 
 void SkeletonBinding::Disable() {
-  if (system_ != nullptr) system_->Remove(*instance_);
-  system_ = nullptr;
+  if (registry_ != nullptr) registry_->Remove(*instance_);
+  registry_ = nullptr;
 }
 
 void SkeletonBinding::Destroy() {

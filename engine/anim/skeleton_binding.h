@@ -15,7 +15,7 @@
 
 namespace engine::anim {
 
-class AnimationSystem;
+class SkeletonRegistry;
 
 class SkeletonBinding {
  public:
@@ -36,7 +36,7 @@ class SkeletonBinding {
 
  private:
   std::shared_ptr<SkeletonInstance> instance_ = std::make_shared<SkeletonInstance>();
-  AnimationSystem* system_ = nullptr;  // where instance_ is registered while enabled
+  SkeletonRegistry* registry_ = nullptr;  // where instance_ is registered while enabled
 };
 
 }  // namespace engine::anim

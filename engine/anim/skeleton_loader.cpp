@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/resources.h"
 #include "engine/render/triangulate.h"
 
@@ -15,86 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-// Thrown only inside this file and caught at its edge: the path of the fault and what is wrong.
-struct Refusal {
-  std::string path;
-  std::string what;
-};
+using Reader = JsonReader;
 
-// Walks the file keeping the JSON pointer of the member being read.
-class Reader {
- public:
-  explicit Reader(std::string path = {}) : path_(std::move(path)) {}
-  [[nodiscard]] Reader At(std::string_view member) const { return Reader(path_ + "/" + Escape(member)); }
-  [[nodiscard]] Reader At(std::size_t index) const { return Reader(path_ + "/" + std::to_string(index)); }
-  [[noreturn]] void Refuse(std::string what) const { throw Refusal{path_.empty() ? "/" : path_, std::move(what)}; }
-
-  const json& Object(const json& value) const {
-    if (!value.is_object()) Refuse("expected an object");
-    return value;
-  }
-  const json& Array(const json& value) const {
-    if (!value.is_array()) Refuse("expected an array");
-    return value;
-  }
-  [[nodiscard]] float Number(const json& object, std::string_view member, float fallback) const {
-    const auto it = object.find(member);
-    if (it == object.end()) return fallback;
-    if (!it->is_number()) At(member).Refuse("expected a number");
-    const auto value = it->get<double>();
-    if (!std::isfinite(value)) At(member).Refuse("expected a finite number");
-    return static_cast<float>(value);
-  }
-  [[nodiscard]] std::string String(const json& object, std::string_view member, bool required) const {
-    const auto it = object.find(member);
-    if (it == object.end() || it->is_null()) {
-      if (required) At(member).Refuse("missing");
-      return {};
-    }
-    if (!it->is_string()) At(member).Refuse("expected a string");
-    return it->get<std::string>();
-  }
-  [[nodiscard]] Color ColorOf(const json& object, std::string_view member) const {
-    const auto it = object.find(member);
-    if (it == object.end()) return {};
-    return At(member).ParseColor(*it);
-  }
-  [[nodiscard]] Color ParseColor(const json& value) const {
-    if (!value.is_string()) Refuse("expected a colour \"rrggbbaa\"");
-    const std::string text = value.get<std::string>();
-    if (text.size() != 6 && text.size() != 8) Refuse("bad colour \"" + text + "\" (rrggbb or rrggbbaa)");
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-      int byte = 0;
-      for (std::size_t k = i; k < i + 2; ++k) {
-        const char c = text[k];
-        const int digit = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                 : -1;
-        if (digit < 0) Refuse("bad colour \"" + text + "\" (rrggbb or rrggbbaa)");
-        byte = byte * 16 + digit;
-      }
-      channels[i / 2] = static_cast<float>(byte) / 255.0f;
-    }
-    return {channels[0], channels[1], channels[2], channels[3]};
-  }
-
- private:
-  static std::string Escape(std::string_view member) {
-    std::string out;
-    for (const char c : member) {
-      if (c == '~')
-        out += "~0";
-      else if (c == '/')
-        out += "~1";
-      else
-        out += c;
-    }
-    return out;
-  }
-  std::string path_;
-};
+// Ear clipping is quadratic in the outline and more than enough for a body part.
+constexpr std::size_t kMostPolygonPoints = 256;
 
 Vector2 Turned(Vector2 p, float degrees) {
   const float c = std::cos(degrees * kDegToRad);
@@ -104,10 +29,10 @@ Vector2 Turned(Vector2 p, float degrees) {
 
 // A centred box (rect, picture) as four bone-space corners: bottom-left, bottom-right, top-right, top-left.
 std::vector<Vector2> Box(const Reader& at, const json& value) {
-  const Vector2 centre{at.Number(value, "x", 0.0f), at.Number(value, "y", 0.0f)};
-  const float w = at.Number(value, "width", 1.0f) * 0.5f;
-  const float h = at.Number(value, "height", 1.0f) * 0.5f;
-  const float turn = at.Number(value, "rotation", 0.0f);
+  const Vector2 centre{at.Float(value, "x", 0.0f), at.Float(value, "y", 0.0f)};
+  const float w = at.Float(value, "width", 1.0f) * 0.5f;
+  const float h = at.Float(value, "height", 1.0f) * 0.5f;
+  const float turn = at.Float(value, "rotation", 0.0f);
   std::vector<Vector2> corners;
   for (const Vector2 c : {Vector2{-w, -h}, Vector2{w, -h}, Vector2{w, h}, Vector2{-w, h}}) {
     corners.push_back(centre + Turned(c, turn));
@@ -119,36 +44,38 @@ Attachment ParseAttachment(const Reader& at, const json& value, std::string name
   at.Object(value);
   Attachment out;
   out.name = std::move(name);
-  out.color = at.ColorOf(value, "color");
-  const std::string type = at.String(value, "type", false);
+  out.color = at.ColorOf(value, "color", Color{});
+  const std::string type = at.String(value, "type", "");
   if (type.empty() || type == "polygon") {
     const Reader points = at.At("points");
     const auto it = value.find("points");
     if (it == value.end()) points.Refuse("missing");
     points.Array(*it);
-    for (std::size_t i = 0; i < it->size(); ++i) {
-      const json& p = (*it)[i];
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-        points.At(i).Refuse("expected [x, y]");
-      }
-      out.vertices.push_back({p[0].get<float>(), p[1].get<float>()});
+    if (it->size() < 3) points.Refuse("a polygon needs at least 3 points");
+    if (it->size() > kMostPolygonPoints) {
+      points.Refuse("a polygon has at most " + std::to_string(kMostPolygonPoints) + " points, found " +
+                    std::to_string(it->size()));
     }
-    if (out.vertices.size() < 3) points.Refuse("a polygon needs at least 3 points");
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      const Reader point = points.At(i);
+      const json& p = point.Array(((*it)[i]), 2, 2);
+      out.vertices.push_back({point.At(0).FloatValue(p[0]), point.At(1).FloatValue(p[1])});
+    }
     out.indices = render::Triangulate(out.vertices);
   } else if (type == "rect" || type == "picture") {
     out.vertices = Box(at, value);
     out.indices = {0, 1, 2, 0, 2, 3};
     if (type == "picture") {
-      out.texture = at.String(value, "path", true);
+      out.texture = at.String(value, "path");
       if (!Resources::IsSafePath(out.texture)) at.At("path").Refuse("path leaves data/");
       out.uvs = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};  // picture rows run top down
     }
   } else if (type == "ellipse") {
-    const Vector2 centre{at.Number(value, "x", 0.0f), at.Number(value, "y", 0.0f)};
-    const float rx = at.Number(value, "width", 1.0f) * 0.5f;
-    const float ry = at.Number(value, "height", 1.0f) * 0.5f;
-    const float turn = at.Number(value, "rotation", 0.0f);
-    const float segments = at.Number(value, "segments", 16.0f);
+    const Vector2 centre{at.Float(value, "x", 0.0f), at.Float(value, "y", 0.0f)};
+    const float rx = at.Float(value, "width", 1.0f) * 0.5f;
+    const float ry = at.Float(value, "height", 1.0f) * 0.5f;
+    const float turn = at.Float(value, "rotation", 0.0f);
+    const float segments = at.Float(value, "segments", 16.0f);
     if (segments < 3.0f || segments > 256.0f) at.At("segments").Refuse("segments must be 3 to 256");
     const int n = static_cast<int>(segments);
     out.vertices.push_back(centre);
@@ -188,15 +115,15 @@ std::vector<Key> ParseKeys(const Reader& at, const json& list, BoneProperty prop
     const Reader k = at.At(i);
     const json& value = k.Object(list[i]);
     Key key;
-    key.time = k.Number(value, "time", 0.0f);
+    key.time = k.Float(value, "time", 0.0f);
     CheckTime(k, key.time, keys.empty() ? nullptr : &keys.back().time);
     key.curve = ParseCurve(k, value);
     if (property == BoneProperty::Rotate) {
-      key.values[0] = k.Number(value, "angle", 0.0f);
+      key.values[0] = k.Float(value, "angle", 0.0f);
     } else {
       const float fallback = property == BoneProperty::Scale ? 1.0f : 0.0f;
-      key.values[0] = k.Number(value, "x", fallback);
-      key.values[1] = k.Number(value, "y", fallback);
+      key.values[0] = k.Float(value, "x", fallback);
+      key.values[1] = k.Float(value, "y", fallback);
     }
     keys.push_back(key);
   }
@@ -215,18 +142,18 @@ void ParseBones(const Reader& at, const json& list, SkeletonData& data) {
     const Reader b = at.At(i);
     const json& value = b.Object(list[i]);
     BoneData bone;
-    bone.name = b.String(value, "name", true);
+    bone.name = b.String(value, "name");
     if (data.FindBone(bone.name) >= 0) b.At("name").Refuse("duplicate bone \"" + bone.name + "\"");
-    const std::string parent = b.String(value, "parent", false);
+    const std::string parent = b.String(value, "parent", "");
     if (!parent.empty()) {
       bone.parent = data.FindBone(parent);
       if (bone.parent < 0) b.At("parent").Refuse("unknown bone \"" + parent + "\" (parents come first)");
     } else if (!data.bones.empty()) {
       b.At("parent").Refuse("only the first bone may have no parent");
     }
-    bone.length = b.Number(value, "length", 0.0f);
-    bone.setup = {b.Number(value, "x", 0.0f), b.Number(value, "y", 0.0f), b.Number(value, "rotation", 0.0f),
-                  b.Number(value, "scaleX", 1.0f), b.Number(value, "scaleY", 1.0f)};
+    bone.length = b.Float(value, "length", 0.0f);
+    bone.setup = {b.Float(value, "x", 0.0f), b.Float(value, "y", 0.0f), b.Float(value, "rotation", 0.0f),
+                  b.Float(value, "scaleX", 1.0f), b.Float(value, "scaleY", 1.0f)};
     data.bones.push_back(std::move(bone));
   }
   if (data.bones.empty()) at.Refuse("a skeleton needs at least one bone");
@@ -238,13 +165,13 @@ void ParseSlots(const Reader& at, const json& list, SkeletonData& data) {
     const Reader s = at.At(i);
     const json& value = s.Object(list[i]);
     SlotData slot;
-    slot.name = s.String(value, "name", true);
+    slot.name = s.String(value, "name");
     if (data.FindSlot(slot.name) >= 0) s.At("name").Refuse("duplicate slot \"" + slot.name + "\"");
-    const std::string bone = s.String(value, "bone", true);
+    const std::string bone = s.String(value, "bone");
     slot.bone = data.FindBone(bone);
     if (slot.bone < 0) s.At("bone").Refuse("unknown bone \"" + bone + "\"");
-    slot.attachment = s.String(value, "attachment", false);
-    slot.color = s.ColorOf(value, "color");
+    slot.attachment = s.String(value, "attachment", "");
+    slot.color = s.ColorOf(value, "color", Color{});
     data.slots.push_back(std::move(slot));
   }
 }
@@ -270,7 +197,7 @@ void ParseSkins(const Reader& at, const json& skins, SkeletonData& data) {
     if (const auto it = value.find("colors"); it != value.end()) {
       const Reader c = s.At("colors");
       for (const auto& [slotName, color] : c.Object(*it).items()) {
-        skin.colors[SlotIndex(c.At(slotName), data, slotName)] = c.At(slotName).ParseColor(color);
+        skin.colors[SlotIndex(c.At(slotName), data, slotName)] = c.At(slotName).ColorValue(color);
       }
     }
     data.skins.push_back(std::move(skin));
@@ -339,10 +266,10 @@ AnimationData ParseAnimation(const Reader& at, const json& value, std::string na
             const Reader k = t.At(i);
             const json& keyValue = k.Object(list[i]);
             Key key;
-            key.time = k.Number(keyValue, "time", 0.0f);
+            key.time = k.Float(keyValue, "time", 0.0f);
             CheckTime(k, key.time, timeline.keys.empty() ? nullptr : &timeline.keys.back().time);
             key.curve = ParseCurve(k, keyValue);
-            const Color c = k.ColorOf(keyValue, "color");
+            const Color c = k.ColorOf(keyValue, "color", Color{});
             key.values[0] = c.r;
             key.values[1] = c.g;
             key.values[2] = c.b;
@@ -356,7 +283,7 @@ AnimationData ParseAnimation(const Reader& at, const json& value, std::string na
           for (std::size_t i = 0; i < list.size(); ++i) {
             const Reader k = t.At(i);
             const json& keyValue = k.Object(list[i]);
-            AttachmentKey key{k.Number(keyValue, "time", 0.0f), k.String(keyValue, "name", false)};
+            AttachmentKey key{k.Float(keyValue, "time", 0.0f), k.String(keyValue, "name", "")};
             CheckTime(k, key.time, timeline.keys.empty() ? nullptr : &timeline.keys.back().time);
             timeline.keys.push_back(std::move(key));
           }
@@ -374,7 +301,7 @@ AnimationData ParseAnimation(const Reader& at, const json& value, std::string na
     for (std::size_t i = 0; i < it->size(); ++i) {
       const Reader e = eventsAt.At(i);
       const json& eventValue = e.Object((*it)[i]);
-      EventKey event{e.Number(eventValue, "time", 0.0f), e.String(eventValue, "name", true)};
+      EventKey event{e.Float(eventValue, "time", 0.0f), e.String(eventValue, "name")};
       if (event.time < 0.0f) e.At("time").Refuse("negative time");
       if (!anim.events.empty() && event.time < anim.events.back().time) {
         std::ostringstream what;
@@ -385,7 +312,7 @@ AnimationData ParseAnimation(const Reader& at, const json& value, std::string na
       anim.events.push_back(std::move(event));
     }
   }
-  anim.duration = at.Number(value, "duration", last);
+  anim.duration = at.Float(value, "duration", last);
   if (anim.duration < last) {
     std::ostringstream what;
     what << "duration " << anim.duration << " ends before its last key or event at " << last;
@@ -400,7 +327,7 @@ Result<SkeletonData> ParseSkeletonData(const json& file, std::string_view source
   SkeletonData data;
   data.name = std::string(source);
   try {
-    const Reader root;
+    const JsonReader root;
     root.Object(file);
     const auto bones = file.find("bones");
     if (bones == file.end()) root.At("bones").Refuse("missing");
@@ -414,7 +341,7 @@ Result<SkeletonData> ParseSkeletonData(const json& file, std::string_view source
         data.animations.push_back(ParseAnimation(animations.At(name), value, name, data));
       }
     }
-  } catch (const Refusal& refusal) {
+  } catch (const JsonRefusal& refusal) {
     return Result<SkeletonData>::Fail(std::string(source) + ": " + refusal.path + ": " + refusal.what);
   }
   return Result<SkeletonData>::Ok(std::move(data));

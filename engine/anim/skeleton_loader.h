@@ -8,7 +8,10 @@
 // Refused: unknown bone, slot, skin-slot or attachment names; a bone whose
 // parent comes after it; keys not strictly increasing in time, or outside
 // [0, duration]; events out of time order; curves other than "linear" and
-// "stepped"; wrong value types; malformed colours ("rrggbb" or "rrggbbaa").
+// "stepped"; wrong value types; numbers not finite or beyond float; a polygon
+// of fewer than 3 or more than 256 points; malformed colours ("rrggbb" or
+// "rrggbbaa"). The checks of types, ranges and colours, and the wording, are
+// the one JSON reader's (engine/core/json_reader.h).
 // Unknown members are ignored, as everywhere in our data.
 //
 // Format (every member but names optional, defaults shown):
@@ -37,8 +40,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/result.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/core/result.h"
 
 namespace engine::anim {
 

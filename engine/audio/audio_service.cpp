@@ -11,7 +11,7 @@ AudioService::AudioService(Engine& engine) : engine_(engine) {
   } else {
     audio::UseNullBackend();
   }
-  hook_ = engine_.AddHook(FramePhase::Tweens,
+  hook_ = engine_.AddHook(FramePhase::Audio,
                           [this] { audio::Update(static_cast<float>(engine_.time().unscaledDeltaTime)); });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Plugs the audio layer into the running engine's frame: playback advances
-// once per frame in the tween phase, by the frame's real time. An engine
-// system: it opens the back end EngineSettings::audio asks for, and when the
-// engine ends it closes the device and forgets the cached clips.
+// once per frame in its own Audio phase (right after the tweens), by the
+// frame's real time. An engine system: it opens the back end
+// EngineSettings::audio asks for, and when the engine ends it closes the
+// device and forgets the cached clips.
 
 #include "engine/core/connection.h"
 

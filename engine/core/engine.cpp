@@ -98,6 +98,7 @@ void Engine::StepWithDelta(double deltaSeconds) {
   world_.routines().Tick();
   RunHooks(FramePhase::Animation);
   RunHooks(FramePhase::Tweens);
+  RunHooks(FramePhase::Audio);
   world_.RunLateUpdates();
   RunHooks(FramePhase::Render);
   world_.routines().TickEndOfFrame();

@@ -28,12 +28,13 @@
 //   5. Update               in creation order
 //   6. routines             resumed in the order they started
 //   7. Animation hooks      skeletons advance and fire their events
-//   8. Tweens hooks         tweens step, then audio
-//   9. LateUpdate
-//  10. Render hooks         the frame is drawn
-//  11. end-of-frame waits
-//  12. deferred destruction
-//  13. EndOfFrame hooks     preferences are flushed
+//   8. Tweens hooks         tweens step
+//   9. Audio hooks          playback advances (a volume fade of step 8 lands in this frame's mix)
+//  10. LateUpdate
+//  11. Render hooks         the frame is drawn
+//  12. end-of-frame waits
+//  13. deferred destruction
+//  14. EndOfFrame hooks     preferences are flushed
 // Quit (Shutdown): OnApplicationQuit, Quit hooks (web grace, preferences written), every object ends.
 //
 // Run state behind the static facades starts afresh with every engine: the
@@ -135,7 +136,7 @@ struct EngineSettings {
   SystemList systems;                        ///< made in order after the scene loader; see the list above
 };
 
-enum class FramePhase { Input, SceneLoad, Physics, Animation, Tweens, Render, EndOfFrame, Quit };
+enum class FramePhase { Input, SceneLoad, Physics, Animation, Tweens, Audio, Render, EndOfFrame, Quit };
 
 class Engine {
  public:

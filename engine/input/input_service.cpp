@@ -18,8 +18,6 @@ InputService::InputService(Engine& engine) : engine_(engine) {
 
 InputService::~InputService() = default;
 
-InputService& InputService::Current() { return Engine::Current().Service<InputService>(); }
-
 void InputService::SetScript(std::vector<ScriptEvent> events) {
   script_ = std::move(events);
   nextEvent_ = 0;
@@ -39,7 +37,7 @@ void InputService::OnInputPhase() {
 }
 
 Vector2 InputService::ScriptToGamePixel(Vector2 point) const {
-  const Vector2 screen = UiScreen::Current().windowSize();
+  const Vector2 screen = Engine::Current().State<UiScreen>().windowSize();
   return {point.x * screen.x / kScriptScreen.x, point.y * screen.y / kScriptScreen.y};
 }
 
@@ -48,13 +46,13 @@ void InputService::PointerMove(Vector2 gamePixel) { state_.SetMousePosition(game
 void InputService::PointerDown(Vector2 gamePixel) {
   state_.SetMousePosition(gamePixel);
   state_.SetMouseButton(InputSource::Keyboard, true);
-  UiPointer::Down(UiScreen::Current().WindowToCanvas(gamePixel));
+  UiPointer::Down(Engine::Current().State<UiScreen>().WindowToCanvas(gamePixel));
 }
 
 void InputService::PointerUp(Vector2 gamePixel) {
   state_.SetMousePosition(gamePixel);
   state_.SetMouseButton(InputSource::Keyboard, false);
-  UiPointer::Up(UiScreen::Current().WindowToCanvas(gamePixel));
+  UiPointer::Up(Engine::Current().State<UiScreen>().WindowToCanvas(gamePixel));
 }
 
 void InputService::Apply(const ScriptEvent& event) {
@@ -65,7 +63,7 @@ void InputService::Apply(const ScriptEvent& event) {
       state_.SetMousePosition(pixel);
       state_.SetMouseButton(InputSource::Script, true);
       state_.SetMouseButton(InputSource::Script, false);
-      UiPointer::Click(UiScreen::Current().WindowToCanvas(pixel));
+      UiPointer::Click(Engine::Current().State<UiScreen>().WindowToCanvas(pixel));
       break;
     }
     case ScriptAction::TapName:
@@ -89,7 +87,7 @@ void InputService::Apply(const ScriptEvent& event) {
       state_.SetAxis(InputSource::Script, event.name, event.value);
       break;
     case ScriptAction::Type:
-      if (InputField* field = UiScreen::Current().focusedInput()) {
+      if (InputField* field = Engine::Current().State<UiScreen>().focusedInput()) {
         field->AppendText(event.name);
       } else {
         Log::Warning(where + "no input field has the focus to type into");
@@ -101,7 +99,7 @@ void InputService::Apply(const ScriptEvent& event) {
 // ---- Input -----------------------------------------------------------------
 
 namespace {
-InputState& State() { return InputService::Current().state(); }
+InputState& State() { return Engine::Current().Service<InputService>().state(); }
 }  // namespace
 
 float Input::GetAxis(std::string_view axis) { return State().Axis(axis); }
@@ -115,7 +113,7 @@ bool Input::GetKeyUp(KeyCode key) { return State().KeyUp(key); }
 
 Vector2 Input::mousePosition() {
   const Vector2 p = State().mousePosition();
-  return {p.x, UiScreen::Current().windowSize().y - p.y};
+  return {p.x, Engine::Current().State<UiScreen>().windowSize().y - p.y};
 }
 
 bool Input::GetMouseButton(int button) { return button == 0 && State().MouseButton(); }

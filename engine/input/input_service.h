@@ -30,7 +30,6 @@ class InputService {
   InputService(const InputService&) = delete;
   InputService& operator=(const InputService&) = delete;
 
-  [[nodiscard]] static InputService& Current();
   [[nodiscard]] InputState& state() { return state_; }
   [[nodiscard]] const InputState& state() const { return state_; }
 

@@ -54,7 +54,7 @@ KeyCode FromSdl(SDL_Keycode key) {
 
 // While a text field has the focus, keys type; only Escape still acts as the back key.
 bool TypingKey(const SDL_KeyboardEvent& event, KeyCode key) {
-  InputField* field = UiScreen::Current().focusedInput();
+  InputField* field = Engine::Current().State<UiScreen>().focusedInput();
   if (field == nullptr || key == KeyCode::Escape) return false;
   if (event.type == SDL_KEYDOWN) {
     if (key == KeyCode::Backspace) field->Backspace();
@@ -89,7 +89,7 @@ void PumpSdlEvents(InputService& service) {
         break;
       }
       case SDL_TEXTINPUT:
-        if (InputField* field = UiScreen::Current().focusedInput()) field->AppendText(event.text.text);
+        if (InputField* field = Engine::Current().State<UiScreen>().focusedInput()) field->AppendText(event.text.text);
         break;
       case SDL_MOUSEMOTION:
         if (const auto p = toGame(event.motion.x, event.motion.y)) service.PointerMove(*p);

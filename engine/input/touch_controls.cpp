@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/canvas.h"
@@ -35,7 +36,7 @@ void TouchControls::Release(InputState& state) {
 }
 
 void TouchControls::Update(InputState& state) {
-  const UiScreen& screen = UiScreen::Current();
+  const UiScreen& screen = Engine::Current().State<UiScreen>();
   const Vector2 pixel = state.mousePosition();
   const bool pressing = state.MouseButton() || state.MouseButtonDown();
   if (pressing && !pressActive_) {

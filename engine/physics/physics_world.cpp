@@ -74,12 +74,6 @@ struct PhysicsWorld::Tree {
 
 namespace {
 
-// Which world each engine has. Holds pointers only: the worlds belong to their engines (or tests).
-std::vector<std::pair<const Engine*, PhysicsWorld*>>& Bindings() {
-  static std::vector<std::pair<const Engine*, PhysicsWorld*>> bindings;
-  return bindings;
-}
-
 const b2Transform kIdentity = [] {
   b2Transform xf;
   xf.SetIdentity();
@@ -143,14 +137,6 @@ void SortHits(std::vector<Hit>& hits) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
     : engine_(engine), settings_(settings), tree_(std::make_unique<Tree>()) {
-  auto& bindings = Bindings();
-  const bool taken = std::any_of(bindings.begin(), bindings.end(), [&](const auto& b) { return b.first == &engine; });
-  if (taken) {
-    Log::Error("[Physics] The engine already has a physics world; this one stays unbound");
-    return;
-  }
-  bindings.emplace_back(&engine, this);
-  bound_ = true;
   // Colliders made before the world: adopt them in load order.
   for (const auto& object : engine_.world().objects()) {
     if (!object || object->IsDestroyed()) continue;
@@ -163,16 +149,6 @@ PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
 
 PhysicsWorld::~PhysicsWorld() {
   for (const auto& entry : entries_) entry->collider->world_ = nullptr;
-  if (bound_) std::erase_if(Bindings(), [this](const auto& b) { return b.second == this; });
-}
-
-PhysicsWorld* PhysicsWorld::Find() { return Engine::HasCurrent() ? Of(Engine::Current()) : nullptr; }
-
-PhysicsWorld* PhysicsWorld::Of(const Engine& engine) {
-  for (const auto& [owner, world] : Bindings()) {
-    if (owner == &engine) return world;
-  }
-  return nullptr;
 }
 
 void PhysicsWorld::Add(BoxCollider2D& collider) {

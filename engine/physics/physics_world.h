@@ -10,12 +10,12 @@
 //   for (const auto& h : physics.OverlapBox(centre, {length, height}, angle, {.mask = targetMask}))
 //     ... h.point is the centre of the overlap
 //
-// Who owns what: the engine owns one world for its whole life (declared in
-// its system list); a test may make one itself on the stack. A world binds
-// itself to its engine when made, and PhysicsWorld::Find() returns it; at
-// most one world per engine. Colliders register with the bound world when
-// they are added (those added before the world was made are adopted by it)
-// and leave it when destroyed; a world that ends first leaves its colliders
+// Who owns what: the engine owns one world for its whole life, inside its
+// physics system (physics_system.h), reached as
+// Engine::Current().FindService<PhysicsSystem>()->world(). Colliders register
+// with that world when they are added and leave it when destroyed. A test may
+// make a world of its own on the stack: it adopts the colliders that are in no
+// world when it is made; a world that ends first leaves its colliders
 // unregistered, never dangling.
 //
 // When colliders follow their transforms: Sync() reads every collider's
@@ -79,17 +79,12 @@ struct PhysicsSettings {
 class PhysicsWorld {
  public:
   // ---- lifecycle
-  /// Binds to `engine` (refused with an error when it already has a world) and adopts its colliders.
+  /// A world over `engine`'s objects; adopts the colliders that are in no world yet.
   explicit PhysicsWorld(Engine& engine, PhysicsSettings settings = {});
   /// Unbinds and leaves every collider unregistered.
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-  /// The world bound to the running engine, or nullptr.
-  [[nodiscard]] static PhysicsWorld* Find();
-  /// The world bound to `engine`, or nullptr.
-  [[nodiscard]] static PhysicsWorld* Of(const Engine& engine);
 
   // ---- sync
   /// Reads every collider's transform and shape into the tree. Called by the engine before Update.
@@ -132,7 +127,6 @@ class PhysicsWorld {
 
   Engine& engine_;
   PhysicsSettings settings_;
-  bool bound_ = false;
   std::unique_ptr<Tree> tree_;
   std::vector<std::unique_ptr<Entry>> entries_;  // registration order
   std::uint64_t nextOrder_ = 1;

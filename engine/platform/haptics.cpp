@@ -10,38 +10,6 @@
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-
-// Which recorder each engine has. Pointers only: the recorders belong to their engines (or tests).
-std::vector<std::pair<const Engine*, Haptics*>>& Bindings() {
-  static std::vector<std::pair<const Engine*, Haptics*>> bindings;
-  return bindings;
-}
-
-}  // namespace
-
-Haptics::Haptics(Engine& engine) : engine_(engine) {
-  if (Of(engine) != nullptr) {
-    Log::Error("[Haptics] The engine already has haptics; this one stays unbound");
-    return;
-  }
-  Bindings().emplace_back(&engine, this);
-  bound_ = true;
-}
-
-Haptics::~Haptics() {
-  if (bound_) std::erase_if(Bindings(), [this](const auto& b) { return b.second == this; });
-}
-
-Haptics* Haptics::Find() { return Engine::HasCurrent() ? Of(Engine::Current()) : nullptr; }
-
-Haptics* Haptics::Of(const Engine& engine) {
-  for (const auto& [owner, haptics] : Bindings()) {
-    if (owner == &engine) return haptics;
-  }
-  return nullptr;
-}
-
 double Haptics::Now() const { return engine_.time().unscaledTime; }
 
 void Haptics::Record(const HapticRecord& record) {

@@ -4,13 +4,13 @@
 // whether a vibration would still be running, so tests can read what a
 // player would have felt.
 //
-//   if (auto* haptics = engine::Haptics::Find()) haptics->Vibrate(10000, 20);
+//   if (auto* haptics = engine::Engine::Current().FindService<engine::Haptics>()) haptics->Vibrate(10000, 20);
 //   ...
 //   haptics->Cancel();
 //
-// Who owns what: the engine owns one Haptics for its life (declared in its
-// system list); a test may make one itself. It binds to its engine when made
-// and Find() returns it; at most one per engine.
+// Who owns what: the engine owns one Haptics for its life, a system declared
+// in its list and reached as Service<Haptics>() (FindService where it may be
+// absent). A test may make one of its own to read; nothing else finds that one.
 //
 // Values: a duration is in milliseconds and must be positive (others are
 // refused and logged, and nothing is recorded); an amplitude is 1..255, or
@@ -48,14 +48,10 @@ class Haptics {
   static constexpr int kMediumAmplitude = 140;
 
   // ---- lifecycle
-  /// Binds to `engine`; refused with an error (and unbound) when it already has one.
-  explicit Haptics(Engine& engine);
-  ~Haptics();
+  /// A recorder on `engine`'s real-time clock.
+  explicit Haptics(Engine& engine) : engine_(engine) {}
   Haptics(const Haptics&) = delete;
   Haptics& operator=(const Haptics&) = delete;
-  /// The running engine's haptics, or nullptr.
-  [[nodiscard]] static Haptics* Find();
-  [[nodiscard]] static Haptics* Of(const Engine& engine);
 
   // ---- requests
   /// Starts a vibration; false (nothing recorded) when `milliseconds` is not positive.
@@ -85,7 +81,6 @@ class Haptics {
   void Record(const HapticRecord& record);
 
   Engine& engine_;
-  bool bound_ = false;
   std::vector<HapticRecord> records_;
   double endsAt_ = 0.0;  // real time the running vibration ends
   int amplitude_ = 0;

@@ -11,7 +11,7 @@ namespace {
 
 Vector2 GameScreenSize() {
   if (!Engine::HasCurrent()) return Canvas::kDefaultReference;
-  return UiScreen::Current().windowSize();
+  return Engine::Current().State<UiScreen>().windowSize();
 }
 
 Vector2 Rotate(Vector2 v, float degrees) {

@@ -17,8 +17,6 @@ RenderService::RenderService(Engine& engine)
 
 RenderService::~RenderService() = default;
 
-RenderService& RenderService::Current() { return Engine::Current().Service<RenderService>(); }
-
 void RenderService::SetDevice(std::unique_ptr<render::RenderDevice> device) {
   device_ = device ? std::move(device) : std::make_unique<render::NullDevice>();
   UpdateScreen();
@@ -55,7 +53,8 @@ std::optional<Vector2> RenderService::OutputToGame(Vector2 outputPixel) const {
 
 void RenderService::UpdateScreen() {
   const Rect area = gameArea();
-  if (area.width > 0.0f && area.height > 0.0f) UiScreen::Current().SetWindowSize({area.width, area.height});
+  if (area.width > 0.0f && area.height > 0.0f)
+    Engine::Current().State<UiScreen>().SetWindowSize({area.width, area.height});
 }
 
 void RenderService::Draw() {

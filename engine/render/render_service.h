@@ -31,9 +31,6 @@ class RenderService {
   RenderService(const RenderService&) = delete;
   RenderService& operator=(const RenderService&) = delete;
 
-  /// The running engine's service (made with a NullDevice on first use).
-  [[nodiscard]] static RenderService& Current();
-
   /// Replaces the back end; the old one is closed.
   void SetDevice(std::unique_ptr<render::RenderDevice> device);
   [[nodiscard]] render::RenderDevice& device() { return *device_; }

@@ -1,6 +1,6 @@
 #include "engine/systems/default_systems.h"
 
-#include "engine/anim/animation_phase.h"
+#include "engine/anim/animation_system.h"
 #include "engine/audio/audio_service.h"
 #include "engine/input/input_service.h"
 #include "engine/physics/physics_system.h"
@@ -21,9 +21,9 @@ SystemList DefaultSystems() {
   list.Add("preferences", &MakePreferencesSystem);
   list.Add<RenderService>("render");  // before input: taps are placed on this frame's screen
   list.Add<InputService>("input");
-  list.Add<Haptics>("haptics");                 // a recorder on the desktop
-  list.Add<PhysicsSystem>("physics");           // colliders synced before Update's queries
-  list.Add<anim::AnimationPhase>("animation");  // skeletons after routines, before tweens
+  list.Add<Haptics>("haptics");                  // a recorder on the desktop
+  list.Add<PhysicsSystem>("physics");            // colliders synced before Update's queries
+  list.Add<anim::AnimationSystem>("animation");  // skeletons after routines, before tweens
   list.Add<TweenSystem>("tweens");
   list.Add<AudioService>("audio");  // after tweens: a volume fade lands in this frame's mix
   return list;

@@ -7,17 +7,15 @@
 
 namespace engine {
 
-float Canvas::scaleFactor() const { return UiScreen::Current().ScaleFor(referenceResolution); }
+float Canvas::scaleFactor() const { return Engine::Current().State<UiScreen>().ScaleFor(referenceResolution); }
 
 Rect Canvas::canvasRect() const {
   const float scale = scaleFactor();
-  const Vector2 window = UiScreen::Current().windowSize();
+  const Vector2 window = Engine::Current().State<UiScreen>().windowSize();
   return {0.0f, 0.0f, window.x / scale, window.y / scale};
 }
 
 UiScreen::UiScreen(Engine& /*engine*/) {}
-
-UiScreen& UiScreen::Current() { return Engine::Current().State<UiScreen>(); }
 
 float UiScreen::ScaleFor(Vector2 reference) const {
   if (reference.x <= 0.0f || reference.y <= 0.0f || window_.x <= 0.0f || window_.y <= 0.0f) return 1.0f;

@@ -34,9 +34,6 @@ class UiScreen {
  public:
   explicit UiScreen(Engine& engine);
 
-  /// The running engine's screen.
-  [[nodiscard]] static UiScreen& Current();
-
   void SetWindowSize(Vector2 pixels) { window_ = pixels; }
   [[nodiscard]] Vector2 windowSize() const { return window_; }
 

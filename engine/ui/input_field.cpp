@@ -32,19 +32,19 @@ void InputField::SetText(std::string_view text) {
 
 void InputField::ActivateInputField() {
   if (!interactable || !isActiveAndEnabled()) return;
-  UiScreen& screen = UiScreen::Current();
+  UiScreen& screen = Engine::Current().State<UiScreen>();
   if (InputField* other = screen.focusedInput(); other != nullptr && other != this) other->DeactivateInputField();
   screen.SetFocusedInput(this);
 }
 
 void InputField::DeactivateInputField() {
-  UiScreen& screen = UiScreen::Current();
+  UiScreen& screen = Engine::Current().State<UiScreen>();
   if (screen.focusedInput() != this) return;
   screen.SetFocusedInput(nullptr);
   onEndEdit.Invoke(text_);
 }
 
-bool InputField::isFocused() const { return UiScreen::Current().focusedInput() == this; }
+bool InputField::isFocused() const { return Engine::Current().State<UiScreen>().focusedInput() == this; }
 
 void InputField::AppendText(std::string_view typed) { SetText(text_ + std::string(typed)); }
 

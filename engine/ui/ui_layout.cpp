@@ -80,7 +80,7 @@ Frame RootFrame(const Canvas& canvas) {
 }
 
 Rect ToScreen(const Rect& r, float scale) {
-  const float windowHeight = UiScreen::Current().windowSize().y;
+  const float windowHeight = Engine::Current().State<UiScreen>().windowSize().y;
   return {r.x * scale, windowHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
 }
 

@@ -31,7 +31,7 @@ GameObject* ClickHandlerOf(GameObject* hit) {
 }  // namespace
 
 Ref<GameObject> UiPointer::Raycast(Vector2 point) {
-  const Vector2 pixel = UiScreen::Current().CanvasToWindow(point);
+  const Vector2 pixel = Engine::Current().State<UiScreen>().CanvasToWindow(point);
   const auto items = CollectDrawList();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
@@ -59,7 +59,7 @@ bool UiPointer::Up(Vector2 point) {
   if (Button* b = pressed.get()) b->SetPressed(false);
 
   GameObject* handler = ClickHandlerOf(Raycast(point).get());
-  UiScreen& screen = UiScreen::Current();
+  UiScreen& screen = Engine::Current().State<UiScreen>();
   if (handler == nullptr) {
     if (InputField* focused = screen.focusedInput()) focused->DeactivateInputField();
     return false;

@@ -36,7 +36,8 @@ bool UiQuery::Tap(std::string_view name) {
 
 bool UiQuery::Tap(GameObject& object) {
   const Rect r = ScreenRectOf(object);
-  return UiPointer::Click(UiScreen::Current().WindowToCanvas({r.x + r.width * 0.5f, r.y + r.height * 0.5f}));
+  return UiPointer::Click(
+      Engine::Current().State<UiScreen>().WindowToCanvas({r.x + r.width * 0.5f, r.y + r.height * 0.5f}));
 }
 
 bool UiQuery::ClickButton(std::string_view name) {

@@ -1,97 +1,54 @@
 #pragma once
-// Reading one table row from its JSON object: a missing or null member keeps
-// the field's default, a member of the wrong type makes the row malformed
-// (std::invalid_argument naming the field). An integer field takes only a
-// whole number (2 or 2.0, never 2.75) that its type can hold; a float field
-// only a number its type can hold.
+// Reading one table row from its JSON object through the one JSON reader
+// (engine/core/json_reader.h): a missing or null member keeps the field's
+// default; a member of the wrong type, or a number its field cannot hold
+// (an integer field takes 2 or 2.0, never 2.75), refuses the row with the
+// member's path inside the row ("/id: expected a whole number, found 2.75").
+// LoadTable (table_loader.h) catches the refusal and names the file and row.
 
-#include <cmath>
 #include <limits>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "foundation/config/currency_type.h"
 
 namespace fighter::record_json {
 
-inline void RequireObject(const nlohmann::json& row) {
-  if (!row.is_object())
-    throw std::invalid_argument(std::string("row is a JSON ") + row.type_name() + ", not an object");
-}
-
-/// The whole number a JSON number holds, or none (2.75, NaN, beyond 64 bits).
-inline std::optional<long long> WholeNumber(const nlohmann::json& value) {
-  if (value.is_number_unsigned()) {
-    const auto v = value.get<unsigned long long>();
-    if (v > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return std::nullopt;
-    return static_cast<long long>(v);
-  }
-  if (value.is_number_integer()) return value.get<long long>();
-  if (value.is_number_float()) {
-    const double v = value.get<double>();
-    // 2^63 is the first double past long long; -2^63 itself fits.
-    if (!std::isfinite(v) || v != std::floor(v) || v >= 9223372036854775808.0 || v < -9223372036854775808.0) {
-      return std::nullopt;
-    }
-    return static_cast<long long>(v);
-  }
-  return std::nullopt;
-}
+inline void RequireObject(const nlohmann::json& row) { (void)engine::JsonReader().Object(row); }
 
 template <class T>
 void Read(const nlohmann::json& row, const char* field, T& out) {
   const auto it = row.find(field);
   if (it == row.end() || it->is_null()) return;
+  const engine::JsonReader at = engine::JsonReader().At(field);
   if constexpr (std::is_same_v<T, std::string>) {
-    if (!it->is_string()) throw std::invalid_argument(std::string("field '") + field + "' is not a text");
-  } else if constexpr (std::is_arithmetic_v<T>) {
-    if (!it->is_number()) throw std::invalid_argument(std::string("field '") + field + "' is not a number");
-    if constexpr (std::is_integral_v<T>) {
-      const auto whole = WholeNumber(*it);
-      if (!whole) {
-        throw std::invalid_argument(std::string("field '") + field + "' is not a whole number: " + it->dump());
-      }
-      if (!std::in_range<T>(*whole)) {
-        throw std::invalid_argument(std::string("field '") + field + "' is out of range: " + it->dump());
-      }
-      out = static_cast<T>(*whole);
-      return;
-    } else {
-      const double value = it->get<double>();
-      if (!std::isfinite(value) || std::abs(value) > static_cast<double>(std::numeric_limits<T>::max())) {
-        throw std::invalid_argument(std::string("field '") + field + "' is out of range: " + it->dump());
-      }
-      out = static_cast<T>(value);
-      return;
-    }
+    out = at.StringValue(*it);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out = at.BoolValue(*it);
+  } else if constexpr (std::is_integral_v<T>) {
+    static_assert(sizeof(T) <= sizeof(int), "table integers are int or narrower");
+    out = static_cast<T>(at.IntValue(*it, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+  } else {
+    static_assert(std::is_same_v<T, float>, "table numbers are float");
+    out = at.FloatValue(*it);
   }
-  it->get_to(out);
 }
 
 /// A currency given by its member name ("RUMAE") or its number (0).
 inline void ReadCurrency(const nlohmann::json& row, const char* field, CurrencyType& out) {
   const auto it = row.find(field);
   if (it == row.end() || it->is_null()) return;
+  const engine::JsonReader at = engine::JsonReader().At(field);
   if (it->is_string()) {
     const auto type = CurrencyTypeFromName(it->get<std::string>());
-    if (!type) throw std::invalid_argument(std::string("field '") + field + "' names no currency: " + it->dump());
+    if (!type) at.Refuse("expected a currency's name or number, found " + engine::Shown(*it));
     out = *type;
     return;
   }
-  if (it->is_number_integer()) {
-    const auto value = it->get<long long>();
-    if (value < 0 || value > static_cast<int>(CurrencyType::NOEL_GIFT)) {
-      throw std::invalid_argument(std::string("field '") + field + "' is no currency: " + it->dump());
-    }
-    out = static_cast<CurrencyType>(value);
-    return;
-  }
-  throw std::invalid_argument(std::string("field '") + field + "' is not a currency name");
+  out = static_cast<CurrencyType>(at.IntValue(*it, 0, static_cast<int>(CurrencyType::NOEL_GIFT)));
 }
 
 }  // namespace fighter::record_json

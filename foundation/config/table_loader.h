@@ -2,7 +2,9 @@
 // Reads a configuration table from its data asset, data/<path>.json:
 //   {"primaryKeyName": "id", "records": [ {...}, ... ]}
 // A missing file, a file that does not parse, a wrong shape or a malformed
-// row gives none and one error line naming the file (and the row).
+// row gives none and one error line naming the file (and, for a row, the JSON
+// path of the fault, in the one reader's wording, engine/core/json_reader.h):
+//   "Config table DataTable/ConfigAI.json (...): /records/1/id: expected a whole number, found 2.75"
 
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 
 namespace fighter {
@@ -31,9 +34,13 @@ template <class Table>
   for (std::size_t i = 0; i < rows.size(); ++i) {
     try {
       table->records.push_back(Table::RecordType::FromJson(rows[i]));
+    } catch (const engine::JsonRefusal& refusal) {
+      const std::string inRow = refusal.path == "/" ? "" : refusal.path;
+      engine::Log::Error("Config table " + TableFileName(path) + ": /records/" + std::to_string(i) + inRow + ": " +
+                         refusal.what);
+      return nullptr;
     } catch (const std::exception& e) {
-      engine::Log::Error("Config table " + TableFileName(path) + ": row " + std::to_string(i) +
-                         " is malformed: " + e.what());
+      engine::Log::Error("Config table " + TableFileName(path) + ": /records/" + std::to_string(i) + ": " + e.what());
       return nullptr;
     }
   }

@@ -40,9 +40,9 @@ engine::Ref<engine::SpawnPool> CreateEffectPool() {
   return pool;
 }
 
-engine::anim::Result<BattleSceneParts> BuildBattleParts(std::string_view stagePrefab, const std::string& p1Avatar,
-                                                        const std::string& p2Avatar) {
-  using Built = engine::anim::Result<BattleSceneParts>;
+engine::Result<BattleSceneParts> BuildBattleParts(std::string_view stagePrefab, const std::string& p1Avatar,
+                                                  const std::string& p2Avatar) {
+  using Built = engine::Result<BattleSceneParts>;
   auto stage = LoadStage(stagePrefab);
   if (!stage) return Built::Fail(stage.error());
 

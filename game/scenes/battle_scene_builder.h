@@ -16,7 +16,7 @@
 #include "battle/camera/camera_fx_handle.h"
 #include "battle/hud/in_game_gui.h"
 #include "battle/stage/map_info.h"
-#include "engine/anim/result.h"
+#include "engine/core/result.h"
 #include "engine/pool/spawn_pool.h"
 
 namespace fighter {
@@ -42,8 +42,8 @@ engine::Ref<engine::SpawnPool> CreateEffectPool();
 
 /// The whole battle set: stage, bodies on the spawn points, the camera following them (SetP), the HUD
 /// with both avatars ("UI/MenuAvatar/<image>"), the effect pool. Fails, leaving nothing, on a refused stage.
-[[nodiscard]] engine::anim::Result<BattleSceneParts> BuildBattleParts(std::string_view stagePrefab,
-                                                                      const std::string& p1Avatar,
-                                                                      const std::string& p2Avatar);
+[[nodiscard]] engine::Result<BattleSceneParts> BuildBattleParts(std::string_view stagePrefab,
+                                                                const std::string& p1Avatar,
+                                                                const std::string& p2Avatar);
 
 }  // namespace fighter

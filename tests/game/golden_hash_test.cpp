@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -114,7 +115,7 @@ class GoldenHash : public testsupport::HeadlessEngineTest {
   std::string BootAndDescribe() {
     auto script = engine::ParseInputScript(kScript);
     EXPECT_FALSE(script.error.has_value());
-    engine::InputService::Current().SetScript(std::move(script.events));
+    engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(script.events));
     engine::SceneManager::LoadScene(SceneIndex::BootScene);
     RunFrames(kFrames);
     return DescribeScene(engine().world());

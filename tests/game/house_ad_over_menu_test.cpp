@@ -9,6 +9,7 @@
 #include "ads/manager/base_mobile_ads_sdk_manager.h"
 #include "ads/prefs/store_pref.h"
 #include "ads/utils/log_utils.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/player_prefs.h"
@@ -77,7 +78,7 @@ class HouseAdOverMenu : public testsupport::HeadlessEngineTest {
     settings.size = {1280, 720};
     auto device = engine::render::SdlDevice::OpenOffscreen(settings);
     EXPECT_NE(device, nullptr);
-    engine::RenderService::Current().SetDevice(std::move(device));
+    engine::Engine::Current().Service<engine::RenderService>().SetDevice(std::move(device));
   }
   ~HouseAdOverMenu() override {
     BaseMobileAdsSDKManager::loggerEnabled = false;
@@ -109,7 +110,7 @@ TEST_F(HouseAdOverMenu, FillsTheScreenWithItsPictureAndClosesOnExit) {
   RunFrames(150);
   ASSERT_TRUE(ViewManager::IsInstanceValid() && ViewManager::I().currentView &&
               ViewManager::I().currentView->viewID == ViewIndex::MenuView);
-  const auto menu = engine::RenderService::Current().Capture();
+  const auto menu = engine::Engine::Current().Service<engine::RenderService>().Capture();
   ASSERT_TRUE(menu.has_value());
 
   FinishDownloads();
@@ -129,7 +130,7 @@ TEST_F(HouseAdOverMenu, FillsTheScreenWithItsPictureAndClosesOnExit) {
       },
       false);
   RunFrames(1);
-  const auto shown = engine::RenderService::Current().Capture();
+  const auto shown = engine::Engine::Current().Service<engine::RenderService>().Capture();
   ASSERT_TRUE(shown.has_value());
   if (const char* folder = std::getenv("FIGHTER_SHOT_DIR")) {
     engine::render::SavePng(*shown, std::filesystem::path(folder) / "house_ad.png");
@@ -148,7 +149,7 @@ TEST_F(HouseAdOverMenu, FillsTheScreenWithItsPictureAndClosesOnExit) {
   EXPECT_TRUE(closed);
   EXPECT_FALSE(engine::UiQuery::FindByName("AdsSprite"));
   EXPECT_TRUE(engine::UrlOpener::Requests().empty());  // closing opens nothing
-  const auto after = engine::RenderService::Current().Capture();
+  const auto after = engine::Engine::Current().Service<engine::RenderService>().Capture();
   ASSERT_TRUE(after.has_value());
   const Rgb before = At(*menu, 640, 100);
   const Rgb now = At(*after, 640, 100);

@@ -11,6 +11,7 @@
 
 #include "battle/manager/in_game_manager.h"
 #include "battle/states/fighter_control.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_script.h"
@@ -57,7 +58,7 @@ class GuardingPlayer {
     ++frames_;
     if (!block && inReach && frames_ % 6 == 0) add(A::Press, "ATK");
     if (frames_ % 6 == 2) add(A::Release, "ATK");
-    engine::InputService::Current().SetScript(std::move(events));
+    engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(events));
   }
 
  private:

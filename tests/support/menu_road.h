@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/manager/in_game_manager.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_script.h"
@@ -63,10 +64,10 @@ class MenuRoadTest : public HeadlessEngineTest {
   void FightToTheEnd(std::vector<engine::ScriptEvent> script) {
     const std::uint64_t next = engine::Time::frameCount() + 1;
     for (engine::ScriptEvent& e : script) e.frame += next;
-    engine::InputService::Current().SetScript(std::move(script));
+    engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(script));
     ASSERT_TRUE(RunUntil([] { return fighter::InGameManager::I().fightOver(); }, kMaxFightFrames))
         << "the fight never ended";
-    engine::InputService::Current().SetScript({});
+    engine::Engine::Current().Service<engine::InputService>().SetScript({});
   }
 
   /// Plays as the guarding player until one fighter has fallen; fails unless the player won.
@@ -80,7 +81,7 @@ class MenuRoadTest : public HeadlessEngineTest {
         },
         kMaxFightFrames))
         << "the fight never ended";
-    engine::InputService::Current().SetScript({});
+    engine::Engine::Current().Service<engine::InputService>().SetScript({});
     ASSERT_FALSE(fighter::InGameManager::I().playerP1()->isDead()) << "the guarding player lost";
   }
 
@@ -133,14 +134,16 @@ class MenuRoadTest : public HeadlessEngineTest {
 
   /// What a tap at the centre of the screen reaches, for failure messages.
   [[nodiscard]] static std::string WhatIsOnTop() {
-    const auto hit = engine::UiPointer::Raycast(engine::UiScreen::Current().WindowToCanvas({640.0f, 360.0f}));
+    const auto hit = engine::UiPointer::Raycast(
+        engine::Engine::Current().State<engine::UiScreen>().WindowToCanvas({640.0f, 360.0f}));
     return std::string(hit ? hit->name() : "nothing") + (CoverUp() ? " (a cover is up)" : "");
   }
 
  private:
   static engine::Vector2 CentreOf(const engine::GameObject& object) {
     const engine::Rect r = engine::ScreenRectOf(object);
-    return engine::UiScreen::Current().WindowToCanvas({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    return engine::Engine::Current().State<engine::UiScreen>().WindowToCanvas(
+        {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
   }
 };
 

@@ -40,13 +40,13 @@ inline void UseOffscreenDevice(engine::render::PixelSize size = {1280, 720}) {
   settings.size = size;
   auto device = engine::render::SdlDevice::OpenOffscreen(settings);
   EXPECT_NE(device, nullptr);
-  engine::RenderService::Current().SetDevice(std::move(device));
+  engine::Engine::Current().Service<engine::RenderService>().SetDevice(std::move(device));
 }
 
 /// Runs one frame and returns what it drew (no pixels when nothing could be captured).
 inline engine::render::Pixels CaptureFrame(engine::Engine& engine) {
   engine.Step();
-  auto pixels = engine::RenderService::Current().Capture();
+  auto pixels = engine::Engine::Current().Service<engine::RenderService>().Capture();
   EXPECT_TRUE(pixels.has_value());
   return pixels ? *pixels : engine::render::Pixels{};
 }

@@ -32,7 +32,7 @@ AdcolonyAdsManager::AdcolonyAdsManager(const AdvertiserSettings& settings)
   // Every handler is in place before the network can answer anything.
   Subscribe(true);
   Ads::Configure(appId, nullptr, {bannerZoneId, interstitialZoneId, rewardedZoneId});
-  const bool top = CheckedBanerPosition("AdcolonyAdsManager") == 0;
+  const bool top = CheckedBannerPosition("AdcolonyAdsManager") == 0;
   Ads::RequestAdView(bannerZoneId, adcolony::AdSize::Banner,
                      top ? adcolony::AdPosition::Top : adcolony::AdPosition::Bottom, nullptr);
 }

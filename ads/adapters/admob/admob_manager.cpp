@@ -4,7 +4,7 @@
 
 AdmobManager::AdmobManager(const AdvertiserSettings& settings) {
   weight = settings.weight;
-  banner.CreateAndLoad(settings.Data(InfoAdsType::BannerId), CheckedBanerPosition("AdmobBaner"));
+  banner.CreateAndLoad(settings.Data(InfoAdsType::BannerId), CheckedBannerPosition("AdmobBaner"));
   inter.CreateAndLoad(settings.Data(InfoAdsType::InterId));
   reward.CreateAndLoad(settings.Data(InfoAdsType::RewardId));
 }

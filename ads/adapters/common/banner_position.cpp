@@ -6,7 +6,7 @@
 #include "ads/settings/ads_enums.h"
 #include "ads/utils/log_utils.h"
 
-int CheckedBanerPosition(std::string_view adapter) {
+int CheckedBannerPosition(std::string_view adapter) {
   const int stored = StorePref::BanerPosition();
   if (stored == static_cast<int>(BannerPosition::TOP) || stored == static_cast<int>(BannerPosition::BOTTOM)) {
     return stored;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 /// StorePref::BanerPosition() when it is 0 or 1; else a warning naming `adapter` and 1.
-[[nodiscard]] int CheckedBanerPosition(std::string_view adapter);
+[[nodiscard]] int CheckedBannerPosition(std::string_view adapter);
 
 /// "disable" or empty: that ad kind is switched off.
 [[nodiscard]] inline bool IsBlankId(std::string_view id) { return id.empty() || id == "disable"; }

@@ -12,7 +12,7 @@ FacebookAdsManager::FacebookAdsManager(engine::GameObject* host, const Advertise
     LogUtils::LogWarning("FacebookAdsManager Added Test Device: " + testDevice);
     fan::AdSettings::AddTestDevice(testDevice);
   }
-  banner.CreateAndLoad(host, settings.Data(InfoAdsType::BannerId), CheckedBanerPosition("FacebookBaner"));
+  banner.CreateAndLoad(host, settings.Data(InfoAdsType::BannerId), CheckedBannerPosition("FacebookBaner"));
   inter.CreateAndLoad(host, settings.Data(InfoAdsType::InterId));
   reward.CreateAndLoad(host, settings.Data(InfoAdsType::RewardId));
 }

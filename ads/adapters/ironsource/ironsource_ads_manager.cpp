@@ -19,7 +19,7 @@ IronsourceAdsManager::IronsourceAdsManager(const AdvertiserSettings& settings) :
   IronSource::Agent().init(
       key, {IronSourceAdUnits::REWARDED_VIDEO, IronSourceAdUnits::INTERSTITIAL, IronSourceAdUnits::BANNER});
   Subscribe(true);
-  const bool top = CheckedBanerPosition("IronsourceAdsManager") == 0;
+  const bool top = CheckedBannerPosition("IronsourceAdsManager") == 0;
   IronSource::Agent().loadBanner(IronSourceBannerSize::SMART,
                                  top ? IronSourceBannerPosition::TOP : IronSourceBannerPosition::BOTTOM);
   RequestInterstitial();

@@ -15,7 +15,7 @@ PlexaAdsManager::PlexaAdsManager(const AdvertiserSettings& settings, bool isTest
   PlexaAds::AddListener(this);
   PlexaAds::Initialize(gameId, isTestMode);
   LogUtils::Log("PlexaAdsManager: " + gameId);
-  const bool top = CheckedBanerPosition("PlexaAdsManager") == 0;
+  const bool top = CheckedBannerPosition("PlexaAdsManager") == 0;
   plexa::Banner::SetPosition(top ? plexa::BannerPosition::TOP_CENTER : plexa::BannerPosition::BOTTOM_CENTER);
 }
 

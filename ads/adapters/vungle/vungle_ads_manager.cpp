@@ -43,14 +43,14 @@ bool VungleAdsManager::ShowBanner() {
     return false;
   }
   banerReady = false;  // a placement plays once per load
-  banerShowing_ = true;
+  bannerShowing_ = true;
   Vungle::playAd(BANNER_ID);
   return true;
 }
 
 void VungleAdsManager::HideBanner() {
-  if (!banerShowing_) return;
-  banerShowing_ = false;
+  if (!bannerShowing_) return;
+  bannerShowing_ = false;
   Vungle::closeFlexViewAd(BANNER_ID);
 }
 
@@ -135,7 +135,7 @@ void VungleAdsManager::OnPlayableChanged(const std::string& placement, bool play
 void VungleAdsManager::OnAdFinished(const std::string& placement, AdFinishedEventArgs args) {
   LogUtils::Log("VungleAdsManager Ad finished - placementID " + placement + ", was call to action clicked:" +
                 BoolText(args.WasCallToActionClicked) + ", is completed view:" + BoolText(args.IsCompletedView));
-  if (placement == BANNER_ID) banerShowing_ = false;
+  if (placement == BANNER_ID) bannerShowing_ = false;
   const bool shown = !shownPlacement_.empty() && placement == shownPlacement_;
   if (shown) {
     shownPlacement_.clear();

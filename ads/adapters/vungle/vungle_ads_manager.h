@@ -50,7 +50,7 @@ class VungleAdsManager : public IAdsManager {
  private:
   void Subscribe(bool on);
   SubscriptionSwitch subscription_;
-  bool banerShowing_ = false;
+  bool bannerShowing_ = false;
   std::string shownPlacement_;  // the full-screen placement whose callbacks are held
   bool started_ = false;        // that placement reported its start
 };

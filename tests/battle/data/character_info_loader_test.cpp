@@ -64,7 +64,16 @@ TEST(CharacterInfoFile, RefusesABadFileNamingTheField) {
       {"five combo steps", [](json& f) { f["atkData"].push_back(f["atkData"][0]); }, "/atkData: 5 entries"},
       {"no hit points", [](json& f) { f["maxHP"] = 0; }, "/maxHP: 0 is below 1"},
       {"hit points missing", [](json& f) { f.erase("maxHP"); }, "/maxHP: 0 is below 1"},
-      {"hit points as text", [](json& f) { f["maxHP"] = "lots"; }, "/maxHP: a whole number expected"},
+      {"hit points as text", [](json& f) { f["maxHP"] = "lots"; }, "/maxHP: expected a whole number, found \"lots\""},
+      // Numbers that would overflow later, each refused where it enters.
+      {"hit points beyond the boosts", [](json& f) { f["maxHP"] = 2000000000; }, "/maxHP: 2000000000 is above 1000000"},
+      {"hit points beyond int", [](json& f) { f["maxHP"] = 1e10; },
+       "/maxHP: expected a whole number, found 10000000000.0"},
+      {"KI beyond float", [](json& f) { f["maxKI"] = 1e39; }, "/maxKI: expected a number, found 1e+39"},
+      {"a combo step that never ends", [](json& f) { At(f, "/atkData/0/endTime") = 1e39; },
+       "/atkData/0/endTime: expected a number, found 1e+39"},
+      {"damage beyond the boosts", [](json& f) { At(f, "/hitDataList/0/dame") = 2000000000; },
+       "/hitDataList/0/dame: 2000000000 is above 1000000"},
       {"no KI", [](json& f) { f["maxKI"] = 0; }, "/maxKI"},
       {"a move's hit missing",
        [](json& f) {
@@ -75,7 +84,7 @@ TEST(CharacterInfoFile, RefusesABadFileNamingTheField) {
        },
        "/hitDataList: no ULTIMATE_MOVE_1 hit"},
       {"unknown hit index", [](json& f) { At(f, "/hitDataList/2/index") = "ATK_COMBO_9"; },
-       "/hitDataList/2/index: unknown member \"ATK_COMBO_9\""},
+       "/hitDataList/2/index: expected a member's name or number, found \"ATK_COMBO_9\""},
       {"unknown effect", [](json& f) { At(f, "/hitDataList/1/hitFx") = "Effects/Nope"; },
        "/hitDataList/1/hitFx: unknown effect \"Effects/Nope\""},
       {"KI blast without a projectile", [](json& f) { At(f, "/normalMoveData/projectile/prefab") = ""; },
@@ -100,7 +109,7 @@ TEST(CharacterInfoFile, RefusesABadFileNamingTheField) {
        "/soundData/0/clip: \"Audio/no_such_sound\" not found"},
       {"clip outside data", [](json& f) { At(f, "/soundData/0/clip") = "../settings"; }, "/soundData/0/clip"},
       {"unknown sound index", [](json& f) { At(f, "/atkData/0/atkSound") = "ATK_9"; },
-       "/atkData/0/atkSound: unknown member"},
+       "/atkData/0/atkSound: expected a member's name or number"},
       {"a sound the bank lacks",
        [](json& f) {
          auto& bank = f["soundData"];
@@ -122,8 +131,8 @@ TEST(CharacterInfoFile, RefusesABadFileNamingTheField) {
        [](json& f) {
          f["kiColor"] = json::array({1, 1, 1});
        },
-       "/kiColor: an array of 4"},
-      {"record not an object", [](json& f) { f["dashStateData"] = 3; }, "/dashStateData: an object expected"},
+       "/kiColor: expected an array of 4 elements, found 3"},
+      {"record not an object", [](json& f) { f["dashStateData"] = 3; }, "/dashStateData: expected an object, found 3"},
   };
   for (const Case& c : cases) {
     json file = data_test::GoodLevel();

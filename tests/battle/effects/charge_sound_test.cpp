@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_backend.h"
+#include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"
 #include "tests/battle/manager/battle_manager_fixture.h"
@@ -32,7 +33,7 @@ TEST_F(ChargeSound, TheChargingAuraPlaysItsSoundsOnceAndFadesTheLoopOnce) {
   auto script = engine::ParseInputScript("1 press CHARGE\n31 release CHARGE\n");
   ASSERT_FALSE(script.error.has_value());
   for (engine::ScriptEvent& e : script.events) e.frame += engine::Time::frameCount();
-  engine::InputService::Current().SetScript(std::move(script.events));
+  engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(script.events));
   RunFor(2.0);
 
   const auto count = [&](VoiceEvent event, const std::string& clip) {

@@ -10,6 +10,7 @@
 
 #include "battle/data/character_info.h"
 #include "battle/fighter/state_id.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_service.h"
 #include "engine/pool/spawn_pool.h"
@@ -46,7 +47,7 @@ class FighterEffects : public testing::BattleManagerTest {
     engine::ScriptEvent release = press;
     release.frame = now + 1 + static_cast<std::uint64_t>(frames);
     release.action = engine::ScriptAction::Release;
-    engine::InputService::Current().SetScript({press, release});
+    engine::Engine::Current().Service<engine::InputService>().SetScript({press, release});
   }
 };
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/input/input_service.h"
 #include "tests/battle/manager/battle_manager_fixture.h"
 #include "tests/battle/manager/battle_state_hash.h"
@@ -29,7 +30,7 @@ class GoldenFightHash : public testing::BattleManagerTest {
  protected:
   std::vector<std::uint64_t> RunFight() {
     StartBattle({.mode = GameMode::ARCADE, .difficulty = GameDifficult::HARD, .player = 0, .npc = 3, .map = 1});
-    engine::InputService::Current().SetScript(
+    engine::Engine::Current().Service<engine::InputService>().SetScript(
         testing::FightScript(static_cast<std::uint64_t>(engine().time().frameCount) + 1, 60));
     std::vector<std::uint64_t> frames;
     frames.reserve(kFrames);

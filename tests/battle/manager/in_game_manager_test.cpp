@@ -183,7 +183,7 @@ TEST_F(InGameManagerTest, RefusedMatchesLogAndGoBackToTheMenu) {
 
 TEST_F(InGameManagerTest, LosingTheWindowFocusCancelsTheVibration) {
   StartBattle();
-  engine::Haptics* haptics = engine::Haptics::Find();
+  engine::Haptics* haptics = engine().FindService<engine::Haptics>();
   ASSERT_NE(haptics, nullptr);
   haptics->Vibrate(10000, 20);
   engine::AppFocus::Report(false);

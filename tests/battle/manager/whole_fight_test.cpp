@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/hud/in_game_gui.h"
+#include "engine/core/engine.h"
 #include "engine/input/input_service.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -23,7 +24,7 @@ class WholeFight : public BattleManagerTest {
  protected:
   void StartScriptedFight(GameMode mode, GameDifficult difficulty) {
     StartBattle({.mode = mode, .difficulty = difficulty, .player = 0, .npc = 1, .map = 2});
-    engine::InputService::Current().SetScript(
+    engine::Engine::Current().Service<engine::InputService>().SetScript(
         testing::FightScript(static_cast<std::uint64_t>(engine().time().frameCount) + 1, kMaxFightSeconds));
   }
 };

@@ -24,7 +24,6 @@ class FighterMoveController : public testsupport::HeadlessEngineTest {
  protected:
   // The engine's world, or one of our own while the engine declares none.
   FighterMoveController() {
-    if (engine::PhysicsWorld::Of(engine()) == nullptr) world_ = std::make_unique<engine::PhysicsWorld>(engine());
     RunFrames(1);  // a frame has passed: the frame time is 1/30 s
   }
   engine::Ref<engine::GameObject> Fighter(const FighterTemplateSettings& side, Vector3 at) {
@@ -37,7 +36,6 @@ class FighterMoveController : public testsupport::HeadlessEngineTest {
   }
 
  private:
-  std::unique_ptr<engine::PhysicsWorld> world_;
 };
 
 TEST_F(FighterMoveController, MoveStaysInsideTheStage) {

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
-#include "battle/npc/npc_states.h"
+#include "battle/states/attack_states.h"
+#include "battle/states/hit_states.h"
+#include "battle/states/movement_states.h"
 #include "engine/core/random.h"
 #include "tests/battle/npc/npc_duel.h"
 #include "tests/support/headless_engine.h"
@@ -168,17 +170,17 @@ TEST_F(NpcControlTest, BlockTimeOnlyExtendsAndItsRemainderCarriesOver) {
   NpcDuel d;
   d.n().SetBlockTime(1.5f);
   d.n().SetBlockTime(0.4f);
-  EXPECT_EQ(d.n().blockTime, 1.5f);
+  EXPECT_EQ(d.n().decider().blockTime, 1.5f);
   d.n().ChangeState(*d.n().blockState);
   d.Frames(15);  // 0.5 s
   EXPECT_TRUE(d.n().IsIn(d.n().blockState));
   d.HitNpc(HitDataIndexName::COUNTER);  // Broken: blocking does not stop it
   EXPECT_TRUE(d.n().IsIn(d.n().hitNormalState));
-  EXPECT_NEAR(d.n().blockTime, 1.0f, 1e-4f) << "the remainder is kept";
+  EXPECT_NEAR(d.n().decider().blockTime, 1.0f, 1e-4f) << "the remainder is kept";
   d.n().SetBlockTime(0.8f);
-  EXPECT_NEAR(d.n().blockTime, 1.0f, 1e-4f);
+  EXPECT_NEAR(d.n().decider().blockTime, 1.0f, 1e-4f);
   d.n().SetBlockTime(1.25f);
-  EXPECT_EQ(d.n().blockTime, 1.25f);
+  EXPECT_EQ(d.n().decider().blockTime, 1.25f);
   d.n().ChangeState(*d.n().blockState);
   int frames = 0;
   while (d.n().IsIn(d.n().blockState) && frames < 100) {
@@ -238,7 +240,7 @@ TEST_F(NpcControlTest, ClashPushTimerIntervals) {
   std::vector<float> timers;
   for (int i = 0; i < 7; ++i) {
     d.n().Tick();
-    timers.push_back(d.n()._pushUltimateMoveSpd);
+    timers.push_back(d.n().decider()._pushUltimateMoveSpd);
   }
   // 0 from construction: the first frame only counts down, the second pushes.
   EXPECT_NEAR(timers[0], -dt, 1e-6f);
@@ -257,7 +259,7 @@ TEST_F(NpcControlTest, ClashPushIntervalIsAtMostFourTenthsOfASecond) {
   engine::Random::QueueFloats({1e6f});  // the top of whatever range is asked
   d.n().Tick();                         // counts down from 0
   d.n().Tick();                         // pushes, and draws the next interval
-  EXPECT_FLOAT_EQ(d.n()._pushUltimateMoveSpd, 0.4f);
+  EXPECT_FLOAT_EQ(d.n().decider()._pushUltimateMoveSpd, 0.4f);
 }
 
 TEST_F(NpcControlTest, ClashSideEffectsStayOnThePlayersSide) {

@@ -26,8 +26,6 @@ namespace {
 class NpcScene : public testsupport::HeadlessEngineTest {
  protected:
   NpcScene() {
-    if (engine::PhysicsWorld::Of(engine()) == nullptr) world_ = std::make_unique<engine::PhysicsWorld>(engine());
-    if (engine::Haptics::Of(engine()) == nullptr) haptics_ = std::make_unique<engine::Haptics>(engine());
     engine::SpawnPool::Create("InGameEffect");
     testsupport::BuildPlainStage(-600.0f, 600.0f, 600.0f, 0.0f);
     auto root = fighter::BuildFighter(fighter::PlayerTemplateSettings(), fighter::PlayerTemplateParts());
@@ -49,10 +47,8 @@ class NpcScene : public testsupport::HeadlessEngineTest {
     player->StartFight();
     npc->StartFight();
   }
-  engine::Haptics& haptics() { return *engine::Haptics::Of(engine()); }
+  engine::Haptics& haptics() { return engine().Service<engine::Haptics>(); }
 
-  std::unique_ptr<engine::PhysicsWorld> world_;
-  std::unique_ptr<engine::Haptics> haptics_;
   engine::Ref<fighter::PlayerControl> player;
   engine::Ref<fighter::NpcControl> npc;
 };

@@ -23,8 +23,6 @@ namespace {
 class PlayerScene : public testsupport::HeadlessEngineTest {
  protected:
   PlayerScene() {
-    if (engine::PhysicsWorld::Of(engine()) == nullptr) world_ = std::make_unique<engine::PhysicsWorld>(engine());
-    if (engine::Haptics::Of(engine()) == nullptr) haptics_ = std::make_unique<engine::Haptics>(engine());
     engine::SpawnPool::Create("InGameEffect");
     testsupport::BuildPlainStage(-600.0f, 600.0f, 600.0f, 0.0f);
     auto root = fighter::BuildFighter(fighter::PlayerTemplateSettings(), fighter::PlayerTemplateParts());
@@ -45,10 +43,8 @@ class PlayerScene : public testsupport::HeadlessEngineTest {
     npc->StartFight();
     RunFrames(1);
   }
-  engine::Haptics& haptics() { return *engine::Haptics::Of(engine()); }
+  engine::Haptics& haptics() { return engine().Service<engine::Haptics>(); }
 
-  std::unique_ptr<engine::PhysicsWorld> world_;
-  std::unique_ptr<engine::Haptics> haptics_;
   engine::Ref<fighter::PlayerControl> player;
   engine::Ref<testsupport::StandInOpponent> npc;
 };

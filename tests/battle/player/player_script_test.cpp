@@ -13,6 +13,7 @@
 #include "battle/data/character_info_loader.h"
 #include "battle/player/fighter_template_parts.h"
 #include "battle/skills/skill_templates.h"
+#include "engine/core/engine.h"
 #include "engine/input/input_service.h"
 #include "engine/physics/physics_world.h"
 #include "engine/pool/spawn_pool.h"
@@ -27,14 +28,11 @@ using fighter::StateID;
 class PlayerScript : public testsupport::HeadlessEngineTest {
  protected:
   PlayerScript() {
-    if (engine::PhysicsWorld::Of(engine()) == nullptr) world_ = std::make_unique<engine::PhysicsWorld>(engine());
     engine::SpawnPool::Create("InGameEffect");
     fighter::RegisterSkillTemplates();
     testsupport::BuildPlainStage(-600.0f, 600.0f, 600.0f, 0.0f);
     RunFrames(1);
   }
-
-  std::unique_ptr<engine::PhysicsWorld> world_;
 };
 
 TEST_F(PlayerScript, KeyboardScriptPassesThroughEveryState) {
@@ -101,7 +99,7 @@ TEST_F(PlayerScript, KeyboardScriptPassesThroughEveryState) {
   for (const auto& [frame, line] : script) text << start + frame << ' ' << line << '\n';
   auto parsed = engine::ParseInputScript(text.str());
   ASSERT_FALSE(parsed.error.has_value()) << parsed.error->message;
-  engine::InputService::Current().SetScript(std::move(parsed.events));
+  engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(parsed.events));
 
   // What the stand-in does besides standing and blocking: it opens itself to the teleport,
   // its blows reach the player twice, and at the end it has one hit point left.
@@ -126,10 +124,10 @@ TEST_F(PlayerScript, KeyboardScriptPassesThroughEveryState) {
        [&] {
          npc->SetHP(1);
          playerRoot->transform().SetPosition({npc->transform().position().x - 40.0f, standing, 0.0f});
-         engine::InputService::Current().SetScript(engine::ParseInputScript(std::to_string(start + 542) + " press J\n" +
-                                                                            std::to_string(start + 543) +
-                                                                            " release J\n")
-                                                       .events);
+         engine::Engine::Current().Service<engine::InputService>().SetScript(
+             engine::ParseInputScript(std::to_string(start + 542) + " press J\n" + std::to_string(start + 543) +
+                                      " release J\n")
+                 .events);
        }},
   };
   int npcDamagedByMelee = 0;

@@ -4,6 +4,7 @@
 
 #include "battle/input/input_manager.h"
 #include "battle/input/touch_control_layout.h"
+#include "engine/core/engine.h"
 #include "engine/input/input_service.h"
 #include "tests/support/headless_engine.h"
 
@@ -32,7 +33,7 @@ class TouchControlLayout : public testsupport::HeadlessEngineTest {
   void Script(const std::string& text) {
     auto script = engine::ParseInputScript(text);
     ASSERT_FALSE(script.error.has_value()) << script.error->message;
-    engine::InputService::Current().SetScript(std::move(script.events));
+    engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(script.events));
   }
 };
 
@@ -60,7 +61,7 @@ TEST_F(TouchControlLayout, EachButtonTapIsAPressOfItsName) {
 
 TEST_F(TouchControlLayout, HeldControlsHoldChargeAndTheStick) {
   auto probe = engine::GameObject::Create("Probe")->AddComponent<SnapshotProbe>();
-  auto& input = engine::InputService::Current();
+  auto& input = engine::Engine::Current().Service<engine::InputService>();
   input.PointerDown({1040, 510});
   RunFrames(2);
   EXPECT_TRUE(probe->seen.charge) << "CHARGE is held while pressed";

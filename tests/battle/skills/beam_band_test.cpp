@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "battle/skills/vorpel.h"
+#include "engine/core/engine.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"
@@ -32,7 +33,7 @@ class BeamBand : public testing::BattleManagerTest {
     auto script = engine::ParseInputScript("1 press CHARGE\n4 press KI\n6 release KI\n8 release CHARGE\n");
     EXPECT_FALSE(script.error.has_value());
     for (engine::ScriptEvent& e : script.events) e.frame += engine::Time::frameCount();
-    engine::InputService::Current().SetScript(std::move(script.events));
+    engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(script.events));
     Vorpel* beam = nullptr;
     const bool grown = RunUntil(
         [&] {

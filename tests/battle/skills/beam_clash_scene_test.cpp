@@ -11,6 +11,7 @@
 #include "battle/player/fighter_template_parts.h"
 #include "battle/skills/skill_templates.h"
 #include "battle/skills/vorpel.h"
+#include "engine/core/engine.h"
 #include "engine/input/input_service.h"
 #include "engine/physics/physics_world.h"
 #include "engine/pool/spawn_pool.h"
@@ -23,7 +24,6 @@ namespace {
 class BeamClashScene : public testsupport::HeadlessEngineTest {
  protected:
   BeamClashScene() {
-    if (engine::PhysicsWorld::Of(engine()) == nullptr) world_ = std::make_unique<engine::PhysicsWorld>(engine());
     pool = engine::SpawnPool::Create("InGameEffect");
     fighter::RegisterSkillTemplates();
     testsupport::BuildPlainStage(-600.0f, 600.0f, 600.0f, 0.0f);
@@ -48,7 +48,6 @@ class BeamClashScene : public testsupport::HeadlessEngineTest {
     RunFrames(1);
   }
 
-  std::unique_ptr<engine::PhysicsWorld> world_;
   engine::Ref<engine::SpawnPool> pool;
   engine::Ref<fighter::PlayerControl> player;
   engine::Ref<testsupport::StandInOpponent> npc;
@@ -67,7 +66,7 @@ TEST_F(BeamClashScene, TapsWinTheClashAndTheBeamStrikesTheLoser) {
     script << start + f << " press SCREEN_TAB\n" << start + f + 1 << " release SCREEN_TAB\n";
   auto parsed = engine::ParseInputScript(script.str());
   ASSERT_FALSE(parsed.error.has_value());
-  engine::InputService::Current().SetScript(std::move(parsed.events));
+  engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(parsed.events));
 
   bool clashed = false;
   bool npcLost = false;

@@ -29,7 +29,6 @@ class SkillScene : public HeadlessEngineTest {
   static constexpr const char* kBeam = "Effects/Beam";
 
   SkillScene() {
-    if (engine::PhysicsWorld::Of(engine()) == nullptr) world_ = std::make_unique<engine::PhysicsWorld>(engine());
     pool = engine::SpawnPool::Create("InGameEffect");
     pool->AddTemplate(kBlast, [](engine::Transform* parent) {
       auto o = engine::GameObject::Create("KiBlast", parent);
@@ -57,10 +56,7 @@ class SkillScene : public HeadlessEngineTest {
     duel->p().opMask = engine::LayerMask::Of(kP2Hurt);
     duel->n().opMask = engine::LayerMask::Of(kP1Hurt);
   }
-  ~SkillScene() override {
-    duel.reset();
-    world_.reset();
-  }
+  ~SkillScene() override { duel.reset(); }
 
   /// A box on `layer`; a hurtbox of `fighter` when given.
   engine::Ref<engine::GameObject> Box(engine::Vector2 centre, engine::Vector2 size, int layer,
@@ -82,7 +78,6 @@ class SkillScene : public HeadlessEngineTest {
     return skill;
   }
 
-  std::unique_ptr<engine::PhysicsWorld> world_;
   engine::Ref<engine::SpawnPool> pool;
   std::unique_ptr<Duel> duel;
 };

@@ -109,15 +109,26 @@ TEST_F(StageTemplates, ABrokenDescriptionIsRefusedNamingTheMember) {
     nlohmann::json value;
     const char* message;
   } cases[] = {
-      {"/left", nullptr, "Map/test.json/left: missing"},
-      {"/sky", "high", "Map/test.json/sky: not a number"},
-      {"/right", -1000, "bounds need left < right"},
-      {"/p2Spawn", {1}, "Map/test.json/p2Spawn: needs 2 numbers"},
+      {"/left", nullptr, "Map/test.json: /left: missing"},
+      {"/sky", "high", "Map/test.json: /sky: expected a number, found \"high\""},
+      {"/right", -1000, "expected bounds with left < right"},
+      {"/p2Spawn", {1}, "Map/test.json: /p2Spawn: expected an array of 2 elements, found 1"},
       {"/layers/0/shapes/0",
        {{"rect", {0, 0, 10, 10}}, {"color", "zz0000"}},
-       "/layers/0/shapes/0/color: not hexadecimal"},
-      {"/layers/1/shapes/0", {{"polygon", {{0, 0}, {1, 1}}}}, "/layers/1/shapes/0/polygon: needs 3 points or more"},
-      {"/layers/0/shapes/0", {{"picture", "Map/none"}, {"rect", {0, 0, 10, 10}}}, "no readable picture 'Map/none'"},
+       "/layers/0/shapes/0/color: expected a colour \"rrggbb\" or \"rrggbbaa\", found \"zz0000\""},
+      {"/layers/1/shapes/0",
+       {{"polygon", {{0, 0}, {1, 1}}}},
+       "/layers/1/shapes/0/polygon: expected an array of 3 to 256 elements, found 2"},
+      // Sizes that would overflow or stall later, refused where they enter.
+      {"/layers/0/order", 1e30, "/layers/0/order: expected a whole number from -10000 to 10000, found 1e+30"},
+      {"/layers/0/order", 20000, "/layers/0/order: expected a whole number from -10000 to 10000, found 20000"},
+      {"/layers/1/shapes/0",
+       {{"polygon", nlohmann::json(std::size_t{50000}, nlohmann::json::array({0, 0}))}},
+       "/layers/1/shapes/0/polygon: expected an array of 3 to 256 elements, found 50000"},
+      {"/left", 1e39, "Map/test.json: /left: expected a number, found 1e+39"},
+      {"/layers/0/shapes/0",
+       {{"picture", "Map/none"}, {"rect", {0, 0, 10, 10}}},
+       "expected a readable picture, found 'Map/none'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pointer);

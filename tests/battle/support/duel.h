@@ -95,13 +95,15 @@ inline fighter::CharacterInfo TestLevel(int maxHP = 1000, float maxKI = 100.0f, 
 /// The opponent that only stands, or blocks while `block` is set.
 class StandInOpponent final : public fighter::FighterControl {
  public:
-  explicit StandInOpponent(fighter::FighterParts* parts) : FighterControl(parts, 1), decider_(*this) {}
+  /// A computer-like side that still shows the push button (it takes its parts' calls as given).
+  static constexpr fighter::FighterSide kSide{.namePrefix = "NPC_", .trailSortingOrder = 1, .pushButton = true};
+  explicit StandInOpponent(fighter::FighterParts* parts) : FighterControl(parts, kSide), decider_(*this) {}
   bool block = false;
   std::vector<fighter::StateID> alerts;
 
   void InitFighter(std::vector<fighter::CharacterInfo> levels) override {
     levelPowerInfo = std::move(levels);
-    MakeFighter("NPC_");
+    MakeFighter();
     BuildStates(decider_);
     maxKI = currentPowerData().maxKI;
     SetKI(maxKI * 0.5f);
@@ -114,7 +116,7 @@ class StandInOpponent final : public fighter::FighterControl {
     if (!trainingMode) SetHP(HP() - dame);
   }
   void OnDead() override {
-    if (auto* op = oppenent()) op->OnWin();
+    if (auto* op = opponentControl()) op->OnWin();
     ChangeState(*deadState);
     FighterCore::OnDead();
   }

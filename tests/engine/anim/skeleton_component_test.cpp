@@ -65,7 +65,7 @@ TEST_F(SkeletonComponent, PausedGameFreezesPoseAndEvents) {
 TEST_F(SkeletonComponent, OnlyEnabledSkeletonsAreStepped) {
   auto still = Figure("Still");
   auto moving = Figure("Moving");
-  auto& system = engine::anim::AnimationSystem::Of(engine());
+  auto& system = engine().Service<engine::anim::AnimationSystem>().skeletons();
   EXPECT_EQ(system.size(), 2u);
   still->state().SetAnimation("swing", true);
   moving->state().SetAnimation("swing", true);
@@ -88,7 +88,7 @@ TEST_F(SkeletonComponent, ListenerThatDestroysItsFigureEndsTheFrameSafely) {
   second->state().SetAnimation("swing", false);
   RunFrames(2);
   EXPECT_FALSE(second);
-  EXPECT_EQ(engine::anim::AnimationSystem::Of(engine()).size(), 1u);
+  EXPECT_EQ(engine().Service<engine::anim::AnimationSystem>().skeletons().size(), 1u);
 }
 
 TEST_F(SkeletonComponent, ListenerThatDestroysItsOwnFigureStopsItsEvents) {
@@ -101,7 +101,7 @@ TEST_F(SkeletonComponent, ListenerThatDestroysItsOwnFigureStopsItsEvents) {
   figure->state().SetAnimation("swing", false);
   RunFrames(40);  // one step would pass Begin; the rest never come
   EXPECT_EQ(heard, 1);
-  EXPECT_EQ(engine::anim::AnimationSystem::Of(engine()).size(), 0u);
+  EXPECT_EQ(engine().Service<engine::anim::AnimationSystem>().skeletons().size(), 0u);
 }
 
 TEST_F(SkeletonComponent, ReloadFromItsOwnListenerIsRefused) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -43,9 +44,13 @@ TEST(SkeletonSchema, RefusesFaultsWithFileAndPath) {
       {"duration shorter than the keys", "/animations/swing/duration", "0.5",
        "tiny.json: /animations/swing/duration: duration 0.5 ends before its last key or event at 1"},
       {"angle that is not a number", "/animations/swing/bones/arm/rotate/0/angle", R"("90")",
-       "tiny.json: /animations/swing/bones/arm/rotate/0/angle: expected a number"},
+       "tiny.json: /animations/swing/bones/arm/rotate/0/angle: expected a number, found \"90\""},
+      {"angle beyond float", "/animations/swing/bones/arm/rotate/0/angle", "1e39",
+       "tiny.json: /animations/swing/bones/arm/rotate/0/angle: expected a number, found 1e+39"},
+      {"point beyond float", "/skins/default/attachments/arm/stick/points/1/0", "-1e300",
+       "tiny.json: /skins/default/attachments/arm/stick/points/1/0: expected a number, found -1e+300"},
       {"bad colour", "/slots/2/color", R"("red")",
-       "tiny.json: /slots/2/color: bad colour \"red\" (rrggbb or rrggbbaa)"},
+       "tiny.json: /slots/2/color: expected a colour \"rrggbb\" or \"rrggbbaa\", found \"red\""},
       {"setup attachment missing from the default skin", "/slots/0/attachment", R"("crate")",
        "tiny.json: /slots/0/attachment: unknown attachment \"crate\" (not in the default skin)"},
       {"second root", "/bones/1/parent", "null", "tiny.json: /bones/1/parent: only the first bone may have no parent"},
@@ -57,7 +62,7 @@ TEST(SkeletonSchema, RefusesFaultsWithFileAndPath) {
        "picture)"},
       {"picture outside data", "/skins/red/attachments/arm/stick", R"({"type": "picture", "path": "../secret"})",
        "tiny.json: /skins/red/attachments/arm/stick/path: path leaves data/"},
-      {"bones not a list", "/bones", "{}", "tiny.json: /bones: expected an array"},
+      {"bones not a list", "/bones", "{}", "tiny.json: /bones: expected an array, found {}"},
   };
   for (const Case& c : cases) {
     json file = anim_test::TinySkeletonJson();
@@ -65,6 +70,29 @@ TEST(SkeletonSchema, RefusesFaultsWithFileAndPath) {
     const auto result = engine::anim::ParseSkeletonData(file, "tiny.json");
     ASSERT_FALSE(result.ok()) << c.name;
     EXPECT_EQ(result.error(), c.message) << c.name;
+  }
+}
+
+TEST(SkeletonSchema, BoundsThePolygonSize) {
+  // Ear clipping is quadratic: a huge outline would stall the load (and overflowed its guard).
+  for (const std::size_t points : {256u, 257u, 50000u}) {
+    json file = anim_test::TinySkeletonJson();
+    json outline = json::array();
+    for (std::size_t i = 0; i < points; ++i) {
+      const double a = 6.283185307 * static_cast<double>(i) / static_cast<double>(points);
+      outline.push_back({std::cos(a), std::sin(a)});
+    }
+    file[json::json_pointer("/skins/default/attachments/arm/stick/points")] = outline;
+    const auto result = engine::anim::ParseSkeletonData(file, "tiny.json");
+    if (points <= 256) {
+      EXPECT_TRUE(result.ok()) << points << ": " << result.error();
+    } else {
+      ASSERT_FALSE(result.ok()) << points;
+      EXPECT_EQ(result.error(),
+                "tiny.json: /skins/default/attachments/arm/stick/points: a polygon has at most 256 "
+                "points, found " +
+                    std::to_string(points));
+    }
   }
 }
 

@@ -65,9 +65,9 @@ class EngineSchedule : public ::testing::Test {
 TEST_F(EngineSchedule, PhasesRunInTheDocumentedOrder) {
   Engine engine;
   const std::vector<std::pair<FramePhase, const char*>> phases = {
-      {FramePhase::EndOfFrame, "EndOfFrame"}, {FramePhase::Render, "Render"},   {FramePhase::Tweens, "Tweens"},
-      {FramePhase::Animation, "Animation"},   {FramePhase::Physics, "Physics"}, {FramePhase::SceneLoad, "SceneLoad"},
-      {FramePhase::Input, "Input"},           {FramePhase::Quit, "Quit"},
+      {FramePhase::EndOfFrame, "EndOfFrame"}, {FramePhase::Render, "Render"},       {FramePhase::Audio, "Audio"},
+      {FramePhase::Tweens, "Tweens"},         {FramePhase::Animation, "Animation"}, {FramePhase::Physics, "Physics"},
+      {FramePhase::SceneLoad, "SceneLoad"},   {FramePhase::Input, "Input"},         {FramePhase::Quit, "Quit"},
   };
   std::vector<engine::Connection> hooks;
   for (const auto& [phase, name] : phases) hooks.push_back(engine.AddHook(phase, [n = name] { Note(n); }));
@@ -77,7 +77,7 @@ TEST_F(EngineSchedule, PhasesRunInTheDocumentedOrder) {
   steps.clear();
   engine.Step();
   EXPECT_EQ(steps, (std::vector<std::string>{"Input", "SceneLoad", "Physics", "Update", "routine", "Animation",
-                                             "Tweens", "LateUpdate", "Render", "EndOfFrame"}));
+                                             "Tweens", "Audio", "LateUpdate", "Render", "EndOfFrame"}));
   steps.clear();
   engine.Shutdown();
   EXPECT_EQ(steps, (std::vector<std::string>{"Quit"}));

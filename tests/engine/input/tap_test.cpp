@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -45,7 +46,7 @@ class InputTap : public testsupport::HeadlessEngineTest {
   void Script(const std::string& text) {
     auto script = engine::ParseInputScript(text);
     ASSERT_FALSE(script.error.has_value()) << script.error->message;
-    engine::InputService::Current().SetScript(std::move(script.events));
+    engine::Engine::Current().Service<engine::InputService>().SetScript(std::move(script.events));
   }
 
   engine::Ref<engine::GameObject> canvas_;
@@ -125,7 +126,7 @@ TEST_F(InputTap, TouchControlsHoldButtonsAndAxesWhilePressed) {
   EXPECT_EQ(probe->attacks, 1);
   EXPECT_EQ(clicks_, 0);
 
-  auto& input = engine::InputService::Current();
+  auto& input = engine::Engine::Current().Service<engine::InputService>();
   input.PointerDown({250, 520});  // half way to the right
   RunFrames(1);
   EXPECT_FLOAT_EQ(probe->lastHorizontal, 0.5f);

@@ -104,7 +104,7 @@ TEST_F(ColliderState, CollidersRegisterAndLeaveWithTheirLives) {
   EXPECT_EQ(physics.ColliderCount(), 2);
   EXPECT_LT(kept->creationOrder(), gone->creationOrder());
   EXPECT_EQ(kept->world(), &physics);
-  EXPECT_EQ(engine::PhysicsWorld::Find(), &physics);
+  EXPECT_EQ(&engine().Service<engine::PhysicsSystem>().world(), &physics);
 
   engine::GameObject::Destroy(gone->gameObject().self());
   EXPECT_EQ(NameOf(physics.RayCast({0, 0}, {1, 0}, 500).collider), "Gone");  // until the frame ends
@@ -112,13 +112,13 @@ TEST_F(ColliderState, CollidersRegisterAndLeaveWithTheirLives) {
   EXPECT_EQ(physics.ColliderCount(), 1);
   EXPECT_EQ(NameOf(physics.RayCast({0, 0}, {1, 0}, 500).collider), "Kept");
 
-  // A second world for the same engine is refused; the first stays the one found.
+  // A second world made by hand takes none of them: the system's world stays theirs.
   {
     engine::PhysicsWorld second(engine());
-    EXPECT_EQ(engine::PhysicsWorld::Find(), &physics);
-    EXPECT_TRUE(LogContains("already has a physics world"));
+    EXPECT_EQ(second.ColliderCount(), 0);
+    EXPECT_EQ(kept->world(), &physics);
   }
-  EXPECT_EQ(engine::PhysicsWorld::Find(), &physics);
+  EXPECT_EQ(kept->world(), &physics);
 }
 
 TEST(PhysicsWorldLife, AdoptsEarlierCollidersAndEndsBeforeThemSafely) {
@@ -126,7 +126,8 @@ TEST(PhysicsWorldLife, AdoptsEarlierCollidersAndEndsBeforeThemSafely) {
   engine::EngineSettings settings;
   settings.persistentDataPath = folder.path();
   engine::Engine engine(settings);
-  if (engine::PhysicsWorld::Of(engine) != nullptr) GTEST_SKIP() << "the engine makes its world first: nothing to adopt";
+  if (engine.FindService<engine::PhysicsSystem>() != nullptr)
+    GTEST_SKIP() << "the engine makes its world first: nothing to adopt";
   auto early = engine::GameObject::Create("Early")->AddComponent<BoxCollider2D>();
   early->transform().localPosition = {10, 0, 0};
   EXPECT_EQ(early->world(), nullptr);
@@ -136,7 +137,6 @@ TEST(PhysicsWorldLife, AdoptsEarlierCollidersAndEndsBeforeThemSafely) {
     EXPECT_TRUE(physics.RayCast({0, 0}, {1, 0}, 100));
   }
   EXPECT_EQ(early->world(), nullptr);
-  EXPECT_EQ(engine::PhysicsWorld::Find(), nullptr);
   engine::GameObject::DestroyImmediate(early->gameObject().self());  // no world to leave: nothing happens
   engine.Shutdown();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
 #include "tests/support/headless_engine.h"
 
@@ -41,17 +42,9 @@ class PhysicsTest : public HeadlessEngineTest {
     return collider ? collider->gameObject().name() : std::string("none");
   }
 
-  /// The engine's world, or one made here when the engine has none.
-  engine::PhysicsWorld& EngineWorld() {
-    if (engine::PhysicsWorld* world = engine::PhysicsWorld::Of(engine())) return *world;
-    own_ = std::make_unique<engine::PhysicsWorld>(engine());
-    return *own_;
-  }
+  /// The engine's world, in its physics system.
+  engine::PhysicsWorld& EngineWorld() { return engine().Service<engine::PhysicsSystem>().world(); }
 
- private:
-  std::unique_ptr<engine::PhysicsWorld> own_;
-
- protected:
   engine::PhysicsWorld& physics = EngineWorld();
 };
 

@@ -12,17 +12,10 @@ namespace {
 using engine::HapticKind;
 using engine::Haptics;
 
-// The engine's recorder when its schedule declares one; otherwise one made here.
+// The engine's recorder, a system of its schedule.
 class HapticsTest : public testsupport::HeadlessEngineTest {
-  Haptics& EngineHaptics() {
-    if (Haptics* found = Haptics::Of(engine())) return *found;
-    own_ = std::make_unique<Haptics>(engine());
-    return *own_;
-  }
-  std::unique_ptr<Haptics> own_;
-
  protected:
-  Haptics& haptics = EngineHaptics();
+  Haptics& haptics = engine().Service<Haptics>();
 };
 
 TEST_F(HapticsTest, RecordsEachRequestWithWhatIsChecked) {
@@ -90,14 +83,15 @@ TEST_F(HapticsTest, RecordStaysBoundedAndKeepsTheLatest) {
   EXPECT_EQ(haptics.Records().back().milliseconds, kRequests);
 }
 
-TEST_F(HapticsTest, OneRecorderPerEngineFoundByItsEngine) {
-  EXPECT_EQ(Haptics::Find(), &haptics);
+TEST_F(HapticsTest, TheEngineFindsOnlyItsOwnRecorder) {
+  EXPECT_EQ(engine().FindService<Haptics>(), &haptics);
   {
     Haptics second(engine());
-    EXPECT_EQ(Haptics::Find(), &haptics);
+    second.Vibrate(100, 20);
+    EXPECT_EQ(engine().FindService<Haptics>(), &haptics);
+    EXPECT_FALSE(haptics.IsVibrating()) << "a recorder made by hand records for itself";
   }
-  EXPECT_TRUE(LogContains("already has haptics"));
-  EXPECT_EQ(Haptics::Find(), &haptics);
+  EXPECT_EQ(engine().FindService<Haptics>(), &haptics);
 }
 
 }  // namespace

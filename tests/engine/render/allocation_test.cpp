@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/flip_book.h"
@@ -29,7 +30,7 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
     return SDL_Color{static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 8), 90, static_cast<Uint8>(x < 8 ? 128 : 255)};
   });
   WritePicture("Effects/sheet", 64, 32, [](int x, int) { return SDL_Color{static_cast<Uint8>(x * 4), 200, 40, 255}; });
-  engine::RenderService::Current().SetDrawEveryFrame(true);
+  engine::Engine::Current().Service<engine::RenderService>().SetDrawEveryFrame(true);
 
   auto cameraObject = GameObject::Create("Main Camera");
   cameraObject->AddComponent<engine::Camera>();

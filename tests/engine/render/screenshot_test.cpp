@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -75,8 +76,8 @@ class RenderScreenshot : public render_test::SoftwareRenderTest {
     BuildScene();
     auto parsed = engine::ParseInputScript(script);
     EXPECT_FALSE(parsed.error.has_value());
-    engine::InputService::Current().SetScript(parsed.events);
-    auto& render = engine::RenderService::Current();
+    engine::Engine::Current().Service<engine::InputService>().SetScript(parsed.events);
+    auto& render = engine::Engine::Current().Service<engine::RenderService>();
     render.SetDrawEveryFrame(false);
     const auto file = shots_.path() / (name + ".png");
     render.RequestScreenshot(static_cast<std::uint64_t>(frame), file);
@@ -117,7 +118,7 @@ TEST_F(RenderScreenshot, SameSeedAndScriptGiveIdenticalBytes) {
 
 TEST_F(RenderScreenshot, LateAndRepeatedRequestsAreTakenAndNullBackEndReportsFailure) {
   BuildScene();
-  auto& render = engine::RenderService::Current();
+  auto& render = engine::Engine::Current().Service<engine::RenderService>();
   render.SetDrawEveryFrame(false);
   RunFrames(3);
   render.RequestScreenshot(1, shots_.path() / "late.png");  // frame 1 is gone: taken at the next frame

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/button.h"
@@ -131,7 +132,7 @@ TEST_F(RenderUi, WiderWindowKeepsTheShapeWithBars) {
   EXPECT_EQ(PixelAt(pixels, 500, 500), (Rgb{0, 255, 0}));
   EXPECT_EQ(PixelAt(pixels, 500, 900), kBlack);
 
-  auto& render = engine::RenderService::Current();
+  auto& render = engine::Engine::Current().Service<engine::RenderService>();
   const engine::Rect area = render.gameArea();
   EXPECT_FLOAT_EQ(area.width, 1000.0f);
   EXPECT_FLOAT_EQ(area.height, 563.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -102,10 +103,10 @@ TEST_F(UiLayout, WindowScaleKeepsAspectAndFlipsToWindowPixels) {
   auto box = ui::CreateRect("Box", &canvas->transform(), {0, 0}, {100, 100}, {50, 50});
   ExpectRect(engine::ScreenRectOf(*box), 0, 620, 100, 100);  // top-left origin, y down
 
-  engine::UiScreen::Current().SetWindowSize({2560, 1600});  // taller than 16:9: scale 2
+  engine::Engine::Current().State<engine::UiScreen>().SetWindowSize({2560, 1600});  // taller than 16:9: scale 2
   ExpectRect(canvas->GetComponent<engine::Canvas>()->canvasRect(), 0, 0, 1280, 800);
   ExpectRect(engine::ScreenRectOf(*box), 0, 1400, 200, 200);
-  const Vector2 back = engine::UiScreen::Current().WindowToCanvas({100, 1500});
+  const Vector2 back = engine::Engine::Current().State<engine::UiScreen>().WindowToCanvas({100, 1500});
   EXPECT_NEAR(back.x, 50, 1e-3f);
   EXPECT_NEAR(back.y, 50, 1e-3f);
 }

@@ -53,15 +53,15 @@ TEST_F(ConfigTableLoader, ABadFileIsReportedOnceNamingTheFile) {
       {"no list", R"({"primaryKeyName": "id", "records": 5})", "needs a \"records\" list"},
       {"bad key name", R"({"primaryKeyName": 3, "records": []})", "\"primaryKeyName\" is not a text"},
       {"row of wrong type", R"({"records": [{"id": 1}, {"id": "two"}]})",
-       "row 1 is malformed: field 'id' is not a number"},
-      {"row not an object", R"({"records": [7]})", "row 0 is malformed"},
+       "/records/1/id: expected a whole number, found \"two\""},
+      {"row not an object", R"({"records": [7]})", "/records/0: expected an object, found 7"},
       {"fraction in an int column", R"({"records": [{"id": 1}, {"id": 2.75}]})",
-       "row 1 is malformed: field 'id' is not a whole number: 2.75"},
+       "/records/1/id: expected a whole number, found 2.75"},
       {"past the int range", R"({"records": [{"reward": 2147483648}]})",
-       "row 0 is malformed: field 'reward' is out of range: 2147483648"},
+       "/records/0/reward: expected a whole number, found 2147483648"},
       {"below the int range", R"({"records": [{"limit_time": -2147483649}]})",
-       "row 0 is malformed: field 'limit_time' is out of range"},
-      {"past 64 bits", R"({"records": [{"difficult": 1e30}]})", "field 'difficult' is not a whole number"},
+       "/records/0/limit_time: expected a whole number, found -2147483649"},
+      {"past 64 bits", R"({"records": [{"difficult": 1e30}]})", "/records/0/difficult: expected a whole number"},
   };
   int i = 0;
   for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"
 #include "engine/platform/app_settings.h"
@@ -34,7 +35,7 @@ class GiftCodeEntry : public menutest::BootedMenu {
     engine::ScriptEvent event;
     event.action = engine::ScriptAction::Type;
     event.name = text;
-    engine::InputService::Current().Apply(event);
+    engine::Engine::Current().Service<engine::InputService>().Apply(event);
   }
   static engine::InputField& Field() {
     return *engine::UiQuery::FindByName("GiftCodeField")->GetComponent<engine::InputField>();

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"
 #include "engine/render/render_service.h"
@@ -83,14 +84,14 @@ TEST_F(MenuTour, EveryEntryOpensAndComesBack) {
   settings.size = {1280, 720};
   auto device = engine::render::SdlDevice::OpenOffscreen(settings);
   ASSERT_NE(device, nullptr);
-  engine::RenderService::Current().SetDevice(std::move(device));
+  engine::Engine::Current().Service<engine::RenderService>().SetDevice(std::move(device));
   const char* docs = std::getenv("FIGHTER_DOCS_DIR");
   testsupport::TempFolder shots;
   const std::filesystem::path folder = docs != nullptr ? std::filesystem::path(docs) : shots.path();
 
   RegisterGameContent();
   engine::SceneManager::LoadScene(SceneIndex::BootScene);
-  engine::InputService::Current().SetScript(script.events);
+  engine::Engine::Current().Service<engine::InputService>().SetScript(script.events);
   const std::uint64_t last = tour.expected.rbegin()->first;
   for (std::uint64_t frame = 1; frame <= last; ++frame) {
     RunFrames(1);
@@ -100,12 +101,12 @@ TEST_F(MenuTour, EveryEntryOpensAndComesBack) {
       EXPECT_TRUE(Settled()) << "frame " << frame << ": a cover or loading screen is still up";
     }
     if (auto it = tour.shots.find(frame); it != tour.shots.end()) {
-      const auto pixels = engine::RenderService::Current().Capture();
+      const auto pixels = engine::Engine::Current().Service<engine::RenderService>().Capture();
       ASSERT_TRUE(pixels.has_value()) << it->second;
       EXPECT_TRUE(engine::render::SavePng(*pixels, folder / ("menu_" + it->second + ".png"))) << it->second;
     }
   }
-  EXPECT_EQ(engine::InputService::Current().pendingScriptEvents(), 0u);
+  EXPECT_EQ(engine::Engine::Current().Service<engine::InputService>().pendingScriptEvents(), 0u);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(MainMenu, EscapeOpensOneExitDialogPerPressAndNoneOverAnother) {
     event.name = "Escape";
     return event;
   };
-  engine::InputService::Current().SetScript(
+  engine::Engine::Current().Service<engine::InputService>().SetScript(
       {key(at, engine::ScriptAction::Press), key(at + 10, engine::ScriptAction::Release),
        key(at + 12, engine::ScriptAction::Press), key(at + 14, engine::ScriptAction::Release)});
   RunFrames(11);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_pointer.h"
@@ -310,8 +311,8 @@ TEST_F(MenuEntries, TheMainMenuLeadsToTheShopAndTheCasinoAndBack) {
     ASSERT_TRUE(Tap(c.entry)) << c.entry;
     ASSERT_TRUE(RunUntil([&c] { return IsCurrent(c.view) && CoverGone(); }, 300)) << c.entry;
     const engine::Rect r = engine::ScreenRectOf(*engine::UiQuery::FindByName(c.answers));
-    const auto top =
-        engine::UiPointer::Raycast(engine::UiScreen::Current().WindowToCanvas({r.x + r.width / 2, r.y + r.height / 2}));
+    const auto top = engine::UiPointer::Raycast(
+        engine::Engine::Current().State<engine::UiScreen>().WindowToCanvas({r.x + r.width / 2, r.y + r.height / 2}));
     ASSERT_TRUE(top);
     const auto button = top->GetComponentInParent<engine::Button>();
     EXPECT_TRUE(button && button->gameObject().name() == c.answers) << c.entry << ": " << top->name() << " is on top";

@@ -1,15 +1,18 @@
 #pragma once
 // A value or the message saying why there is none: the one error shape for
-// loading and parsing in this folder.
+// loading and parsing (skeletons, fighter data, stages, tables, scenes).
+// A loader that refuses its input returns one; the message is for people
+// (engine/core/json_reader.h gives the wording of a refused JSON file).
 //
 //   Result<SkeletonData> data = LoadSkeletonData("Skeletons/humanoid");
 //   if (!data) Log::Error(data.error());
+//   return Result<int>::Ok(3);   return Result<int>::Fail("why not");
 
 #include <string>
 #include <utility>
 #include <variant>
 
-namespace engine::anim {
+namespace engine {
 
 template <class T>
 class Result {
@@ -38,4 +41,4 @@ class Result {
   std::variant<T, std::string> state_;
 };
 
-}  // namespace engine::anim
+}  // namespace engine
