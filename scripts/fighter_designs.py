@@ -23,16 +23,18 @@ SHORT_CAP = poly((-16, 16), (-15, 30), (-9, 39), (1, 44), (12, 43), (19, 36), (2
 LONG_WRAPS = rect(0, -19, 13, 18)  # cloth wound up the forearm
 
 DESIGNS = {
-    # A wind-runner: teal wrap jacket, a long rust scarf that trails behind, chestnut hair blown back.
+    # A wind-runner: teal wrap jacket, a long rust scarf that trails behind, a chestnut tail blown back.
     "kaze": {
         "build": "normal",
         "palette": {"aura": "8af0d8", "hair": "3b2519", "skin": "e8b68e", "top": "2f8a80", "top_shade": "216359",
                     "bottom": "30343c", "under": "efe6cf", "belt": "b8442c", "cape": "c4482e", "collar": "c4482e",
-                    "boot": "6b4a30", "sole": "3a2818", "plate": "efe6cf", "emblem": "bff5e6", "pupil": "3a2418"},
+                    "boot": "6b4a30", "sole": "3a2818", "plate": "efe6cf", "emblem": "bff5e6", "pupil": "3a2418",
+                    "hat_trim": "c4482e"},
         "shapes": {
             "hair_front": poly((-16, 16), (-15, 30), (-9, 39), (1, 45), (12, 44), (19, 38), (23, 30), (16, 33),
                                (13, 29), (9, 34), (2, 34), (-5, 31), (-10, 22), (-12, 14)),
-            "hair_back": poly((-12, 42), (-32, 46), (-22, 39), (-36, 34), (-20, 30), (-30, 22), (-15, 18)),
+            "hair_back": poly((-12, 40), (-24, 38), (-40, 30), (-54, 26), (-44, 22), (-28, 22), (-14, 20)),
+            "headgear_trim": rect(-19, 30, 5, 13, -20),  # the tie of the tail
             "collar": poly((-15, 47), (15, 47), (13, 36), (-13, 36)),
             "cape": poly((-8, 46), (-2, 38), (-20, 32), (-40, 27), (-60, 26), (-50, 33), (-30, 41)),
             "chest_plate": poly((0, 37), (10, 37), (5, 18), (2, 14)),

@@ -61,7 +61,7 @@ def limb(top_w, bottom_w, length):
 PARTS = [
     ("cape", "chest", poly((-14, 44), (10, 44), (0, 0), (-10, -60), (-34, -66), (-26, 0))),
     ("head_back", "head", poly((-14, 26), (-10, 32), (-30, 22), (-34, 14))),
-    ("hair_back", "head", poly((-20, 10), (-34, 30), (-22, 48), (0, 56), (14, 44))),
+    ("hair_back", "head", poly((-16, 10), (-20, 24), (-14, 40), (0, 46), (10, 42))),
     ("upper_arm_back", "upper_arm_back", limb(15, 12, 34)),
     ("shoulder_back", "upper_arm_back", ellipse(0, -4, 20, 16, 10)),
     ("fore_arm_back", "fore_arm_back", limb(12, 10, 30)),
@@ -92,10 +92,11 @@ PARTS = [
     ("brow", "head", rect(11, 30, 10, 2.5, -12)),
     ("mouth", "head", rect(12, 10, 7, 2)),
     ("mask", "head", poly((4, 4), (20, 6), (20, 16), (6, 14))),
-    ("hair_front", "head", poly((-18, 30), (-6, 46), (14, 44), (20, 34), (8, 40))),
-    ("hair_spike_1", "head", poly((-14, 40), (-4, 42), (-16, 64))),
-    ("hair_spike_2", "head", poly((-4, 44), (8, 44), (2, 68))),
-    ("hair_spike_3", "head", poly((6, 42), (16, 38), (22, 58))),
+    ("hair_front", "head", poly((-16, 16), (-15, 30), (-9, 39), (1, 44), (12, 43), (19, 36), (21, 29), (15, 32),
+                                (8, 35), (0, 34), (-7, 30), (-11, 20))),
+    ("hair_spike_1", "head", ellipse(-12, 36, 10, 8, 8)),
+    ("hair_spike_2", "head", ellipse(-4, 42, 12, 7, 8)),
+    ("hair_spike_3", "head", ellipse(8, 42, 10, 6, 8)),
     ("headgear", "head", poly((-18, 34), (20, 34), (18, 44), (-16, 44))),
     ("headgear_trim", "head", rect(2, 36, 36, 4)),
     ("upper_arm_front", "upper_arm_front", limb(15, 12, 34)),
@@ -141,7 +142,7 @@ PALETTES = {
     },
     "red": {"hair": "5a1010", "top": "c8262a", "top_shade": "941a1c", "bottom": "202020", "under": "202020",
             "emblem": "ffd840"},
-    "blue": {"hair": "e8e8f0", "top": "2f6fd8", "top_shade": "1f4ea0", "bottom": "f0f0f0", "under": "f0f0f0",
+    "blue": {"hair": "4a3020", "top": "2f6fd8", "top_shade": "1f4ea0", "bottom": "f0f0f0", "under": "f0f0f0",
              "emblem": "ff4040"},
 }
 
@@ -251,14 +252,14 @@ def main():
             colour = role_colour({**PALETTES["default"], **palette}, role)
             if colour is not None:
                 colors[slot] = colour
+        # The optional parts stay hidden in the example skins.
+        for slot in OPTIONAL:
+            colors[slot] = "00000000"
         skins[skin] = {"colors": colors}
-    for slot in OPTIONAL:
-        skins["default"]["colors"][slot] = "00000000"
     skins["default"]["attachments"] = attachments
-    # The blue skin wears its hair swept back: a skin may swap shapes, not only colours.
+    # The blue skin wears its hair in a tail: a skin may swap shapes, not only colours.
     skins["blue"]["attachments"] = {
-        "hair_front": {"hair_front": poly((-20, 28), (-10, 48), (12, 48), (22, 36), (4, 42))},
-        "hair_spike_2": {"hair_spike_2": poly((-10, 46), (6, 46), (-22, 62))},
+        "hair_back": {"hair_back": poly((-12, 40), (-24, 38), (-40, 30), (-34, 24), (-14, 22))},
     }
     skins.update(fighter_skins.skin_entries(SLOT_ROLE, role_colour))
     animations = dict(ANIMATIONS)

@@ -84,6 +84,12 @@ def animations():
                                             {"time": 0.95, "color": "ffffff00", "curve": "stepped"},
                                             {"time": 1.05, "color": "ffffffff"}]}
     a["idle_3_1"] = idle
+    # Two more idles, so the menus' figures (one of the three at random) do not all move alike.
+    bounce = pose(hip_xy=(0, -14), chest=-10, head=-4, upper_arm_front=52, fore_arm_front=98,
+                  thigh_front=26, shin_front=-34, thigh_back=-10, shin_back=-16)
+    a["idle_1_1"] = build(0.8, [(0, g), (0.4, bounce), (0.8, g)])
+    sway = pose(hip_xy=(4, -5), chest=4, head=6, upper_arm_front=38, fore_arm_front=112, upper_arm_back=18)
+    a["idle_2_1"] = build(1.6, [(0, g), (0.8, sway), (1.6, g)])
 
     lean_in = pose(chest=-28, head=18, upper_arm_front=60, fore_arm_front=75, upper_arm_back=-30, fore_arm_back=45,
                    thigh_front=-8, shin_front=-25, thigh_back=-32, shin_back=-30, hip_xy=(4, 0))

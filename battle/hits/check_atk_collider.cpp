@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/hits/hitbox_area.h"
 #include "battle/states/fighter_control.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -24,9 +25,16 @@ void CheckAtkCollider::Update() {
   const engine::LayerMask mask = opMask == engine::LayerMask::Nothing() ? parent->opMask : opMask;
   const auto hits =
       physics->OverlapBox({centre.x, centre.y}, size, t.rotationZ(), {.mask = mask, .ignore = collider.get()});
-  if (hits.empty()) return;
-  isChecked = true;
-  parent->hitOpponent({hits.front().point.x, hits.front().point.y, 0.0f});
+  // Only the opponent's own hurtbox takes the hit: one whose fighter is no longer hittable (the end
+  // of the fight) or any other collider on those layers (a blast, a wall) deals nothing and
+  // spends nothing.
+  for (const engine::OverlapHit& h : hits) {
+    const auto area = h.collider->gameObject().GetComponent<HitboxArea>();
+    if (!area || area->parent == nullptr || area->parent != parent->oppenent()) continue;
+    isChecked = true;
+    parent->hitOpponent({h.point.x, h.point.y, 0.0f});
+    return;
+  }
 }
 
 }  // namespace fighter

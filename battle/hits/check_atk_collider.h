@@ -2,8 +2,9 @@
 // The fighter's melee collider ("ATK_COLLIDER"). The animator switches its
 // object on at each "Hit" event and off when an animation starts or ends;
 // while on, it casts its box against opMask each frame until it touches a
-// hurtbox, then tells its fighter's hitOpponent once. So one "Hit" event
-// deals at most one hit.
+// hurtbox of the opponent that can be hit (its HitboxArea names the opponent),
+// then tells its fighter's hitOpponent once. So one "Hit" event deals at most
+// one hit, and none once the fight's end has made the fighters unhittable.
 
 #include "engine/core/component.h"
 #include "engine/physics/layer_mask.h"

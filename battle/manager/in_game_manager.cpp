@@ -146,7 +146,8 @@ void InGameManager::Start() {
   if (!InitBattle()) return;
   StartCoroutine(StartFight(), "StartFight");
   if (const FighterControl* player = playerP1()) {
-    Track("PLAY_BATTLE", "fighter", player->currentPowerData().fighterName);
+    // The fighter's name is its object's: "Player_" and the level's fighter name.
+    Track("PLAY_BATTLE", "fighter", player->gameObject().name());
   }
   const GameMode mode = GameManager::IsInstanceValid() ? GameManager::I().gameMode : GameMode::ARCADE;
   Track("PLAY_BATTLE_MODE", "mode", ModeName(mode));

@@ -135,12 +135,7 @@ class SceneParts final : public FighterParts {
     spawned_.erase(it);
   }
   void ShowAura(bool isShow, bool isOnGround, engine::Color color) override {
-    if (isShow) {
-      PlaySound(SoundIndex::KI_CHARGE_START);
-      PlaySound(SoundIndex::KI_CHARGE_LOOP);
-    } else if (auto* bank = f_.audioHandle.get()) {
-      bank->StopSoundSmooth(SoundIndex::KI_CHARGE_LOOP);
-    }
+    // The fighter's effects own the charging aura, its sounds included.
     if (hooks_.showAura) hooks_.showAura(isShow, isOnGround, color);
   }
   void ShowAuraTranform(bool isShow, engine::Color color) override {

@@ -18,7 +18,8 @@ namespace {
 struct Frame {
   Rect rect;                  // canvas units, after every scale above and own
   Vector2 scale{1.0f, 1.0f};  // accumulated scale, applied to offsets and sizes below
-  float rotation = 0.0f;
+  float rotation = 0.0f;      // degrees counter-clockwise, every rotation above and own
+  Vector2 pivotPoint;         // where the element turns about, canvas units
   float alpha = 1.0f;
   bool blocks = true;
   bool ignoreGroups = false;
@@ -39,9 +40,20 @@ Frame ChildFrame(const Frame& parent, const GameObject& object) {
     scaled.sizeDelta = {rt->sizeDelta.x * parent.scale.x, rt->sizeDelta.y * parent.scale.y};
     local = scaled.LocalRect(parent.rect);
   }
-  const float pivotX = local.x + pivot.x * local.width + t.localPosition.x * parent.scale.x;
-  const float pivotY = local.y + pivot.y * local.height + t.localPosition.y * parent.scale.y;
+  float pivotX = local.x + pivot.x * local.width + t.localPosition.x * parent.scale.x;
+  float pivotY = local.y + pivot.y * local.height + t.localPosition.y * parent.scale.y;
+  if (parent.rotation != 0.0f) {
+    // A turned parent carries its children round its own pivot (a wheel's prizes turn with it).
+    const float radians = parent.rotation * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const float dx = pivotX - parent.pivotPoint.x;
+    const float dy = pivotY - parent.pivotPoint.y;
+    pivotX = parent.pivotPoint.x + dx * c - dy * s;
+    pivotY = parent.pivotPoint.y + dx * s + dy * c;
+  }
   Frame frame;
+  frame.pivotPoint = {pivotX, pivotY};
   frame.scale = {parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y};
   const float width = local.width * std::fabs(t.localScale.x);
   const float height = local.height * std::fabs(t.localScale.y);
@@ -59,6 +71,7 @@ Frame ChildFrame(const Frame& parent, const GameObject& object) {
 Frame RootFrame(const Canvas& canvas) {
   Frame frame;
   frame.rect = canvas.canvasRect();
+  frame.pivotPoint = {frame.rect.x + frame.rect.width * 0.5f, frame.rect.y + frame.rect.height * 0.5f};
   if (auto group = canvas.gameObject().GetComponent<CanvasGroup>(); group && group->enabled()) {
     frame.alpha = group->alpha;
     frame.blocks = group->blocksRaycasts;

@@ -115,7 +115,7 @@ engine::Ref<InGameGUI> BuildBattleHud() {
                                {1.0f, 1.0f, 1.0f, 1.0f});
   push->gameObject().GetComponent<engine::Image>()->sprite = std::string(kPushButtonPicture);
   if (auto caption = push->gameObject().GetComponentInChildren<engine::Text>(true)) {
-    caption->fontSize = 52;
+    caption->fontSize = 44;
     caption->color = {1.0f, 0.97f, 0.88f, 1.0f};
   }
   push->gameObject().SetActive(false);

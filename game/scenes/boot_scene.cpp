@@ -11,6 +11,7 @@
 #include "foundation/boot/scene_index.h"
 #include "game/scenes/loading_screen_builder.h"
 #include "game/ui/load_ui_view_builder.h"
+#include "menus/startup/shop_manager.h"
 
 namespace fighter {
 namespace {
@@ -27,6 +28,7 @@ void BuildBootScene() {
   audio->gameObject().AddComponent<GlobalData>();
 
   engine::GameObject::Create("BootGameManager")->AddComponent<BootGameManager>();
+  engine::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
 }
 
 }  // namespace

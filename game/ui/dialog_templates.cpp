@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ui/shop_templates.h"
 #include "navigation/dialogs/achievement_dialog.h"
 #include "navigation/dialogs/exit_game_dialog.h"
 #include "navigation/dialogs/message_dialog.h"
@@ -111,7 +112,7 @@ Ref<GameObject> BuildAchievementDialog(Transform* parent) {
   auto root = DialogFrame("AchievementDialog", parent, {640.0f, 380.0f});
   auto dialog = root->AddComponent<AchievementDialog>();
   Transform& content = ContentOf(*root);
-  Label(content, "Title", {0.5f, 0.82f}, {580.0f, 60.0f}, "Watch 30 videos", 34);
+  dialog->Title = Label(content, "Title", {0.5f, 0.82f}, {580.0f, 60.0f}, "Watch 30 videos", 34);
   auto barBack = ui::CreateRect("ProgressBack", &content, {0.5f, 0.55f}, {500.0f, 40.0f});
   ui::AddImage(*barBack, {0.05f, 0.05f, 0.08f, 1.0f});
   auto bar = ui::CreateStretched("ProgressBar", &barBack->transform());
@@ -134,6 +135,7 @@ void AddDialogTemplates(engine::SpawnPool& pool) {
   pool.AddTemplate("ExitGameDialog", BuildExitGameDialog);
   pool.AddTemplate("RatingDialog", BuildRatingDialog);
   pool.AddTemplate("AchievementDialog", BuildAchievementDialog);
+  AddShopDialogTemplates(pool);
 }
 
 }  // namespace fighter

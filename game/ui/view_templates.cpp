@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ui/casino_templates.h"
+#include "game/ui/shop_templates.h"
 #include "menus/main/menu_view.h"
 #include "navigation/views/empty_view.h"
 
@@ -42,6 +44,8 @@ engine::Ref<engine::GameObject> BuildMenuView(engine::Transform* parent) {
 void AddViewTemplates(engine::SpawnPool& pool) {
   pool.AddTemplate("EmptyView", BuildEmptyView);
   pool.AddTemplate("MenuView", BuildMenuView);
+  AddShopViewTemplates(pool);
+  AddCasinoViewTemplates(pool);
 }
 
 }  // namespace fighter

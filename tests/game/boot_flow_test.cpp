@@ -83,7 +83,7 @@ TEST_F(BootFlow, EmptySaveStartsWithADefaultRecordAndTheMenuFirst) {
   EXPECT_EQ(GameManager::I().defaultViewIndex, ViewIndex::MenuView);
   EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::MainScene);
   EXPECT_FALSE(GlobalGUI::I().loadMainMenu->gameObject().activeSelf());
-  EXPECT_FALSE(LogContains("[error]"));
+  EXPECT_EQ(GameErrorLines(), std::vector<std::string>{});
 }
 
 TEST_F(BootFlow, MenuMusicPlaysOnceTheMenuIsIn) {

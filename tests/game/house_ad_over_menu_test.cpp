@@ -101,6 +101,9 @@ class HouseAdOverMenu : public testsupport::HeadlessEngineTest {
 };
 
 TEST_F(HouseAdOverMenu, FillsTheScreenWithItsPictureAndClosesOnExit) {
+  // A house-ad list stored by an earlier run; the game's start-up starts the SDK with it.
+  engine::PlayerPrefs::SetString(StorePref::ADS_LIST, "com.zarvo.kungfu," + server.Url("/promo.png") + ",Kung Fu");
+  engine::PlayerPrefs::SetString(StorePref::DFT_ADS_HIGHLV_CFG, "true");
   RegisterGameContent();
   engine::SceneManager::LoadScene(SceneIndex::BootScene);
   RunFrames(150);
@@ -109,11 +112,11 @@ TEST_F(HouseAdOverMenu, FillsTheScreenWithItsPictureAndClosesOnExit) {
   const auto menu = engine::RenderService::Current().Capture();
   ASSERT_TRUE(menu.has_value());
 
-  engine::PlayerPrefs::SetString(StorePref::ADS_LIST, "com.zarvo.kungfu," + server.Url("/promo.png") + ",Kung Fu");
-  engine::PlayerPrefs::SetString(StorePref::DFT_ADS_HIGHLV_CFG, "true");
-  BaseMobileAdsSDKManager::InitSDK(std::nullopt, nullptr, true);
   FinishDownloads();
   auto& manager = BaseMobileAdsSDKManager::Instance();
+  ASSERT_TRUE(manager.IsInitialized());
+  // Only the house ad: no network's interstitial takes its turn.
+  manager.AdsManagerList().clear();
   ASSERT_TRUE(manager.InterstitialIsReady());
 
   engine::UrlOpener::ClearRequests();

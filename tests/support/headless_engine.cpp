@@ -36,6 +36,7 @@ HeadlessEngineTest::HeadlessEngineTest() {
                                                               : "";
     lines->push_back(prefix + text);
   });
+  UseSettings(ShippedSettingsOffline());
   engine_ = fighter::MakeGameEngine(Settings());
 }
 
@@ -52,6 +53,26 @@ engine::EngineSettings HeadlessEngineTest::Settings() const {
   settings.seed = kSeed;
   settings.settingsFile = settingsFile_;
   settings.resourcePath = resourceRoot_;
+  return settings;
+}
+
+nlohmann::json HeadlessEngineTest::ShippedSettingsOffline() const {
+  nlohmann::json settings = nlohmann::json::object();
+  std::ifstream in(std::filesystem::path(FIGHTER_DATA_DIR) / "settings.json");
+  if (in) settings = nlohmann::json::parse(in, nullptr, false);
+  if (!settings.is_object()) settings = nlohmann::json::object();
+  // HTTPS, so no client warns about plain text; the connection is refused before any TLS.
+  const std::string down = "https://127.0.0.1:" + std::to_string(downServices_.Port());
+  const struct {
+    const char* section;
+    const char* key;
+    const char* path;
+  } services[] = {
+      {"ads_sdk", "config_url", "/config"},       {"ads_sdk", "qx_server", ""},
+      {"analytics", "collect_url", "/collect"},   {"social", "graph_base_url", ""},
+      {"ads_test", "config_url", "/test/config"},
+  };
+  for (const auto& service : services) settings[service.section][service.key] = down + service.path;
   return settings;
 }
 
@@ -96,6 +117,14 @@ bool HeadlessEngineTest::RunUntil(const std::function<bool()>& condition, int ma
     engine_->Step();
   }
   return condition();
+}
+
+std::vector<std::string> HeadlessEngineTest::GameErrorLines() const {
+  std::vector<std::string> errors;
+  for (const auto& line : *logLines_) {
+    if (line.starts_with("[error] ") && !line.starts_with("[error] Google: ")) errors.push_back(line);
+  }
+  return errors;
 }
 
 bool HeadlessEngineTest::LogContains(const std::string& text) const {

@@ -16,6 +16,7 @@
 
 #include "engine/core/connection.h"
 #include "engine/core/engine.h"
+#include "tests/support/closed_port.h"
 
 namespace testsupport {
 
@@ -41,6 +42,10 @@ class HeadlessEngineTest : public ::testing::Test {
   void RestartEngine();
   /// Ends the running engine, empties the data folder and starts a new engine (a fresh install).
   void ReinstallEngine();
+  /// The shipped settings with every outside service's address on a refused local port, so a
+  /// test that boots the game (which starts its services) never reaches out. Each engine starts
+  /// from these until UseSettings.
+  [[nodiscard]] nlohmann::json ShippedSettingsOffline() const;
   /// App settings for this engine and every restart (the next test starts from the shipped ones).
   void UseSettings(const nlohmann::json& settings);
   /// The data/ folder for this engine and every restart (the next test starts from the built-in one).
@@ -57,13 +62,17 @@ class HeadlessEngineTest : public ::testing::Test {
   /// Every log line written since the test began, with its level prefix.
   [[nodiscard]] const std::vector<std::string>& logLines() const { return *logLines_; }
   [[nodiscard]] bool LogContains(const std::string& text) const;
+  /// The error lines of the game, leaving out the ads SDK's switchable diagnostic log ("Google: "),
+  /// which the game's start-up turns on and which writes some of its progress at error level.
+  [[nodiscard]] std::vector<std::string> GameErrorLines() const;
 
   static constexpr std::uint32_t kSeed = 12345;
 
  private:
   engine::EngineSettings Settings() const;
   TempFolder data_;
-  TempFolder files_;  // the fixture's own files: the settings given by UseSettings
+  ClosedPort downServices_;  // where the outside services' addresses point by default
+  TempFolder files_;         // the fixture's own files: the settings given by UseSettings
   std::filesystem::path settingsFile_;
   std::filesystem::path resourceRoot_;
   std::shared_ptr<std::vector<std::string>> logLines_ = std::make_shared<std::vector<std::string>>();

@@ -102,12 +102,8 @@ class MenuRoadTest : public HeadlessEngineTest {
 
   /// No "switch ignored" line and no error line but the interstitial chance's own.
   void ExpectNoErrorsOnTheRoad() const {
-    for (const std::string& line : logLines()) {
-      EXPECT_EQ(line.find("switch ignored"), std::string::npos) << line;
-      if (line.rfind("[error] ", 0) == 0) {
-        EXPECT_EQ(line.rfind("[error] Swith name: ", 0), 0u) << line;
-      }
-    }
+    for (const std::string& line : logLines()) EXPECT_EQ(line.find("switch ignored"), std::string::npos) << line;
+    for (const std::string& line : GameErrorLines()) EXPECT_EQ(line.rfind("[error] Swith name: ", 0), 0u) << line;
   }
 
   /// The main menu is settled: the main scene, no cover, PLAY on top of everything at its centre.

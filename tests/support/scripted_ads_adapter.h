@@ -54,6 +54,16 @@ class ScriptedAdsAdapter : public IAdsManager {
     engine::SafeInvoke(callback, true);
   }
 
+  /// The player closes the shown video before its end: the close arrives, no reward report.
+  void CloseRewardEarly() {
+    if (!rewardOpen_) return;
+    rewardOpen_ = false;
+    rewardCallback_ = nullptr;
+    auto callback = std::exchange(videoCallback_, nullptr);
+    rewardLoaded = reloadAfterShow;
+    engine::SafeInvoke(callback, true);
+  }
+
   /// Copies of what the adapter holds for the open show, to report as a faulty network would
   /// (twice, late, out of order).
   [[nodiscard]] AdsEventHandler heldClose() const { return interOpen_ ? interCallback_ : videoCallback_; }

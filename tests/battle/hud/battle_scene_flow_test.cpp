@@ -51,7 +51,7 @@ TEST_F(BattleSceneFlow, PlayButtonStartsADefaultMatchAndTheBattleOpens) {
   EXPECT_FALSE(GlobalGUI::I().loadBattle->gameObject().activeSelf());
   EXPECT_TRUE(UiQuery::IsVisible("P1Hub"));
   EXPECT_TRUE(UiQuery::IsVisible("P2Hub"));
-  for (const auto& line : logLines()) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  EXPECT_EQ(GameErrorLines(), std::vector<std::string>{});
 }
 
 }  // namespace

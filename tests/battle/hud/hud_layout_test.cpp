@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "battle/hud/in_game_gui.h"
 #include "engine/core/game_object.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ui_query.h"
 #include "game/scenes/battle_hud_builder.h"
 #include "tests/support/battle_scene_fixture.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace fighter {
 namespace {
@@ -82,6 +84,40 @@ TEST_F(HudLayout, PushButtonIsTheRoundPictureWithItsCaption) {
   auto caption = hud().pushBtn->GetComponentInChildren<engine::Text>(true);
   ASSERT_TRUE(caption);
   EXPECT_GE(caption->fontSize, 40) << "readable from arm's length";
+}
+
+// Drawn, the button is round: gold along its rim, the red-orange face inside, the stage showing
+// in the corners of its box (a plain square would fill them), the caption light on the face.
+class HudPicture : public testsupport::BattleSceneTest {
+ protected:
+  HudPicture() {
+    testsupport::UseOffscreenDevice();
+    BuildBattle();
+    hud().pushBtn->SetActive(true);
+  }
+};
+
+TEST_F(HudPicture, PushButtonDrawsAsARoundGoldRimmedButton) {
+  RunFrames(1);
+  const auto pixels = testsupport::CaptureFrame(engine());
+  ASSERT_EQ(pixels.width, 1280);
+  testsupport::KeepScreenshot(pixels, "hud_push.png");
+  const Rect button = ScreenRectOf(*hud().pushBtn);
+  const int x0 = static_cast<int>(button.x), y0 = static_cast<int>(button.y);
+  const int size = static_cast<int>(button.width);
+  const testsupport::Rgb gold{245, 209, 89}, face{220, 80, 45};
+  EXPECT_GT(testsupport::CountNear(pixels, x0 + size / 4, y0 + 2, x0 + 3 * size / 4, y0 + 20, gold, 40), 200)
+      << "the rim's top is gold";
+  EXPECT_GT(testsupport::CountNear(pixels, x0 + 30, y0 + size / 2, x0 + size - 30, y0 + size - 30, face, 50), 2000)
+      << "the face";
+  for (const auto& [cx, cy] : {std::pair{x0 + 3, y0 + 3}, std::pair{x0 + size - 4, y0 + 3},
+                               std::pair{x0 + 3, y0 + size - 4}, std::pair{x0 + size - 4, y0 + size - 4}}) {
+    EXPECT_FALSE(testsupport::Near(testsupport::PixelAt(pixels, cx, cy), face, 50)) << "corner " << cx << ", " << cy;
+  }
+  EXPECT_GT(testsupport::CountNear(pixels, x0 + 40, y0 + size / 2 - 30, x0 + size - 40, y0 + size / 2 + 30,
+                                   {255, 247, 224}, 30),
+            150)
+      << "the PUSH! caption";
 }
 
 }  // namespace

@@ -249,6 +249,17 @@ TEST_F(NpcControlTest, ClashPushTimerIntervals) {
   EXPECT_NEAR(timers[6], 0.0f, 1e-6f) << "pushed again with a 0 s interval";
 }
 
+TEST_F(NpcControlTest, ClashPushIntervalIsAtMostFourTenthsOfASecond) {
+  NpcDuel d;
+  d.n().SetKI(100.0f);
+  d.n().ChangeState(*d.n().ultimateMoveState);
+  d.n().ultimateMoveState->hitUltimateMove = true;
+  engine::Random::QueueFloats({1e6f});  // the top of whatever range is asked
+  d.n().Tick();                         // counts down from 0
+  d.n().Tick();                         // pushes, and draws the next interval
+  EXPECT_FLOAT_EQ(d.n()._pushUltimateMoveSpd, 0.4f);
+}
+
 TEST_F(NpcControlTest, ClashSideEffectsStayOnThePlayersSide) {
   NpcDuel d;
   d.n().SetKI(100.0f);

@@ -42,15 +42,18 @@ TEST_F(PlayerAttack, ComboPressTimesAgainstChangeAndEndTime) {
 }
 
 TEST_F(PlayerAttack, ComboChainsToTheLastStepWhichCancelsIntoTheKiBlast) {
+  // Each step plays its own animation, by name: the second step's is "Atk_Combo_7".
+  const char* const animations[4] = {"Atk_Combo_0", "Atk_Combo_7", "Atk_Combo_2", "Atk_Combo_3"};
   Duel d;
   d.Frame(Press(&InputManager::attack));
+  EXPECT_EQ(d.playerParts.LastAnimation(), animations[0]);
   for (int step = 1; step < 4; ++step) {
     d.Frames(7);
     d.Frame(Press(&InputManager::attack));
     ASSERT_TRUE(d.In(d.p().atkComboState[step])) << step;
+    EXPECT_EQ(d.playerParts.LastAnimation(), animations[step]) << "step " << step;
   }
-  EXPECT_EQ(d.playerParts.Played("Atk_Combo_7"), 1);
-  EXPECT_EQ(d.playerParts.Played("Atk_Combo_3"), 1);
+  for (const char* animation : animations) EXPECT_EQ(d.playerParts.Played(animation), 1) << animation;
   d.Frames(7);
   d.Frame(Press(&InputManager::attack));
   EXPECT_TRUE(d.In(d.p().atkComboState[3])) << "the last step takes no attack";

@@ -67,6 +67,20 @@ TEST_F(PlayerHitStates, HitHardBouncesOffWallAndSkyThenStopsSlidingOnLanding) {
   EXPECT_TRUE(d.In(d.p().idleState));
 }
 
+TEST_F(PlayerHitStates, HitHardEndedByItsStunInMidAirClosesTheTeleportWindow) {
+  Duel d;
+  d.playerParts.position = {0.0f, 100.0f, 0.0f};  // in the air, and it never lands
+  d.npcParts.position = {100.0f, 100.0f, 0.0f};
+  d.p().OnGetHit(Hit(fighter::HitType::Hard, fighter::HitDirection::Horizontal), {});
+  ASSERT_TRUE(d.In(d.p().hitHardState));
+  ASSERT_TRUE(d.p().canBeDashAtk) << "open to a teleport while thrown";
+  int frames = 0;
+  while (d.In(d.p().hitHardState) && frames++ < 60) d.Frame();
+  ASSERT_TRUE(d.In(d.p().idleState)) << "the stun (0.5 s) ends the state";
+  EXPECT_EQ(d.playerParts.Count("SpawnGroundSmashFX"), 0) << "it never landed";
+  EXPECT_FALSE(d.p().canBeDashAtk) << "the window closes with the state, landed or not";
+}
+
 TEST_F(PlayerHitStates, DeathInTheAirFallsAwayAndShowsTheDeathOnLanding) {
   struct Case {
     float opponentX;
