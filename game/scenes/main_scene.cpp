@@ -1,6 +1,7 @@
 #include "engine/core/scene_manager.h"
 #include "foundation/boot/scene_index.h"
 #include "game/scenes/game_scenes.h"
+#include "game/ui/menu_decor_builder.h"
 #include "game/ui/view_stack_builder.h"
 
 namespace fighter {
@@ -8,7 +9,10 @@ namespace {
 
 // The menus. The scene flow's first switch (on scene loaded) chooses the
 // view actually shown; MenuView is what the manager opens on by itself.
-void BuildMainScene() { BuildViewAndDialogManagers(ViewIndex::MenuView); }
+void BuildMainScene() {
+  BuildMenuDecor();
+  BuildViewAndDialogManagers(ViewIndex::MenuView);
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
+#include "game/ui/gift_dialog_templates.h"
 #include "game/ui/shop_templates.h"
 #include "navigation/dialogs/achievement_dialog.h"
 #include "navigation/dialogs/exit_game_dialog.h"
@@ -135,6 +136,7 @@ void AddDialogTemplates(engine::SpawnPool& pool) {
   pool.AddTemplate("ExitGameDialog", BuildExitGameDialog);
   pool.AddTemplate("RatingDialog", BuildRatingDialog);
   pool.AddTemplate("AchievementDialog", BuildAchievementDialog);
+  AddGiftDialogTemplates(pool);
   AddShopDialogTemplates(pool);
 }
 

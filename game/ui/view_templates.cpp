@@ -9,8 +9,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ui/casino_templates.h"
+#include "game/ui/main_menu_template.h"
+#include "game/ui/settings_templates.h"
 #include "game/ui/shop_templates.h"
-#include "menus/main/menu_view.h"
 #include "navigation/views/empty_view.h"
 
 namespace fighter {
@@ -24,26 +25,12 @@ engine::Ref<engine::GameObject> BuildEmptyView(engine::Transform* parent) {
   return root;
 }
 
-engine::Ref<engine::GameObject> BuildMenuView(engine::Transform* parent) {
-  auto root = ui::CreateStretched("MenuView", parent);
-  auto background = ui::CreateStretched("Background", &root->transform());
-  ui::AddImage(*background, {0.10f, 0.12f, 0.22f, 1.0f});
-  auto title = ui::CreateRect("Title", &root->transform(), {0.5f, 0.75f}, {1000.0f, 140.0f});
-  auto text = ui::AddText(*title, engine::AppSettings::GetString("game", "product_name", "Fighter"), 84,
-                          {1.0f, 0.82f, 0.25f, 1.0f});
-  auto view = root->AddComponent<MenuView>();
-  view->title = text;
-  auto play = ui::CreateButton("PlayButton", &root->transform(), {0.5f, 0.35f}, {360.0f, 96.0f}, {}, "PLAY",
-                               {0.85f, 0.3f, 0.15f, 1.0f});
-  play->onClick.Add(engine::Action<>::Bind(view.get(), &MenuView::OnPlay));
-  return root;
-}
-
 }  // namespace
 
 void AddViewTemplates(engine::SpawnPool& pool) {
   pool.AddTemplate("EmptyView", BuildEmptyView);
-  pool.AddTemplate("MenuView", BuildMenuView);
+  AddMainMenuTemplate(pool);
+  AddSettingsTemplates(pool);
   AddShopViewTemplates(pool);
   AddCasinoViewTemplates(pool);
 }

@@ -42,7 +42,7 @@ namespace fighter {
 namespace {
 
 // Recorded from a run of this test; see the top of the file for how to re-record.
-constexpr std::uint64_t kBootToMainMenuHash = 0x4078f8ec58dd5064ULL;
+constexpr std::uint64_t kBootToMainMenuHash = 0x709387b61a0b993fULL;
 constexpr int kFrames = 150;  // boot, loading screen, main scene, menu walked in, taps answered
 
 // Taps on the menu after it walked in, and an axis held and let go.

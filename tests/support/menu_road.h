@@ -42,7 +42,7 @@ class MenuRoadTest : public HeadlessEngineTest {
   void BootToMenu() {
     fighter::RegisterGameContent();
     engine::SceneManager::LoadScene(fighter::SceneIndex::BootScene);
-    ASSERT_TRUE(RunUntil([this] { return MenuReady(); }, 900)) << "the main menu never came up: " << WhatIsOnTop();
+    ASSERT_TRUE(RunUntil([] { return MenuReady(); }, 900)) << "the main menu never came up: " << WhatIsOnTop();
   }
 
   /// Taps PLAY on the menu (as a finger, on whatever lies on top) and runs the battle's opening.
@@ -89,7 +89,7 @@ class MenuRoadTest : public HeadlessEngineTest {
     ASSERT_TRUE(
         RunUntil([] { return engine::SceneManager::activeSceneIndex() == fighter::SceneIndex::MainScene; }, 30 * 30))
         << "the battle never left for the main scene";
-    ASSERT_TRUE(RunUntil([this] { return MenuReady(); }, 30 * 30)) << "stuck on the way back: " << WhatIsOnTop();
+    ASSERT_TRUE(RunUntil([] { return MenuReady(); }, 30 * 30)) << "stuck on the way back: " << WhatIsOnTop();
   }
 
   /// Pause, then EXIT on the pause view, back to the main menu.
@@ -97,7 +97,7 @@ class MenuRoadTest : public HeadlessEngineTest {
     ASSERT_TRUE(engine::UiQuery::Tap("MenuButton")) << "the pause button took no tap: " << WhatIsOnTop();
     ASSERT_TRUE(RunUntil([] { return OnTop("ExitButton"); }, 60)) << "no pause view: " << WhatIsOnTop();
     ASSERT_TRUE(engine::UiQuery::Tap("ExitButton"));
-    ASSERT_TRUE(RunUntil([this] { return MenuReady(); }, 30 * 30)) << "stuck on the way back: " << WhatIsOnTop();
+    ASSERT_TRUE(RunUntil([] { return MenuReady(); }, 30 * 30)) << "stuck on the way back: " << WhatIsOnTop();
   }
 
   /// No "switch ignored" line and no error line but the interstitial chance's own.

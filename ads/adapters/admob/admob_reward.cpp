@@ -12,7 +12,7 @@ AdmobReward::~AdmobReward() {
 }
 
 void AdmobReward::Subscribe(admob::RewardBasedVideoAd& video, bool on) {
-  auto apply = [this, on](auto& event, const auto& action) {
+  auto apply = [on](auto& event, const auto& action) {
     if (on) {
       event += action;
     } else {

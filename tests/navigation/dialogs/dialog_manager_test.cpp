@@ -82,6 +82,7 @@ TEST_F(DialogStack, HidingADialogThatIsNotOnTopChangesNothing) {
 }
 
 TEST_F(DialogStack, MissingTemplateLogsAndPushesNothing) {
+  manager->dialogPool = engine::SpawnPool::Create("DialogsWithoutTemplates");  // every game dialog has one
   DialogManager::Show(DialogIndex::NoelGiftDialog);
   EXPECT_TRUE(LogContains("[DialogManager] Not found NoelGiftDialog"));
   EXPECT_EQ(StackSize(), 0u);
