@@ -283,7 +283,7 @@ DESIGNS = {
         "hide": ["mouth", "ear"],
         "levels": [
             {"palette": {"aura": "ff8a1a", "hat_trim": "ffb030", "eye": "fff0c0", "pupil": "ff8a10",
-                         "emblem": "ffc040", "gem": "ffd060"},
+                         "emblem": "ffc040"},
              "shapes": {"head_back": poly((-14, 30), (-12, 22), (-34, 16), (-58, 6), (-48, 16), (-30, 26)),
                         "skirt": poly((-8, 12), (4, 12), (-14, -20), (-30, -28), (-20, -14)),
                         "emblem": ellipse(4, 38, 6, 6, 8),
@@ -340,7 +340,7 @@ DESIGNS = {
             {"palette": {"aura": "fff0b0", "head_back": "ffe07a", "eye": "fff4c0", "pupil": "fff4c0"},
              "shapes": {"head_back": poly((-2, 64), (2, 50), (14, 60), (10, 46), (26, 46), (12, 40), (24, 28),
                                           (10, 32), (8, 14), (0, 28), (-12, 14), (-10, 30))}},
-            {"palette": {"aura": "ffffff", "hat_trim": "ff6a2a", "cape": "fff8ea", "cape_hem": "ffb040"},
+            {"palette": {"aura": "ffffff", "hat_trim": "ff6a2a", "cape": "fff8ea"},
              "shapes": {"headgear_trim": poly((-6, 46), (-18, 70), (-36, 74), (-28, 64), (-40, 58), (-20, 52),
                                               (-12, 44)),
                         "cape": cape(120, 40, hem=14, teeth=4),

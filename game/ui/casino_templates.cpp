@@ -7,14 +7,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
-#include "game/ui/menu_screen_parts.h"
 #include "menus/casino/casino_view.h"
+#include "menus/common/currency_corner.h"
+#include "menus/common/screen_parts.h"
 
 namespace fighter {
 namespace {
 
 namespace ui = engine::ui;
-namespace parts = screen_parts;
 using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
@@ -22,6 +22,12 @@ using engine::Transform;
 constexpr float kWheelSize = 480.0f;
 constexpr float kPrizeRadius = 158.0f;
 constexpr engine::Vector2 kSpinButtonSize{340.0f, 104.0f};
+
+Ref<engine::Text> Label(Transform& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size,
+                        const std::string& text, int fontSize, engine::Color color = screen::kTextLight,
+                        engine::Vector2 position = {}) {
+  return screen::CreateLabel(name, &parent, anchor, size, position, text, fontSize, color);
+}
 
 // Sector i's prize, i x 45 degrees clockwise from the top, upright towards the rim; the
 // wheel at rest at i x 45 degrees brings it under the pointer.
@@ -36,31 +42,36 @@ void AddPrize(CasinoView& view, Transform& wheel, int i) {
   view.RewardTexts[static_cast<std::size_t>(i)] = ui::AddText(*amount, "", 30);
 }
 
-Ref<engine::Button> SpinButton(Transform& at, const char* name, float y, engine::Color color, CasinoView* view,
+Ref<engine::Button> SpinButton(Transform& at, const char* name, float y, screen::ButtonStyle style, CasinoView* view,
                                void (CasinoView::*onClick)()) {
-  auto button = ui::CreateButton(name, &at, {1.0f, 0.5f}, kSpinButtonSize, {-230.0f, y}, "", color);
+  auto button = screen::CreateGameButton(name, &at, {1.0f, 0.5f}, kSpinButtonSize, {-230.0f, y}, "", style);
   button->onClick.Add(engine::Action<>::Bind(view, onClick));
   return button;
 }
 
-// An icon and a caption side by side inside a spin button.
+// A caption and its currency icon side by side inside a spin button; hiding the caption hides both.
 Ref<engine::Text> PriceLine(Transform& button, const char* name, const char* icon, const char* caption,
                             float y = 0.0f) {
-  auto line = ui::CreateRect(name, &button, {0.5f, 0.5f}, {300.0f, 56.0f}, {0.0f, y});
-  auto picture = ui::CreateRect("Icon", &line->transform(), {0.5f, 0.5f}, {48.0f, 48.0f}, {50.0f, 0.0f});
+  auto text = ui::CreateRect(name, &button, {0.5f, 0.5f}, {200.0f, 56.0f}, {-50.0f, y});
+  auto picture = ui::CreateRect("Icon", &text->transform(), {0.5f, 0.5f}, {48.0f, 48.0f}, {100.0f, 0.0f});
   ui::AddImage(*picture, {1, 1, 1, 1}, icon)->preserveAspect = true;
-  auto text = ui::CreateRect("Caption", &line->transform(), {0.5f, 0.5f}, {200.0f, 56.0f}, {-50.0f, 0.0f});
   return ui::AddText(*text, caption, 34);
 }
 
 Ref<GameObject> BuildCasinoView(Transform* parent) {
-  auto root = parts::ScreenRoot("CasinoView", parent, "UI/Casino/background");
-  auto view = root->AddComponent<CasinoView>();
+  auto screen = screen::BuildTitledScreen("CasinoView", parent, "LUCKY WHEEL");
+  screen.title->fontSize = 44;  // clear of the currency corner
+  auto root = screen.root;
+  if (Transform* background = root->transform().Find("Background")) {
+    ui::AddImage(*ui::CreateStretched("Picture", background), {1, 1, 1, 1}, "UI/Casino/background");
+  }
   Transform& at = root->transform();
-  parts::Title(at, "LUCKY WHEEL");
-  const auto corner = parts::Currencies(at);
-  view->rumae = corner.ruma;
-  view->diamond = corner.diamonds;
+  auto corner = BuildCurrencyCorner(&at);
+  // The view writes the amounts itself: a prize paid as the wheel starts shows when it stops.
+  corner->SetEnabled(false);
+  auto view = root->AddComponent<CasinoView>();
+  view->rumae = corner->rumaText;
+  view->diamond = corner->diamondText;
   view->RewardImageSprites = {"UI/Icons/ruma", "UI/Icons/diamond"};
 
   auto stand = ui::CreateRect("WheelStand", &at, {0.5f, 0.5f}, {kWheelSize, kWheelSize}, {-190.0f, -30.0f});
@@ -71,29 +82,28 @@ Ref<GameObject> BuildCasinoView(Transform* parent) {
   auto pointer = ui::CreateRect("Pointer", &stand->transform(), {0.5f, 1.0f}, {56.0f, 70.0f}, {0.0f, 8.0f});
   ui::AddImage(*pointer, {1, 1, 1, 1}, "UI/Casino/pointer");
 
-  auto freeSpin = SpinButton(at, "FreeButton", 150.0f, {0.16f, 0.55f, 0.25f, 1.0f}, view.get(), &CasinoView::FreeSpin);
+  auto freeSpin = SpinButton(at, "FreeButton", 150.0f, screen::ButtonStyle::Reward, view.get(), &CasinoView::FreeSpin);
   view->FreeButton = freeSpin;
   Transform& freeAt = freeSpin->gameObject().transform();
-  view->FreeText = parts::Label(freeAt, "FreeText", {0.5f, 0.5f}, {320.0f, 60.0f}, "FREE SPIN", 38);
-  view->FreeCooldownText = parts::Label(freeAt, "FreeCooldownText", {0.5f, 0.5f}, {320.0f, 36.0f}, "Free on 00:15:00",
-                                        24, {0.85f, 1.0f, 0.85f, 1.0f}, {0.0f, 28.0f});
+  view->FreeText = Label(freeAt, "FreeText", {0.5f, 0.5f}, {320.0f, 60.0f}, "FREE SPIN", 38);
+  view->FreeCooldownText = Label(freeAt, "FreeCooldownText", {0.5f, 0.5f}, {320.0f, 36.0f}, "Free on 00:15:00", 24,
+                                 {0.85f, 1.0f, 0.85f, 1.0f}, {0.0f, 28.0f});
   view->RumaText = PriceLine(freeAt, "RumaText", "UI/Icons/ruma", "SPIN x30", -16.0f);
 
-  auto buy = SpinButton(at, "BuyButton", 20.0f, {0.2f, 0.4f, 0.85f, 1.0f}, view.get(), &CasinoView::BuySpin);
+  auto buy = SpinButton(at, "BuyButton", 20.0f, screen::ButtonStyle::Secondary, view.get(), &CasinoView::BuySpin);
   view->BuyButton = buy;
   view->BuyText = PriceLine(buy->gameObject().transform(), "BuyText", "UI/Icons/diamond", "SPIN x10");
   // The view writes "x10" into BuyText: keep the word apart.
   view->BuyText->text = "x10";
   view->BuyText->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {-10.0f, 0.0f};
-  parts::Label(buy->gameObject().transform(), "SpinWord", {0.5f, 0.5f}, {120.0f, 56.0f}, "SPIN", 34, {1, 1, 1, 1},
-               {-100.0f, 0.0f});
+  Label(buy->gameObject().transform(), "SpinWord", {0.5f, 0.5f}, {120.0f, 56.0f}, "SPIN", 34, {1, 1, 1, 1},
+        {-100.0f, 0.0f});
 
-  auto ads = SpinButton(at, "AdsButton", -110.0f, {0.75f, 0.3f, 0.15f, 1.0f}, view.get(), &CasinoView::AdsSpin);
+  auto ads = SpinButton(at, "AdsButton", -110.0f, screen::ButtonStyle::Primary, view.get(), &CasinoView::AdsSpin);
   view->AdsButton = ads;
-  parts::Label(ads->gameObject().transform(), "AdsText", {0.5f, 0.5f}, {320.0f, 60.0f}, "WATCH VIDEO: SPIN", 30);
+  Label(ads->gameObject().transform(), "AdsText", {0.5f, 0.5f}, {320.0f, 60.0f}, "WATCH VIDEO: SPIN", 30);
 
-  parts::BottomButton(at, "BackButton", "BACK", 0.0f, parts::kBackButton,
-                      engine::Action<>::Bind(view.get(), &CasinoView::OnBack));
+  screen::CreateBackButton(&at)->onClick.Add(engine::Action<>::Bind(view.get(), &CasinoView::OnBack));
   return root;
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "ads/game/ads_manager.h"
-#include "ads/manager/base_mobile_ads_sdk_manager.h"
 #include "battle/hud/ui2d_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -12,13 +11,13 @@
 #include "engine/tween/transform_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/game_config.h"
-#include "foundation/boot/global_gui.h"
 #include "foundation/config/config_data_manager.h"
 #include "foundation/save/data_manager.h"
 #include "foundation/save/saturating_int.h"
 #include "foundation/time/date_time_helper.h"
+#include "menus/common/cover_switch.h"
+#include "menus/common/rewarded_video.h"
 #include "navigation/dialogs/dialog_manager.h"
-#include "navigation/views/load_ui_view.h"
 #include "navigation/views/view_manager.h"
 
 namespace fighter {
@@ -36,10 +35,6 @@ CasinoPrizeState& Prizes() { return engine::Engine::Current().State<CasinoPrizeS
 constexpr engine::Ease kOutEases[] = {engine::Ease::OutSine,  engine::Ease::OutQuad,  engine::Ease::OutCubic,
                                       engine::Ease::OutQuart, engine::Ease::OutQuint, engine::Ease::OutExpo,
                                       engine::Ease::OutCirc};
-
-// A video that closes gets this long for its reward report before the close counts as no reward:
-// some networks report the reward just after the close.
-constexpr float kLateRewardSeconds = 0.5f;
 
 const ConfigFighterRecord* HeroRecord() {
   const auto& table = ConfigDataManager::configFighter;
@@ -70,7 +65,7 @@ void CasinoView::TryGenerateRewards() {
   sConfigReward() = mHeroReward() >= 0 ? CasinoTableA() : CasinoTableB();
 }
 
-bool CasinoView::VideoReady() { return BaseMobileAdsSDKManager::Instance().RewardVideoIsReady(); }
+bool CasinoView::VideoReady() { return RewardedVideo::VideoReady(); }
 
 double CasinoView::SecondsSinceFreeSpin() {
   return DateTimeHelper::GetTimeNow().SecondsSince(DataManager::I().saveData.lastFreeCasino);
@@ -83,6 +78,11 @@ void CasinoView::OnEnable() {
   if (auto ads = engine::Engine::Current().world().FindObjectOfType<AdsManager>()) {
     ads->RegisterAdsAvailableCallback(engine::Action<bool>::Bind(this, &CasinoView::OnAdsAvailable));
   }
+  ShowFreeSpin();
+}
+
+void CasinoView::ShowFreeSpin() {
+  StopCoroutine("CasinoCountdown");
   if (DataManager::IsInstanceValid() && SecondsSinceFreeSpin() >= GameConfig::CASINO_TIME_COOLDOWN) {
     ShowCountdown(false);
   } else {
@@ -118,6 +118,8 @@ void CasinoView::Setup(ViewParamsPtr viewParams) {
     }
   }
   if (BuyText) BuyText->text = "x" + std::to_string(kDiamondSpinPrice);
+  // The template's texts exist only now: the first enable came before them.
+  ShowFreeSpin();
   UpdateUI();
 }
 
@@ -128,7 +130,7 @@ bool CasinoView::PreWalkIn() {
 
 void CasinoView::WalkedIn() {
   AudioManager::I().PlayMusic(MusicIndex::ARCADE);
-  if (LoadUIView* cover = GlobalGUI::I().loadUIView.get()) cover->EndLoadView(nullptr);
+  EndCover();
 }
 
 void CasinoView::WalkedOut() { AudioManager::I().StopMusic(); }
@@ -137,12 +139,7 @@ void CasinoView::OnBack() {
   // The prize of a turning wheel is paid when it stops: leaving now would hide it.
   if (mIsSpinning) return;
   AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-  auto back = [] { ViewManager::BackEmptyWithView(ViewIndex::MenuView, nullptr, nullptr); };
-  if (LoadUIView* cover = GlobalGUI::I().loadUIView.get()) {
-    cover->StartoadView(back);
-  } else {
-    back();
-  }
+  BehindCover([] { ViewManager::BackEmptyWithView(ViewIndex::MenuView, nullptr, nullptr); });
 }
 
 // ---- what the player sees ---------------------------------------------------------
@@ -205,8 +202,7 @@ void CasinoView::FreeSpin() {
   mIsSpinning = true;
   RequestSpin(SpinCost::Free);
   UpdateUI();
-  StopCoroutine("CasinoCountdown");
-  StartCoroutine(CasinoCountdown(), "CasinoCountdown");
+  ShowFreeSpin();
 }
 
 void CasinoView::BuySpin() {
@@ -222,8 +218,8 @@ void CasinoView::BuySpin() {
 
 void CasinoView::AdsSpin() {
   if (mIsSpinning) return;
-  if (!VideoReady() || DataManager::I().saveData.rewardVideoView >= GameConfig::MAX_VIEW_ADS_REWARD) {
-    ShowMessage("Ads not available! Please come back later!");
+  if (!RewardedVideo::CanOffer(RewardedVideo::Cap::Daily)) {
+    RewardedVideo::TellNotAvailable();
     return;
   }
   auto params = std::make_shared<MessageWithOptionDialogParams>();
@@ -342,25 +338,20 @@ engine::Routine CasinoView::CRGetReward(int type, int amount) {
 void CasinoView::ShowVideo(int pending) {
   indexads = pending;
   const auto view = self<CasinoView>();
-  BaseMobileAdsSDKManager::Instance().ShowRewardedVideo(
-      [view, pending](bool) {
-        if (CasinoView* casino = view.get()) casino->OnVideoClosed(pending);
-      },
-      [view](bool, const std::string&, float) {
-        if (CasinoView* casino = view.get()) casino->RewardedAdCompletedHandler();
-      },
-      false);
+  RewardedVideo::Offer offer;
+  offer.grant = [view] {
+    if (CasinoView* casino = view.get()) casino->RewardedAdCompletedHandler();
+  };
+  offer.restore = [view, pending] {
+    if (CasinoView* casino = view.get()) casino->OnVideoUnpaid(pending);
+  };
+  offer.tellWhenUnavailable = false;
+  if (!RewardedVideo::I().Show(std::move(offer))) OnVideoUnpaid(pending);
 }
 
-void CasinoView::OnVideoClosed(int pending) {
-  if (indexads != pending) return;  // its reward came first
-  StartCoroutine(SettleClosedVideo(pending), "SettleClosedVideo");
-}
-
-engine::Routine CasinoView::SettleClosedVideo(int pending) {
-  co_await engine::WaitForSecondsRealtime(kLateRewardSeconds);
-  if (indexads != pending) co_return;
-  // Closed without a reward report: nothing more is granted for it, and the wheel is free again.
+void CasinoView::OnVideoUnpaid(int pending) {
+  if (indexads != pending) return;
+  // Nothing more is granted for this video, and the wheel is free again.
   indexads = 0;
   if (pending == 2) {
     GetCasinoReward(type1, amount1);

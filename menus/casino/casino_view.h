@@ -15,9 +15,9 @@
 //   +6.0 s        the doubling offer (ruma and diamonds, a video ready, the day's
 //                 cap of 20 not reached), else the prize message at once
 //   paid          the message shows; the buttons answer again
-// A video that closes without its reward report clears the spin lock; a
-// doubling video that does so pays the single prize. A reward report grants,
-// whatever its flag says, at most once.
+// Videos follow the menus' rewarded-video pattern (menus/common/rewarded_video.h):
+// one that ends without paying clears the spin lock, and a doubling video
+// that does so pays the single prize; a grant comes at most once.
 //
 // The prize table and its fighter live for the run (per engine) and stay
 // until the fighter is won.
@@ -110,13 +110,15 @@ class CasinoView : public View {
 
   void RequestSpin(SpinCost cost);
   void ShowCountdown(bool counting);
+  /// "FREE SPIN" when one is due, else the countdown to it.
+  void ShowFreeSpin();
   void ShowVideo(int pending);
-  void OnVideoClosed(int pending);
+  /// The video ended without paying: the spin lock goes; a doubling offer pays the single prize.
+  void OnVideoUnpaid(int pending);
   [[nodiscard]] static bool VideoReady();
   [[nodiscard]] static double SecondsSinceFreeSpin();
   engine::Routine CasinoCountdown();
   engine::Routine CRGetReward(int type, int amount);
-  engine::Routine SettleClosedVideo(int pending);
 
   std::optional<PaidPrize> paidAhead_;  // the spin's prize, paid at the request
 };

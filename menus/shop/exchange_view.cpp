@@ -6,13 +6,12 @@
 #include "battle/hud/ui2d_manager.h"
 #include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/boot/global_gui.h"
 #include "foundation/save/data_manager.h"
 #include "foundation/save/saturating_int.h"
+#include "menus/common/cover_switch.h"
 #include "menus/shop/buy_ruma_dialog.h"
 #include "menus/shop/shop_view.h"
 #include "navigation/dialogs/dialog_manager.h"
-#include "navigation/views/load_ui_view.h"
 #include "navigation/views/view_manager.h"
 
 namespace fighter {
@@ -30,7 +29,7 @@ bool ExchangeView::PreWalkIn() {
 void ExchangeView::WalkedIn() {
   Refresh();
   AudioManager::I().PlayMusic(MusicIndex::ARCADE);
-  if (LoadUIView* cover = GlobalGUI::I().loadUIView.get()) cover->EndLoadView(nullptr);
+  EndCover();
 }
 
 void ExchangeView::WalkedOut() { AudioManager::I().StopMusic(); }
@@ -65,12 +64,7 @@ void ExchangeView::OnBuyRumaResult(int diamondPrice, int rumaeReward) {
 
 void ExchangeView::OnBack() {
   AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-  auto back = [] { ViewManager::SwitchPrevious(nullptr, nullptr); };
-  if (LoadUIView* cover = GlobalGUI::I().loadUIView.get()) {
-    cover->StartoadView(back);
-  } else {
-    back();
-  }
+  BehindCover([] { ViewManager::SwitchPrevious(nullptr, nullptr); });
 }
 
 }  // namespace fighter

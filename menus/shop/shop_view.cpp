@@ -2,19 +2,18 @@
 
 #include <memory>
 
-#include "ads/manager/base_mobile_ads_sdk_manager.h"
 #include "battle/hud/ui2d_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/boot/global_gui.h"
 #include "foundation/config/config_data_manager.h"
 #include "foundation/save/data_manager.h"
+#include "menus/common/cover_switch.h"
+#include "menus/common/rewarded_video.h"
 #include "menus/shop/shop_card_rule.h"
 #include "navigation/dialogs/achievement_dialog.h"
 #include "navigation/dialogs/dialog_manager.h"
-#include "navigation/views/load_ui_view.h"
 #include "navigation/views/view_manager.h"
 
 namespace fighter {
@@ -26,14 +25,6 @@ const ConfigFighterRecord* RecordAt(int index) {
   const auto& table = ConfigDataManager::configFighter;
   if (!table || index < 0 || index >= static_cast<int>(table->records.size())) return nullptr;
   return &table->records[static_cast<std::size_t>(index)];
-}
-
-void Fade(engine::Action<> then) {
-  if (LoadUIView* cover = GlobalGUI::I().loadUIView.get()) {
-    cover->StartoadView(std::move(then));
-  } else {
-    then();
-  }
 }
 
 }  // namespace
@@ -56,7 +47,7 @@ bool ShopView::PreWalkIn() {
 
 void ShopView::WalkedIn() {
   AudioManager::I().PlayMusic(MusicIndex::ARCADE);
-  if (LoadUIView* cover = GlobalGUI::I().loadUIView.get()) cover->EndLoadView(nullptr);
+  EndCover();
 }
 
 void ShopView::WalkedOut() { AudioManager::I().StopMusic(); }
@@ -163,20 +154,25 @@ void ShopView::AskToBuy(int index) {
 void ShopView::WatchForFighter(int index) {
   const ConfigFighterRecord* record = RecordAt(index);
   if (record == nullptr) return;
-  auto& ads = BaseMobileAdsSDKManager::Instance();
-  if (!ads.RewardVideoIsReady()) {
-    ShowShopMessage("Ads not available! Please come back later!");
+  // The shop's fighter videos do not look at the day's cap.
+  if (!RewardedVideo::CanOffer(RewardedVideo::Cap::None)) {
+    RewardedVideo::TellNotAvailable();
     return;
   }
   fighterName1 = record->name;
   indexads = 1;
   fighterIndex1 = index;
   price1 = ShopPrice(*record);
-  ads.ShowRewardedVideo([](bool) {},
-                        [view = self<ShopView>()](bool, const std::string&, float) {
-                          if (ShopView* shop = view.get()) shop->RewardedAdCompletedHandler();
-                        },
-                        false);
+  const auto view = self<ShopView>();
+  RewardedVideo::Offer offer;
+  offer.cap = RewardedVideo::Cap::None;
+  offer.grant = [view] {
+    if (ShopView* shop = view.get()) shop->RewardedAdCompletedHandler();
+  };
+  offer.restore = [view] {
+    if (ShopView* shop = view.get()) shop->indexads = 0;
+  };
+  if (!RewardedVideo::I().Show(std::move(offer))) indexads = 0;
 }
 
 void ShopView::RewardedAdCompletedHandler() {
@@ -235,12 +231,12 @@ void ShopView::Refresh() {
 
 void ShopView::OnBack() {
   AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-  Fade([] { ViewManager::BackEmptyWithView(ViewIndex::MenuView, nullptr, nullptr); });
+  BehindCover([] { ViewManager::BackEmptyWithView(ViewIndex::MenuView, nullptr, nullptr); });
 }
 
 void ShopView::OnExchange() {
   AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
-  Fade([] { ViewManager::SwitchView(ViewIndex::ExchangeView); });
+  BehindCover([] { ViewManager::SwitchView(ViewIndex::ExchangeView); });
 }
 
 }  // namespace fighter

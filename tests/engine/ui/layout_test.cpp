@@ -67,6 +67,36 @@ TEST_F(UiLayout, ScaleAndLocalPositionCarryToChildren) {
   EXPECT_LT(engine::ScreenRectOf(*child).x + engine::ScreenRectOf(*child).width, 0.0f);
 }
 
+TEST_F(UiLayout, ATurnedParentCarriesItsChildrenRoundItsPivot) {
+  auto canvas = ui::CreateCanvas("Canvas", 0);
+  auto wheel = ui::CreateRect("Wheel", &canvas->transform(), {0.5f, 0.5f}, {400, 400});  // pivot at (640, 360)
+  auto prize = ui::CreateRect("Prize", &wheel->transform(), {0.5f, 0.5f}, {40, 20}, {0, 150});
+  auto label = ui::CreateRect("Label", &prize->transform(), {0.5f, 0.5f}, {10, 10}, {0, -30});
+  struct Case {
+    float degrees;
+    Vector2 prizeCentre;
+    Vector2 labelCentre;
+  };
+  const Case cases[] = {
+      {0, {640, 510}, {640, 480}},
+      {90, {490, 360}, {520, 360}},  // counter-clockwise: the top goes to the left
+      {-90, {790, 360}, {760, 360}},
+      {180, {640, 210}, {640, 240}},
+      {-405, {640 + 150 * 0.70710678f, 360 + 150 * 0.70710678f}, {640 + 120 * 0.70710678f, 360 + 120 * 0.70710678f}},
+  };
+  for (const Case& c : cases) {
+    wheel->transform().localRotationZ = c.degrees;
+    const Rect p = engine::CanvasRectOf(*prize);
+    const Rect l = engine::CanvasRectOf(*label);
+    EXPECT_NEAR(p.x + p.width / 2, c.prizeCentre.x, 1e-2f) << c.degrees;
+    EXPECT_NEAR(p.y + p.height / 2, c.prizeCentre.y, 1e-2f) << c.degrees;
+    EXPECT_NEAR(l.x + l.width / 2, c.labelCentre.x, 1e-2f) << c.degrees;
+    EXPECT_NEAR(l.y + l.height / 2, c.labelCentre.y, 1e-2f) << c.degrees;
+    // Each keeps its own size; the renderer turns it by the sum of the turns above it.
+    EXPECT_NEAR(p.width, 40, 1e-3f);
+  }
+}
+
 TEST_F(UiLayout, WindowScaleKeepsAspectAndFlipsToWindowPixels) {
   auto canvas = ui::CreateCanvas("Canvas", 0);
   auto box = ui::CreateRect("Box", &canvas->transform(), {0, 0}, {100, 100}, {50, 50});
