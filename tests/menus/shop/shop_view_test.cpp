@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_pointer.h"
 #include "engine/ui/ui_query.h"
 #include "foundation/config/config_data_manager.h"
 #include "menus/shop/shop_view.h"
@@ -280,6 +283,41 @@ TEST_F(ShopScreen, BackLeadsToTheMenuAndExchangeToTheExchange) {
   ASSERT_TRUE(RunUntil([] { return IsCurrent(ViewIndex::ShopView) && CoverGone(); }, 120));
   ASSERT_TRUE(Tap("BackButton"));
   ASSERT_TRUE(RunUntil([] { return IsCurrent(ViewIndex::MenuView) && CoverGone(); }, 120));
+}
+
+}  // namespace
+}  // namespace fighter
+
+namespace fighter {
+namespace {
+
+class MenuEntries : public menutest::MenuScreenTest {
+ protected:
+  void SetUp() override { BootToMenu(); }
+};
+
+TEST_F(MenuEntries, TheMainMenuLeadsToTheShopAndTheCasinoAndBack) {
+  struct Case {
+    const char* entry;
+    ViewIndex view;
+    const char* answers;  // a button of the arrived view that a tap reaches
+  };
+  const Case cases[] = {
+      {"ShopButton", ViewIndex::ShopView, "ExchangeButton"},
+      {"CasinoButton", ViewIndex::CasinoView, "BuyButton"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Tap(c.entry)) << c.entry;
+    ASSERT_TRUE(RunUntil([&c] { return IsCurrent(c.view) && CoverGone(); }, 300)) << c.entry;
+    const engine::Rect r = engine::ScreenRectOf(*engine::UiQuery::FindByName(c.answers));
+    const auto top =
+        engine::UiPointer::Raycast(engine::UiScreen::Current().WindowToCanvas({r.x + r.width / 2, r.y + r.height / 2}));
+    ASSERT_TRUE(top);
+    const auto button = top->GetComponentInParent<engine::Button>();
+    EXPECT_TRUE(button && button->gameObject().name() == c.answers) << c.entry << ": " << top->name() << " is on top";
+    ASSERT_TRUE(Tap("BackButton")) << c.entry;
+    ASSERT_TRUE(RunUntil([] { return IsCurrent(ViewIndex::MenuView) && CoverGone(); }, 300)) << c.entry;
+  }
 }
 
 }  // namespace
