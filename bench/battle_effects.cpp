@@ -37,7 +37,11 @@ class ThirtyEffects {
     settings_.persistentDataPath = data_.path();
     settings_.systems = engine::DefaultSystems();  // skeletons need the animation phase
     engine_ = std::make_unique<engine::Engine>(settings_);
-    if (draw) engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    if (draw) {
+      engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    } else {
+      engine::RenderService::Current().SetDrawEveryFrame(false);  // logic only, as a headless run
+    }
     et::RegisterEffectTemplates();
     scene_ = effects_test::BuildShowcase();
     const std::pair<std::string_view, int> extra[] = {

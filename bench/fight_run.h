@@ -1,8 +1,13 @@
 #pragma once
 // The battle scene as the game loads it, run headless by the benchmarks: the
 // scripted player of the fight tests against the AI, a fresh battle on demand.
+// Drawn frames go to the offscreen device, or to the window's own device on
+// SDL's offscreen video driver (what players get, without a display).
 
+#include <SDL.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <memory>
@@ -26,10 +31,17 @@
 
 namespace fighter::bench {
 
+enum class FightOutput {
+  Logic,      ///< nothing drawn, as a headless run
+  Offscreen,  ///< the offscreen device at 1280x720
+  Window,     ///< the window's device, as the game opens it, on SDL's offscreen video driver
+};
+
 class FightRun {
  public:
   /// A headless engine in a fresh data folder; `draw` opens SDL's offscreen renderer at 1280x720.
-  explicit FightRun(bool draw) {
+  explicit FightRun(bool draw) : FightRun(draw ? FightOutput::Offscreen : FightOutput::Logic) {}
+  explicit FightRun(FightOutput output) {
     engine::Log::SetEcho(false);
     data_ = std::filesystem::temp_directory_path() / ("battle_frame_bench_" + std::to_string(::getpid()));
     engine::EngineSettings settings;
@@ -38,10 +50,20 @@ class FightRun {
     settings.persistentDataPath = data_;
     settings.seed = 20240506;
     engine_ = fighter::MakeGameEngine(settings);
-    if (draw) {
-      engine::RenderService::Current().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
-    } else {
-      engine::RenderService::Current().SetDrawEveryFrame(false);  // logic only, as a headless run
+    auto& render = engine::RenderService::Current();
+    switch (output) {
+      case FightOutput::Logic:
+        render.SetDrawEveryFrame(false);
+        break;
+      case FightOutput::Offscreen:
+        render.SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+        break;
+      case FightOutput::Window:
+        // A display, when one is asked for, is the caller's; else SDL's own without one.
+        if (std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        (void)fighter::OpenRenderDevice(fighter::VideoOutput::Window, render, windowOpened_);
+        if (!windowOpened_) return;
+        break;
     }
     NewFight();
   }
@@ -54,7 +76,7 @@ class FightRun {
   FightRun(const FightRun&) = delete;
   FightRun& operator=(const FightRun&) = delete;
 
-  [[nodiscard]] bool ok() const { return fighter::InGameManager::I().playerP1() != nullptr; }
+  [[nodiscard]] bool ok() const { return fights_ > 0 && fighter::InGameManager::I().playerP1() != nullptr; }
   [[nodiscard]] bool fightOver() const { return fighter::InGameManager::I().fightOver(); }
   [[nodiscard]] int fights() const { return fights_; }
 
@@ -94,6 +116,7 @@ class FightRun {
   std::filesystem::path data_;
   std::unique_ptr<engine::Engine> engine_;
   int fights_ = 0;
+  bool windowOpened_ = false;
 };
 
 }  // namespace fighter::bench

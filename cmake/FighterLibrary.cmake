@@ -71,15 +71,16 @@ function(_fighter_header_tree target out_dir)
   set(${out_dir} ${tree} PARENT_SCOPE)
 endfunction()
 
-# fighter_library(<target> <folder>... [RECURSE] [DEPS <targets...>] [EXCLUDE <files...>])
-# One library from one or more folders: every .cpp directly in each folder
+# fighter_library(<target> <folder>... [RECURSE] [STATIC] [DEPS <targets...>] [EXCLUDE <files...>])
+# One library from one or more folders, shared unless FIGHTER_SHARED_LIBS is off or STATIC is
+# given (test support, which carries GoogleTest, must exist once per program): every .cpp directly in each folder
 # (with RECURSE, also in sub-folders that are not libraries of their own) is
 # compiled into <target>; the folders' headers form its header tree. A folder
 # without .cpp files gives a header-only INTERFACE library. EXCLUDE drops
 # files or whole folders given relative to the source root (game/main.cpp,
 # ads/game).
 function(fighter_library target)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;STATIC" "" "DEPS;EXCLUDE" ${ARGN})
   set(folders ${ARG_UNPARSED_ARGUMENTS})
   _fighter_collect(sources "*.cpp" "${ARG_RECURSE}" ${folders})
   _fighter_collect(headers "*.h" "${ARG_RECURSE}" ${folders})
@@ -98,7 +99,11 @@ function(fighter_library target)
     target_include_directories(${target} INTERFACE ${tree})
     return()
   endif()
-  add_library(${target} STATIC ${sources})
+  set(kind ${FIGHTER_LIBRARY_KIND})
+  if(ARG_STATIC)
+    set(kind STATIC)
+  endif()
+  add_library(${target} ${kind} ${sources})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   target_include_directories(${target} PUBLIC ${tree})
 endfunction()

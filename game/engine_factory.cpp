@@ -40,7 +40,6 @@ engine::render::DeviceSettings ReadDeviceSettings() {
   settings.size.width = std::clamp(AppSettings::GetInt("render", "width", 1280), 16, 7680);
   settings.size.height = std::clamp(AppSettings::GetInt("render", "height", 720), 16, 4320);
   settings.fontPath = AppSettings::GetString("render", "font_path", "");
-  settings.software = AppSettings::GetBool("render", "software", false);
   settings.title = AppSettings::GetString("game", "product_name", "Fighter");
   return settings;
 }

@@ -1,9 +1,22 @@
 #include "engine/audio/null_backend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 namespace engine::audio {
+
+NullBackend::Voices::iterator NullBackend::FindVoice(VoiceId voice) {
+  const auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                                   [](const auto& entry, VoiceId id) { return entry.first < id; });
+  return it != voices_.end() && it->first == voice ? it : voices_.end();
+}
+
+NullBackend::Voices::const_iterator NullBackend::FindVoice(VoiceId voice) const {
+  const auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                                   [](const auto& entry, VoiceId id) { return entry.first < id; });
+  return it != voices_.end() && it->first == voice ? it : voices_.end();
+}
 
 void NullBackend::Update(float deltaTime) {
   for (auto it = voices_.begin(); it != voices_.end();) {
@@ -32,14 +45,22 @@ void NullBackend::StopAll() {
 void NullBackend::Play(VoiceId voice, const ClipRef& clip, const VoiceStart& start) {
   Voice state{clip, start, start.volume, 0.0f, false};
   Record(VoiceEvent::Play, voice, &state);
-  if (clip && clip->wav.frameCount > 0)
-    voices_[voice] = std::move(state);
-  else
-    voices_.erase(voice);
+  const auto at = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                                   [](const auto& entry, VoiceId id) { return entry.first < id; });
+  const bool known = at != voices_.end() && at->first == voice;
+  if (clip && clip->wav.frameCount > 0) {
+    if (known) {
+      at->second = std::move(state);
+    } else {
+      voices_.emplace(at, voice, std::move(state));
+    }
+  } else if (known) {
+    voices_.erase(at);
+  }
 }
 
 void NullBackend::Stop(VoiceId voice) {
-  const auto it = voices_.find(voice);
+  const auto it = FindVoice(voice);
   Record(VoiceEvent::Stop, voice, it != voices_.end() ? &it->second : nullptr);
   if (it != voices_.end()) voices_.erase(it);
 }
@@ -47,24 +68,26 @@ void NullBackend::Stop(VoiceId voice) {
 // Pause, resume and stop are recorded even for a voice that is not playing:
 // the record is of what was asked.
 void NullBackend::Pause(VoiceId voice) {
-  const auto it = voices_.find(voice);
+  const auto it = FindVoice(voice);
   if (it != voices_.end()) it->second.paused = true;
   Record(VoiceEvent::Pause, voice, it != voices_.end() ? &it->second : nullptr);
 }
 
 void NullBackend::Resume(VoiceId voice) {
-  const auto it = voices_.find(voice);
+  const auto it = FindVoice(voice);
   if (it != voices_.end()) it->second.paused = false;
   Record(VoiceEvent::Resume, voice, it != voices_.end() ? &it->second : nullptr);
 }
 
 void NullBackend::SetVolume(VoiceId voice, float volume) {
-  if (const auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+  if (const auto it = FindVoice(voice); it != voices_.end()) it->second.volume = volume;
 }
 
-bool NullBackend::IsActive(VoiceId voice) const { return voices_.contains(voice); }
+bool NullBackend::IsActive(VoiceId voice) const { return FindVoice(voice) != voices_.end(); }
 
-void NullBackend::Release(VoiceId voice) { voices_.erase(voice); }
+void NullBackend::Release(VoiceId voice) {
+  if (const auto it = FindVoice(voice); it != voices_.end()) voices_.erase(it);
+}
 
 std::vector<VoiceRecord> NullBackend::Records(VoiceEvent event) const {
   std::vector<VoiceRecord> out;
@@ -77,23 +100,23 @@ std::vector<VoiceRecord> NullBackend::Records(VoiceEvent event) const {
 std::vector<std::string> NullBackend::PlayedClips() const {
   std::vector<std::string> out;
   for (const auto& record : records_) {
-    if (record.event == VoiceEvent::Play) out.push_back(record.clip);
+    if (record.event == VoiceEvent::Play) out.emplace_back(record.clip);
   }
   return out;
 }
 
 bool NullBackend::IsPaused(VoiceId voice) const {
-  const auto it = voices_.find(voice);
+  const auto it = FindVoice(voice);
   return it != voices_.end() && it->second.paused;
 }
 
 float NullBackend::VolumeOf(VoiceId voice) const {
-  const auto it = voices_.find(voice);
+  const auto it = FindVoice(voice);
   return it != voices_.end() ? it->second.volume : 0.0f;
 }
 
 float NullBackend::PositionOf(VoiceId voice) const {
-  const auto it = voices_.find(voice);
+  const auto it = FindVoice(voice);
   return it != voices_.end() ? it->second.position : 0.0f;
 }
 
@@ -110,7 +133,8 @@ void NullBackend::Record(VoiceEvent event, VoiceId voice, const Voice* state) {
   record.event = event;
   record.voice = voice;
   if (state != nullptr) {
-    record.clip = state->clip ? state->clip->path : std::string();
+    record.source = state->clip;
+    if (state->clip) record.clip = state->clip->path;
     record.volume = state->volume;
     record.pitch = state->start.pitch;
     record.loop = state->start.loop;

@@ -4,8 +4,9 @@
 // what a player would have heard.
 
 #include <cstddef>
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/backend.h"
@@ -18,7 +19,8 @@ enum class VoiceEvent { Play, Stop, Pause, Resume };
 struct VoiceRecord {
   VoiceEvent event = VoiceEvent::Play;
   VoiceId voice = 0;
-  std::string clip;  ///< the clip's resource path; empty when the voice had none
+  ClipRef source;         ///< the clip itself, held so a record copies no text
+  std::string_view clip;  ///< the clip's resource path (inside `source`); empty when the voice had none
   float volume = 0.0f;
   float pitch = 1.0f;
   bool loop = false;
@@ -68,9 +70,12 @@ class NullBackend final : public Backend {
     bool paused = false;
   };
 
+  using Voices = std::vector<std::pair<VoiceId, Voice>>;
   void Record(VoiceEvent event, VoiceId voice, const Voice* state);
+  [[nodiscard]] Voices::iterator FindVoice(VoiceId voice);
+  [[nodiscard]] Voices::const_iterator FindVoice(VoiceId voice) const;
 
-  std::map<VoiceId, Voice> voices_;  // only active voices
+  Voices voices_;  // only active voices, by id; kept in a vector so a play allocates nothing
   std::vector<VoiceRecord> records_;
 };
 

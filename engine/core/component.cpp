@@ -14,7 +14,7 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (!owner_->activeInHierarchy()) return;
   if (enabled) {
-    World::EnableComponent(*this);
+    owner_->world_->EnableComponent(*this);
   } else {
     World::DisableComponent(*this, /*endRoutines=*/false);
   }

@@ -11,6 +11,7 @@
 //   OnDestroy  when destroyed
 // OnApplicationPause / OnApplicationQuit come from the platform.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,8 +68,10 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
 
  private:
   GameObject* owner_ = nullptr;
+  std::uint64_t order_ = 0;  // creation order in the world, for Start
   bool enabled_ = true;
   bool started_ = false;
+  bool startQueued_ = false;   // on the world's list of Starts to run
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
 };
 

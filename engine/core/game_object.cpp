@@ -51,39 +51,47 @@ std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view
   return Engine::Current().world().FindWithTag(tag);
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (!activeSelf_ || IsDestroyed()) return false;
-  return transform_.parent_ == nullptr || transform_.parent_->activeInHierarchy();
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
-  const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
-  PropagateActive(wasActive);
+  RefreshActive();
 }
 
-void GameObject::PropagateActive(bool wasActive) {
-  const bool now = activeInHierarchy();
-  if (now == wasActive) return;
-  const auto components = components_;
-  for (const auto& component : components) {
-    if (now) {
-      World::EnableComponent(*component);
+void GameObject::RefreshActive() {
+  const GameObject* parent = transform_.parent_;
+  const bool now = activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  MarkActive(now);
+  NotifyActive(now);
+}
+
+void GameObject::MarkActive(bool active) {
+  activeInHierarchy_ = active;
+  activityChanged_ = true;
+  for (GameObject* child : transform_.children_) {
+    if (child->activeSelf_ && child->activeInHierarchy_ != active) child->MarkActive(active);
+  }
+}
+
+void GameObject::NotifyActive(bool active) {
+  if (!activityChanged_) return;  // a callback changed it again and has run its own
+  activityChanged_ = false;
+  // Index loops: a callback may add components or children.
+  for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == active; ++i) {
+    Component& component = *components_[i];
+    if (active) {
+      world_->EnableComponent(component);
     } else {
-      World::DisableComponent(*component);
+      World::DisableComponent(component);
     }
   }
-  const auto children = transform_.children_;
-  for (GameObject* child : children) {
-    if (child->activeSelf_) child->PropagateActive(wasActive);
-  }
+  for (std::size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->NotifyActive(active);
 }
 
 void GameObject::AttachComponent(const std::shared_ptr<Component>& component) {
   component->owner_ = this;
   components_.push_back(component);
-  Engine::Current().world().OnComponentAdded(component);
+  world_->OnComponentAdded(component);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A named object in a scene: tag, layer, active flag, transform and an
 // ordered list of components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   void SetLayer(int layer) { layer_ = layer; }
 
   [[nodiscard]] bool activeSelf() const { return activeSelf_; }
-  [[nodiscard]] bool activeInHierarchy() const;
+  /// Active itself and every parent up to the root (kept up to date, not walked).
+  [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_ && !IsDestroyed(); }
   /// Runs OnEnable/OnDisable on the components below that change state.
   void SetActive(bool active);
 
@@ -108,8 +110,13 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
  private:
   friend class World;
   friend class Transform;
+  friend class Component;
   void AttachComponent(const std::shared_ptr<Component>& component);
-  void PropagateActive(bool wasActive);
+  // Recomputes activeInHierarchy from activeSelf and the parent's; on a change, every object
+  // below whose activity follows is marked first, then OnEnable/OnDisable run, parents first.
+  void RefreshActive();
+  void MarkActive(bool active);
+  void NotifyActive(bool active);
   template <class T>
   void CollectInChildren(std::vector<Ref<T>>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -121,6 +128,10 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool activityChanged_ = false;  // marked by MarkActive, its callbacks not yet run
+  World* world_ = nullptr;
+  std::uint64_t order_ = 0;  // creation order in the world (load order)
   int sceneIndex_ = 0;
   bool pendingDestroy_ = false;
   Transform transform_{*this};

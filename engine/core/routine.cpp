@@ -86,15 +86,18 @@ void RoutineScheduler::Stop(const RoutineHandle& routine) {
   if (auto state = routine.state()) Finish(*state);
 }
 
+// Index loops without copies: ending a routine may start another (the list grows), and a
+// routine leaves the list only in Reap.
 void RoutineScheduler::StopNamed(const Component* owner, std::string_view name) {
-  for (auto& state : std::vector(routines_)) {
-    if (state->owner == owner && state->name == name) Finish(*state);
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    RoutineState& state = *routines_[i];
+    if (state.owner == owner && state.name == name) Finish(state);
   }
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-  for (auto& state : std::vector(routines_)) {
-    if (state->owner == owner) Finish(*state);
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    if (routines_[i]->owner == owner) Finish(*routines_[i]);
   }
 }
 
@@ -105,8 +108,10 @@ void RoutineScheduler::StopAll() {
 
 void RoutineScheduler::Tick() {
   const std::uint64_t frame = Engine::Current().time().frameCount;
-  const auto snapshot = routines_;
-  for (const auto& state : snapshot) {
+  // Routines started during this tick wait for the next one.
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+    RoutineState* state = routines_[i].get();
     if (state->done || state->running) continue;
     auto& promise = state->coroutine.promise();
     bool ready = false;
@@ -124,16 +129,17 @@ void RoutineScheduler::Tick() {
         ready = frame > promise.waitFrame && (!promise.ready || promise.ready());
         break;
     }
-    if (ready) Resume(state);
+    if (ready) Resume(std::shared_ptr<RoutineState>(routines_[i]));  // held while it runs
   }
   Reap();
 }
 
 void RoutineScheduler::TickEndOfFrame() {
-  const auto snapshot = routines_;
-  for (const auto& state : snapshot) {
-    if (!state->done && !state->running && state->coroutine.promise().wait == WaitKind::EndOfFrame) {
-      Resume(state);
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+    const RoutineState& state = *routines_[i];
+    if (!state.done && !state.running && state.coroutine.promise().wait == WaitKind::EndOfFrame) {
+      Resume(std::shared_ptr<RoutineState>(routines_[i]));
     }
   }
   Reap();

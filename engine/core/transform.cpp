@@ -24,10 +24,9 @@ void Transform::SetParent(Transform* parent) {
     auto& siblings = parent_->transform_.children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
   }
-  const bool wasActive = owner_.activeInHierarchy();
   parent_ = parent ? &parent->gameObject() : nullptr;
   if (parent_ != nullptr) parent_->transform_.children_.push_back(&owner_);
-  if (wasActive != owner_.activeInHierarchy()) owner_.PropagateActive(wasActive);
+  owner_.RefreshActive();
 }
 
 Transform& Transform::GetChild(int index) const { return children_.at(static_cast<size_t>(index))->transform(); }

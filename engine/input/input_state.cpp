@@ -22,7 +22,9 @@ void InputState::SetKey(InputSource source, KeyCode key, bool down) {
   Hold(keys_[static_cast<std::size_t>(key)], {s, 0}, down);
   for (const KeyBinding& binding : KeyBindings()) {
     if (binding.key != key || binding.button.empty()) continue;
-    Hold(buttons_[std::string(binding.button)], {s, static_cast<int>(key) + 1}, down);
+    auto it = buttons_.find(binding.button);
+    if (it == buttons_.end()) it = buttons_.emplace(std::string(binding.button), Held{}).first;
+    Hold(it->second, {s, static_cast<int>(key) + 1}, down);
   }
 }
 
@@ -45,7 +47,7 @@ void InputState::SetAxis(InputSource source, std::string_view axis, float value)
 void InputState::ReleaseAll(InputSource source) {
   const int s = static_cast<int>(source);
   for (std::size_t k = 0; k < keys_.size(); ++k) {
-    if (keys_[k].holders.count({s, 0}) > 0) SetKey(source, static_cast<KeyCode>(k), false);
+    if (keys_[k].holders.contains({s, 0})) SetKey(source, static_cast<KeyCode>(k), false);
   }
   for (auto& [name, held] : buttons_) Hold(held, {s, 0}, false);
   for (auto& [name, values] : axes_) values.erase(s);

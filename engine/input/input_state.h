@@ -5,10 +5,10 @@
 // it or holds a key bound to it; it went down in the frame its first holder
 // came and up in the frame its last one left. Frames count from 1.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,8 +50,33 @@ class InputState {
 
  private:
   using Holder = std::pair<int, int>;  // source, bound key + 1 (0 = pressed directly)
+  // Who holds one input down: a few sources and bound keys at most, kept without allocating.
+  class HolderSet {
+   public:
+    void insert(Holder holder) {
+      if (contains(holder) || size_ == items_.size()) return;  // a holder past the last slot is not kept
+      items_[size_++] = holder;
+    }
+    std::size_t erase(Holder holder) {
+      for (std::size_t i = 0; i < size_; ++i) {
+        if (items_[i] != holder) continue;
+        items_[i] = items_[--size_];
+        return 1;
+      }
+      return 0;
+    }
+    [[nodiscard]] bool contains(Holder holder) const {
+      return std::find(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(size_), holder) !=
+             items_.begin() + static_cast<std::ptrdiff_t>(size_);
+    }
+    [[nodiscard]] bool empty() const { return size_ == 0; }
+
+   private:
+    std::array<Holder, 16> items_{};
+    std::size_t size_ = 0;
+  };
   struct Held {
-    std::set<Holder> holders;
+    HolderSet holders;
     std::uint64_t down = 0;
     std::uint64_t up = 0;
   };

@@ -10,13 +10,15 @@
 namespace engine {
 namespace {
 
-// The pool's listeners on the instance, gathered before any of them runs (a listener may change the hierarchy).
-std::vector<Ref<Component>> ListenersOn(GameObject& instance) {
-  std::vector<Ref<Component>> listeners;
-  for (const auto& component : instance.GetComponentsInChildren<Component>()) {
-    if (dynamic_cast<PoolListener*>(component.get()) != nullptr) listeners.push_back(component);
+// Appends the pool's listeners at and below `object` that are in the active hierarchy, depth first.
+void CollectListeners(const GameObject& object, std::vector<Ref<Component>>& out) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& component : object.components()) {
+    if (!component->IsDestroyed() && dynamic_cast<PoolListener*>(component.get()) != nullptr) {
+      out.emplace_back(component);
+    }
   }
-  return listeners;
+  for (const GameObject* child : object.transform().children()) CollectListeners(*child, out);
 }
 
 PoolListener* AsListener(const Ref<Component>& component) {
@@ -34,34 +36,39 @@ Ref<SpawnPool> SpawnPool::Create(std::string poolName, Transform* parent) {
   return object->AddComponent<SpawnPool>(std::move(poolName));
 }
 
+namespace {
+
+// The run's pools by name, kept by the pools themselves (Awake adds, OnDestroy takes away),
+// so finding one is a look-up, not a walk over the world. The newest of a name is last.
+struct PoolNames {
+  explicit PoolNames(Engine& /*engine*/) {}
+  std::map<std::string, std::vector<SpawnPool*>, std::less<>> byName;
+};
+
+}  // namespace
+
 Ref<SpawnPool> SpawnPool::Find(std::string_view poolName) {
   if (!Engine::HasCurrent()) return nullptr;
-  // Pools are few and found once by each user, so a walk over the objects is enough; the newest wins.
-  Ref<SpawnPool> found;
-  for (const auto& object : Engine::Current().world().objects()) {
-    if (!object || object->IsDestroyed()) continue;
-    for (const auto& component : object->components()) {
-      auto pool = std::dynamic_pointer_cast<SpawnPool>(component);
-      if (pool && !pool->IsDestroyed() && pool->poolName_ == poolName) found = Ref<SpawnPool>(pool);
-    }
-  }
-  return found;
+  auto& names = Engine::Current().State<PoolNames>().byName;
+  const auto it = names.find(poolName);
+  if (it == names.end() || it->second.empty()) return nullptr;
+  return it->second.back()->self<SpawnPool>();
 }
 
 void SpawnPool::Awake() {
-  for (const auto& object : Engine::Current().world().objects()) {
-    if (!object || object->IsDestroyed()) continue;
-    for (const auto& component : object->components()) {
-      auto pool = std::dynamic_pointer_cast<SpawnPool>(component);
-      if (pool && pool.get() != this && !pool->IsDestroyed() && pool->poolName_ == poolName_) {
-        Log::Warning("[Pool] A second pool named " + poolName_ + " replaces the first");
-        return;
-      }
-    }
-  }
+  auto& pools = Engine::Current().State<PoolNames>().byName[poolName_];
+  if (!pools.empty()) Log::Warning("[Pool] A second pool named " + poolName_ + " replaces the first");
+  pools.push_back(this);
 }
 
 void SpawnPool::OnDestroy() {
+  if (Engine::HasCurrent()) {
+    auto& names = Engine::Current().State<PoolNames>().byName;
+    if (const auto it = names.find(poolName_); it != names.end()) {
+      std::erase(it->second, this);
+      if (it->second.empty()) names.erase(it);
+    }
+  }
   // Every spawn ends with the pool, even of instances that live on elsewhere.
   for (auto& [key, subPool] : subPools_) {
     for (const auto& slot : subPool.slots) slot->spawned = false;
@@ -167,11 +174,30 @@ SpawnHandle SpawnPool::SpawnSlotNow(SubPool& subPool, std::string_view templateK
     object.transform().SetRotationZ(rotationZ);
   }
   object.SetActive(true);
-  for (const auto& component : ListenersOn(object)) {
-    if (!spawn.IsSpawned()) break;  // a listener (or an OnEnable) ended it already
-    if (PoolListener* listener = AsListener(component)) listener->OnSpawned(*this, spawn);
-  }
+  ForEachListener(object, [&](PoolListener& listener) {
+    if (!spawn.IsSpawned()) return false;  // a listener (or an OnEnable) ended it already
+    listener.OnSpawned(*this, spawn);
+    return true;
+  });
   return spawn;
+}
+
+template <class Call>
+void SpawnPool::ForEachListener(GameObject& instance, Call&& call) {
+  // Gathered before any of them runs (a listener may change the hierarchy), into a list of this
+  // depth kept for its capacity: a listener may spawn or despawn again.
+  // (Indexed each time: a nested call may grow listenerLists_ and move the lists.)
+  const std::size_t depth = listenerDepth_;
+  if (listenerLists_.size() <= depth) listenerLists_.resize(depth + 1);
+  listenerLists_[depth].clear();
+  CollectListeners(instance, listenerLists_[depth]);
+  ++listenerDepth_;
+  for (std::size_t i = 0; i < listenerLists_[depth].size(); ++i) {
+    PoolListener* listener = AsListener(listenerLists_[depth][i]);
+    if (listener != nullptr && !call(*listener)) break;
+  }
+  listenerDepth_ = depth;
+  listenerLists_[depth].clear();
 }
 
 bool SpawnPool::DespawnSlot(const std::shared_ptr<SpawnSlot>& slot) {
@@ -180,9 +206,10 @@ bool SpawnPool::DespawnSlot(const std::shared_ptr<SpawnSlot>& slot) {
   GameObject* object = slot->object.get();
   if (object == nullptr) return true;
   slot->busy = true;
-  for (const auto& component : ListenersOn(*object)) {
-    if (PoolListener* listener = AsListener(component)) listener->OnDespawned(*this);
-  }
+  ForEachListener(*object, [&](PoolListener& listener) {
+    listener.OnDespawned(*this);
+    return true;
+  });
   slot->busy = false;
   if ((object = slot->object.get()) == nullptr) return true;  // a listener destroyed it
   object->SetActive(false);

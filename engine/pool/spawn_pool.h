@@ -116,11 +116,16 @@ class SpawnPool : public Component {
   [[nodiscard]] std::shared_ptr<SpawnSlot> SlotOf(const GameObject& instance) const;
   [[nodiscard]] std::shared_ptr<SpawnSlot> SlotOf(const SpawnHandle& spawn) const;
   [[nodiscard]] int Count(std::string_view templateKey, bool spawned) const;
+  // Calls `call(PoolListener&)` for each live listener on the instance until it returns false.
+  template <class Call>
+  void ForEachListener(GameObject& instance, Call&& call);
 
   std::string poolName_;
   std::map<std::string, Resources::TemplateBuilder, std::less<>> templates_;
   std::map<std::string, SubPool, std::less<>> subPools_;
   std::vector<PendingDespawn> pending_;
+  std::vector<std::vector<Ref<Component>>> listenerLists_;  // one per depth of nested spawns
+  std::size_t listenerDepth_ = 0;
 };
 
 }  // namespace engine

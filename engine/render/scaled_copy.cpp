@@ -59,51 +59,107 @@ std::uint32_t FilterOver(const std::uint32_t* top, const std::uint32_t* bottom, 
 }
 #endif
 
+// Where the four taps of the pixel at texel x `gx` are; false when all four are clear (the pixel
+// stays as it is). Taps past the part repeat its edge texels, as the turned copies do.
+inline bool TapsOf(std::int32_t gx, const Row& row, int sx0, int sx1, unsigned inner, std::uint32_t (&edge)[4],
+                   const std::uint32_t*& top, const std::uint32_t*& bottom) {
+  const int ix = gx >> 16;
+  if (static_cast<unsigned>(ix - sx0) < inner) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, row.top + ix, sizeof a);
+    std::memcpy(&b, row.bottom + ix, sizeof b);
+    top = row.top + ix;
+    bottom = row.bottom + ix;
+    return (a | b) != 0;
+  }
+  const int a = std::clamp(ix, sx0, sx1 - 1);
+  const int b = std::clamp(ix + 1, sx0, sx1 - 1);
+  edge[0] = row.top[a];
+  edge[1] = row.top[b];
+  edge[2] = row.bottom[a];
+  edge[3] = row.bottom[b];
+  top = edge;
+  bottom = edge + 2;
+  return true;
+}
+
+#if defined(__SSE2__)
+// Two output pixels at once, lane for lane the arithmetic of FilterOver: pixel a in the low
+// half of each register, pixel b in the high half.
+template <bool kTinted>
+void FilterPairOver(const std::uint32_t* topA, const std::uint32_t* bottomA, std::uint32_t fxA,
+                    const std::uint32_t* topB, const std::uint32_t* bottomB, std::uint32_t fxB, std::uint32_t fy,
+                    __m128i tint, std::uint32_t* out) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i t = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(topA)),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(topB)));
+  const __m128i b = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottomA)),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottomB)));
+  const __m128i wy = _mm_set1_epi16(static_cast<short>(fy >> 1));
+  const __m128i round = _mm_set1_epi16(64);
+  const auto mixRows = [&](__m128i up, __m128i down) {
+    return _mm_add_epi16(up, _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(down, up), wy), round), 7));
+  };
+  const __m128i rowsA = mixRows(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero));
+  const __m128i rowsB = mixRows(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero));
+  const __m128i left = _mm_unpacklo_epi64(rowsA, rowsB);
+  const __m128i right = _mm_unpackhi_epi64(rowsA, rowsB);
+  const __m128i wx =
+      _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(fxA >> 1)), _mm_set1_epi16(static_cast<short>(fxB >> 1)));
+  __m128i colour =
+      _mm_add_epi16(left, _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), wx), round), 7));
+  const __m128i half = _mm_set1_epi16(128);
+  if constexpr (kTinted) colour = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, tint), half), 8);
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0xFF), 0xFF);
+  const __m128i keep = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), alpha), _mm_srli_epi16(alpha, 7));
+  const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), zero);
+  const __m128i kept = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(under, keep), half), 8);
+  // A clear pixel keeps what is under it exactly.
+  const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
+  const __m128i mixed = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, _mm_add_epi16(colour, kept)));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, zero));
+}
+#endif
+
 // One row of output pixels [from, to), texel x in 16.16 starting at `gx`.
 template <bool kTinted>
 void BlendRow(std::uint32_t* out, int from, int to, std::int32_t gx, std::int32_t stepX, const Row& row, int sx0,
               int sx1, const pixel::Modulation& m) {
   const auto inner = static_cast<unsigned>(sx1 - 1 - sx0);  // columns whose right tap is inside too
+  std::uint32_t edgeA[4];
+  std::uint32_t edgeB[4];
+  const std::uint32_t* topA = nullptr;
+  const std::uint32_t* bottomA = nullptr;
+  int x = from;
 #if defined(__SSE2__)
-  // Channel factors out of 256 (255 counts as whole), lanes in memory order B, G, R, A.
+  // Channel factors out of 256 (255 counts as whole), lanes in memory order B, G, R, A, twice.
   const auto k = [](std::uint32_t v) { return static_cast<short>(v + (v >> 7)); };
-  const __m128i tint = _mm_setr_epi16(k(m.b), k(m.g), k(m.r), k(m.a), 0, 0, 0, 0);
-#endif
-  for (int x = from; x < to; ++x, gx += stepX) {
-    const int ix = gx >> 16;
-    const auto fx = static_cast<std::uint32_t>((gx >> 8) & 0xFF);
-    const std::uint32_t* top = nullptr;
-    const std::uint32_t* bottom = nullptr;
-    std::uint32_t edgeTop[2];
-    std::uint32_t edgeBottom[2];
-    if (static_cast<unsigned>(ix - sx0) < inner) {
-      std::uint64_t a = 0;
-      std::uint64_t b = 0;
-      std::memcpy(&a, row.top + ix, sizeof a);
-      std::memcpy(&b, row.bottom + ix, sizeof b);
-      if ((a | b) == 0) continue;  // all four taps clear
-      top = row.top + ix;
-      bottom = row.bottom + ix;
-    } else {
-      // Taps past the part repeat its edge texels, as the turned copies do.
-      const int a = std::clamp(ix, sx0, sx1 - 1);
-      const int b = std::clamp(ix + 1, sx0, sx1 - 1);
-      edgeTop[0] = row.top[a];
-      edgeTop[1] = row.top[b];
-      edgeBottom[0] = row.bottom[a];
-      edgeBottom[1] = row.bottom[b];
-      top = edgeTop;
-      bottom = edgeBottom;
-    }
-#if defined(__SSE2__)
-    out[x] = FilterOver<kTinted>(top, bottom, fx, row.fy, tint, out[x]);
+  const __m128i tint = _mm_setr_epi16(k(m.b), k(m.g), k(m.r), k(m.a), k(m.b), k(m.g), k(m.r), k(m.a));
+  static constexpr std::uint32_t kClear[2] = {0, 0};
+  const std::uint32_t* topB = nullptr;
+  const std::uint32_t* bottomB = nullptr;
+  for (; x + 1 < to; x += 2, gx += 2 * stepX) {
+    const bool seenA = TapsOf(gx, row, sx0, sx1, inner, edgeA, topA, bottomA);
+    const bool seenB = TapsOf(gx + stepX, row, sx0, sx1, inner, edgeB, topB, bottomB);
+    if (!seenA && !seenB) continue;
+    if (!seenA) topA = bottomA = kClear;
+    if (!seenB) topB = bottomB = kClear;
+    FilterPairOver<kTinted>(topA, bottomA, static_cast<std::uint32_t>((gx >> 8) & 0xFF), topB, bottomB,
+                            static_cast<std::uint32_t>(((gx + stepX) >> 8) & 0xFF), row.fy, tint, out + x);
+  }
+  if (x < to && TapsOf(gx, row, sx0, sx1, inner, edgeA, topA, bottomA)) {
+    out[x] = FilterOver<kTinted>(topA, bottomA, static_cast<std::uint32_t>((gx >> 8) & 0xFF), row.fy, tint, out[x]);
+  }
 #else
-    std::uint32_t colour = pixel::Bilinear(top, bottom, fx, row.fy);
+  for (; x < to; ++x, gx += stepX) {
+    if (!TapsOf(gx, row, sx0, sx1, inner, edgeA, topA, bottomA)) continue;
+    std::uint32_t colour = pixel::Bilinear(topA, bottomA, static_cast<std::uint32_t>((gx >> 8) & 0xFF), row.fy);
     if constexpr (kTinted) colour = pixel::Modulate(colour, m);
     if (colour == 0) continue;
     out[x] = pixel::Over(colour, out[x]);
-#endif
   }
+#endif
 }
 
 // Whole-pixel copies at whole-pixel places: every pixel is one texel.

@@ -38,6 +38,12 @@ SDL_Surface* GreyscaleCopy(SDL_Surface* rgba) {
   return copy;
 }
 
+// Four bytes a pixel, blue first, the top byte alpha or unused: what our own drawing writes.
+bool IsXrgb32(const SDL_PixelFormat* format) {
+  return format != nullptr && format->BytesPerPixel == 4 && format->Rmask == 0x00FF0000u &&
+         format->Gmask == 0x0000FF00u && format->Bmask == 0x000000FFu;
+}
+
 }  // namespace
 
 SdlDevice::SdlDevice(const DeviceSettings& settings) : text_(LocateFont(settings.fontPath).value_or("")) {
@@ -46,6 +52,10 @@ SdlDevice::SdlDevice(const DeviceSettings& settings) : text_(LocateFont(settings
 }
 
 std::unique_ptr<SdlDevice> SdlDevice::OpenWindow(const DeviceSettings& settings) {
+  // The window's surface is a plain framebuffer (X11 shared memory), never one made through
+  // OpenGL: SDL would otherwise probe for GL at the first surface, loading a software GL of
+  // its own under a virtual display.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("render: no display: ") + SDL_GetError());
     return nullptr;
@@ -59,36 +69,47 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenWindow(const DeviceSettings& settings)
     Log::Error(std::string("render: cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
-  if (!settings.software) device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED);
-  if (device->renderer_ == nullptr) {
-    device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  // The software renderer draws into the window's surface and presents it with one blit; our
+  // own copies and fills draw there too, as offscreen.
+  device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
   if (device->renderer_ == nullptr) {
     Log::Error(std::string("render: no renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(device->renderer_, &info);
+  const SDL_Surface* surface = device->DrawingSurface();
+  device->drawsItself_ = surface != nullptr && IsXrgb32(surface->format);
   Log::Info(std::string("render: window ") + std::to_string(settings.size.width) + "x" +
-            std::to_string(settings.size.height) + " with the " + (info.name != nullptr ? info.name : "?") +
-            " renderer");
+            std::to_string(settings.size.height) +
+            (device->drawsItself_ ? "" : " (SDL draws: the surface is not 32-bit)"));
   return device;
 }
 
 std::unique_ptr<SdlDevice> SdlDevice::OpenOffscreen(const DeviceSettings& settings) {
   std::unique_ptr<SdlDevice> device(new SdlDevice(settings));
-  device->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, settings.size.width),
-                                                    std::max(1, settings.size.height), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (device->surface_ == nullptr) {
-    Log::Error(std::string("render: cannot make the drawing surface: ") + SDL_GetError());
-    return nullptr;
-  }
-  device->renderer_ = SDL_CreateSoftwareRenderer(device->surface_);
-  if (device->renderer_ == nullptr) {
-    Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
-    return nullptr;
-  }
+  device->offscreen_ = true;
+  device->drawsItself_ = true;
+  device->offscreenSize_ = {std::max(1, settings.size.width), std::max(1, settings.size.height)};
   return device;
+}
+
+bool SdlDevice::Ready() {
+  if (renderer_ != nullptr) return true;
+  if (!offscreen_ || surface_ != nullptr) return false;  // a window without a renderer, or a failed surface
+  surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, offscreenSize_.width, offscreenSize_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_ == nullptr) {
+    Log::Error(std::string("render: cannot make the drawing surface: ") + SDL_GetError());
+    offscreen_ = false;  // not tried again
+    return false;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr) Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
+  return renderer_ != nullptr;
+}
+
+SDL_Surface* SdlDevice::DrawingSurface() const {
+  if (window_ != nullptr) return SDL_GetWindowSurface(window_);
+  return surface_;
 }
 
 SdlDevice::~SdlDevice() {
@@ -103,6 +124,7 @@ SdlDevice::~SdlDevice() {
 }
 
 PixelSize SdlDevice::outputSize() const {
+  if (renderer_ == nullptr && offscreen_) return offscreenSize_;
   int w = 0;
   int h = 0;
   if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -121,6 +143,7 @@ Vector2 SdlDevice::WindowToOutput(Vector2 windowPoint) const {
 }
 
 void SdlDevice::BeginFrame(Color clear) {
+  if (!Ready()) return;
   SDL_RenderSetClipRect(renderer_, nullptr);
   clip_.reset();
   const SDL_Color c = ToSdl(clear);
@@ -130,13 +153,14 @@ void SdlDevice::BeginFrame(Color clear) {
 }
 
 void SdlDevice::EndFrame() {
-  if (window_ != nullptr) SDL_RenderPresent(renderer_);
+  if (window_ != nullptr && renderer_ != nullptr) SDL_RenderPresent(renderer_);
   ++frame_;
   EvictTexts();
 }
 
 void SdlDevice::SetClip(std::optional<Rect> clip) {
   clip_ = clip;
+  if (renderer_ == nullptr) return;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -164,7 +188,7 @@ void SdlDevice::SetBlending(Slot& slot, bool blend) {
 
 void SdlDevice::FillRect(const Rect& rect, Color color) {
   const SDL_Color c = ToSdl(color);
-  if (c.a == 0) return;
+  if (c.a == 0 || renderer_ == nullptr) return;
   // SDL blends every pixel of a blended fill even at full alpha; an opaque fill is a plain store.
   SetDrawBlending(c.a < 255);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -216,13 +240,15 @@ bool SdlDevice::DrawInSurface(const Slot& slot, const Rect& source, const Rect& 
 }
 
 bool SdlDevice::SurfaceTarget(ArgbTarget& out) {
-  if (surface_ == nullptr) return false;
+  if (!drawsItself_ || renderer_ == nullptr) return false;
   // What SDL has queued must land first.
   SDL_RenderFlush(renderer_);
-  out.pixels = static_cast<std::uint32_t*>(surface_->pixels);
-  out.pitch = surface_->pitch / 4;
-  out.x1 = surface_->w;
-  out.y1 = surface_->h;
+  SDL_Surface* surface = DrawingSurface();
+  if (surface == nullptr || !IsXrgb32(surface->format)) return false;
+  out.pixels = static_cast<std::uint32_t*>(surface->pixels);
+  out.pitch = surface->pitch / 4;
+  out.x1 = surface->w;
+  out.y1 = surface->h;
   if (clip_) {
     // The same whole-pixel box SetClip gives SDL.
     out.x0 = std::max(out.x0, static_cast<int>(std::floor(clip_->x)));
@@ -236,17 +262,22 @@ bool SdlDevice::SurfaceTarget(ArgbTarget& out) {
 }
 
 void SdlDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  if (vertices.empty() || indices.empty()) return;
+  if (vertices.empty() || indices.empty() || renderer_ == nullptr) return;
   SDL_Texture* t = TextureOf(texture);
-  if (t != nullptr) {
-    Slot& slot = slots_[texture - 1];
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    SetBlending(slot, true);
+  if (t == nullptr) {
+    DrawUntextured(vertices, indices);
+    return;
   }
-  if (t == nullptr && FillSolidInSurface(vertices, indices)) return;
+  Slot& slot = slots_[texture - 1];
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SetBlending(slot, true);
+  DrawThroughSdl(t, vertices, indices);
+}
+
+void SdlDevice::DrawThroughSdl(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   vertices_.clear();
-  bool opaque = t == nullptr;
+  bool opaque = texture == nullptr;
   for (const Vertex& v : vertices) {
     const SDL_Color c = ToSdl(v.color);
     opaque = opaque && c.a == 255;
@@ -254,27 +285,52 @@ void SdlDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> ver
   }
   // Untextured triangles of full alpha are stored, not blended (SDL blends each pixel otherwise).
   SetDrawBlending(!opaque);
-  SDL_RenderGeometry(renderer_, t, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 
-bool SdlDevice::FillSolidInSurface(std::span<const Vertex> vertices, std::span<const int> indices) {
-  const SDL_Color c = ToSdl(vertices.front().color);
-  for (const Vertex& v : vertices) {
-    const SDL_Color o = ToSdl(v.color);
-    if (o.a != 255 || o.r != c.r || o.g != c.g || o.b != c.b) return false;  // blended or shaded: SDL's
-  }
+void SdlDevice::DrawUntextured(std::span<const Vertex> vertices, std::span<const int> indices) {
   ArgbTarget out;
-  if (!SurfaceTarget(out)) return false;
-  const std::uint32_t argb =
-      0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
-  FillSolidTriangles(out, vertices, indices, argb);
-  return true;
+  if (!SurfaceTarget(out)) {
+    DrawThroughSdl(nullptr, vertices, indices);
+    return;
+  }
+  // SDL's software geometry makes a surface per triangle; only shaded or see-through ones go there.
+  const auto count = static_cast<int>(vertices.size());
+  sdlIndices_.clear();
+  const auto flushSdl = [&] {
+    if (sdlIndices_.empty()) return;
+    DrawThroughSdl(nullptr, vertices, sdlIndices_);
+    sdlIndices_.clear();
+    (void)SurfaceTarget(out);  // lands SDL's triangles before ours
+  };
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const int corner[3] = {indices[i], indices[i + 1], indices[i + 2]};
+    if (corner[0] < 0 || corner[1] < 0 || corner[2] < 0 || corner[0] >= count || corner[1] >= count ||
+        corner[2] >= count) {
+      break;  // as SDL: a bad index ends the drawing
+    }
+    const SDL_Color c = ToSdl(vertices[static_cast<std::size_t>(corner[0])].color);
+    bool flat = c.a == 255;
+    for (int k = 1; k < 3 && flat; ++k) {
+      const SDL_Color o = ToSdl(vertices[static_cast<std::size_t>(corner[k])].color);
+      flat = o.a == 255 && o.r == c.r && o.g == c.g && o.b == c.b;
+    }
+    if (!flat) {
+      sdlIndices_.insert(sdlIndices_.end(), corner, corner + 3);
+      continue;
+    }
+    flushSdl();
+    const std::uint32_t argb =
+        0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+    FillSolidTriangles(out, vertices, std::span<const int>(corner, 3), argb);
+  }
+  flushSdl();
 }
 
 void SdlDevice::DrawLines(std::span<const Vector2> points, Color color) {
   const SDL_Color c = ToSdl(color);
-  if (points.size() < 2 || c.a == 0) return;
+  if (points.size() < 2 || c.a == 0 || renderer_ == nullptr) return;
   points_.clear();
   for (const Vector2& p : points) points_.push_back({p.x, p.y});
   SetDrawBlending(c.a < 255);
@@ -283,6 +339,7 @@ void SdlDevice::DrawLines(std::span<const Vector2> points, Color color) {
 }
 
 TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
+  if (!Ready()) return 0;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   if (texture == nullptr) {
     Log::Warning(std::string("render: cannot make a texture: ") + SDL_GetError());
@@ -293,8 +350,8 @@ TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
   slot.texture = texture;
   slot.size = {surface->w, surface->h};
   slot.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
-  if (!slot.opaque || surface_ != nullptr) {
-    // One look at the pixels at load: whether any is see-through, and (offscreen) a copy to turn.
+  if (!slot.opaque || drawsItself_) {
+    // One look at the pixels at load: whether any is see-through, and a copy for our own copies.
     if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
       SDL_LockSurface(rgba);
       const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -309,7 +366,7 @@ TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
         }
       }
       slot.opaque = opaque;
-      if (surface_ != nullptr && rgba->w <= kMaxTurnableSize && rgba->h <= kMaxTurnableSize) {
+      if (drawsItself_ && rgba->w <= kMaxTurnableSize && rgba->h <= kMaxTurnableSize) {
         slot.turnable = PremultipliedFromRgba(bytes, rgba->w, rgba->h, rgba->pitch);
         slot.runs = VisibleRuns(slot.turnable);
       }
@@ -341,6 +398,7 @@ SDL_Texture* SdlDevice::TextureOf(TextureHandle handle) const {
 }
 
 TextureHandle SdlDevice::LoadTexture(const std::string& path, bool greyscale) {
+  if (!Ready()) return 0;
   auto& pictures = pictures_[greyscale ? 1 : 0];
   if (const auto it = pictures.find(path); it != pictures.end()) return it->second;
   TextureHandle handle = 0;
@@ -360,7 +418,7 @@ TextureHandle SdlDevice::LoadTexture(const std::string& path, bool greyscale) {
 }
 
 TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& style) {
-  if (text.empty() || !text_.available()) return 0;
+  if (text.empty() || !text_.available() || !Ready()) return 0;
   const StyleKey styleKey{style.pixelSize, style.bold, style.italic, style.wrapWidth,
                           static_cast<int>(style.lineAlign)};
   if (auto it = texts_.find(TextKeyView{text, styleKey}); it != texts_.end()) {
@@ -406,6 +464,7 @@ PixelSize SdlDevice::MeasureText(const std::string& text, const TextStyle& style
 }
 
 std::optional<Pixels> SdlDevice::ReadPixels() {
+  if (!Ready()) return std::nullopt;
   Pixels pixels;
   const PixelSize size = outputSize();
   pixels.width = size.width;

@@ -1,8 +1,12 @@
 #pragma once
-// The SDL2 back end: a window with an accelerated (or software) renderer, or,
-// headless, SDL's software renderer drawing into a memory surface. Textures of
-// pictures are cached by path; text textures by text and style, and let go
-// when no frame has drawn them for a while.
+// The SDL2 back end: a window, or, headless, a memory surface. Both draw the
+// same way: SDL's software renderer on a 32-bit surface (the window's own
+// surface, shown with one blit a frame), with the copies, turned copies and
+// flat triangles drawn by our own code straight into its pixels. A headless
+// device makes its surface only when something is first drawn or loaded, so
+// a run that takes no screenshot never pays for one. Textures of pictures are
+// cached by path; text textures by text and style, and let go when no frame
+// has drawn them for a while.
 
 #include <filesystem>
 #include <map>
@@ -31,15 +35,16 @@ struct DeviceSettings {
   PixelSize size{1280, 720};      ///< window or surface size
   std::string title = "Fighter";  ///< window title
   bool resizable = true;
-  bool software = false;           ///< window: force SDL's software renderer
   std::filesystem::path fontPath;  ///< empty = DejaVu Sans from the system
 };
 
 class SdlDevice final : public RenderDevice {
  public:
-  /// Opens a window; nullptr (logged) when there is no display or no renderer.
+  /// Opens a window drawn by the software renderer into its own surface; nullptr (logged)
+  /// when there is no display or no renderer.
   [[nodiscard]] static std::unique_ptr<SdlDevice> OpenWindow(const DeviceSettings& settings);
-  /// Draws into memory with the software renderer; needs no display.
+  /// Draws into memory with the software renderer; needs no display. The surface is made at
+  /// the first frame, texture or read.
   [[nodiscard]] static std::unique_ptr<SdlDevice> OpenOffscreen(const DeviceSettings& settings);
   ~SdlDevice() override;
 
@@ -71,8 +76,8 @@ class SdlDevice final : public RenderDevice {
     PixelSize size;
     bool opaque = false;         // every pixel has full alpha: untinted copies need no blending
     bool blending = true;        // the blend mode last set on the texture
-    ArgbImage turnable;          // offscreen only: the pixels our own copies sample
-    std::vector<TexelRun> runs;  // offscreen only: the see-through ends of its rows, skipped
+    ArgbImage turnable;          // the pixels our own copies sample (when we draw ourselves)
+    std::vector<TexelRun> runs;  // the see-through ends of its rows, skipped
   };
   using StyleKey = std::tuple<int, bool, bool, int, int>;
   struct TextKey {
@@ -100,22 +105,31 @@ class SdlDevice final : public RenderDevice {
   };
 
   explicit SdlDevice(const DeviceSettings& settings);
+  // Headless: makes the surface and its renderer on first need; false when that failed.
+  [[nodiscard]] bool Ready();
+  // The surface the renderer draws on: the window's (remade by SDL after a resize) or ours.
+  [[nodiscard]] SDL_Surface* DrawingSurface() const;
   TextureHandle AddTexture(SDL_Surface* surface);
   void FreeTexture(TextureHandle handle);
   void EvictTexts();
   [[nodiscard]] SDL_Texture* TextureOf(TextureHandle handle) const;
   void SetBlending(Slot& slot, bool blend);
   void SetDrawBlending(bool blend);
-  // The offscreen surface inside the clip; false when drawing goes through SDL.
+  // The drawing surface inside the clip; false when drawing goes through SDL.
   [[nodiscard]] bool SurfaceTarget(ArgbTarget& out);
-  // One opaque colour, no texture: filled here; false when SDL must draw them.
-  [[nodiscard]] bool FillSolidInSurface(std::span<const Vertex> vertices, std::span<const int> indices);
+  // Untextured triangles: those of one opaque colour are filled here, the rest go to SDL in
+  // runs, so the order of overlapping triangles is kept.
+  void DrawUntextured(std::span<const Vertex> vertices, std::span<const int> indices);
+  void DrawThroughSdl(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
   [[nodiscard]] bool DrawInSurface(const Slot& slot, const Rect& source, const Rect& target, Tint8 tint, bool flipX,
                                    bool flipY, float angle);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
+  PixelSize offscreenSize_;  // headless: the surface to make
+  bool offscreen_ = false;
+  bool drawsItself_ = false;  // the surface is 32-bit xRGB: our own copies and fills draw into it
   bool videoStarted_ = false;
   TextRasterizer text_;
   std::vector<Slot> slots_;  // handle - 1
@@ -127,6 +141,7 @@ class SdlDevice final : public RenderDevice {
   int drawBlend_ = -1;                // SDL blend mode of fills and lines, -1 = unknown
   std::vector<SDL_Vertex> vertices_;  // kept between frames, so drawing does not allocate
   std::vector<SDL_FPoint> points_;
+  std::vector<int> sdlIndices_;  // the triangles of a run that SDL draws
 };
 
 }  // namespace engine::render

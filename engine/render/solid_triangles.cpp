@@ -2,9 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::render {
 namespace {
+
+// One row span: eight pixels a step once the row is 16-byte aligned.
+void FillRow(std::uint32_t* p, int count, std::uint32_t argb) {
+#if defined(__SSE2__)
+  while (count > 0 && (reinterpret_cast<std::uintptr_t>(p) & 15u) != 0) {
+    *p++ = argb;
+    --count;
+  }
+  const __m128i four = _mm_set1_epi32(static_cast<int>(argb));
+  for (; count >= 8; count -= 8, p += 8) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), four);
+    _mm_store_si128(reinterpret_cast<__m128i*>(p + 4), four);
+  }
+  if (count >= 4) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), four);
+    p += 4;
+    count -= 4;
+  }
+#endif
+  for (; count > 0; --count) *p++ = argb;
+}
 
 void FillTriangle(const ArgbTarget& target, Vector2 a, Vector2 b, Vector2 c, std::uint32_t argb) {
   const double top = std::min({a.y, b.y, c.y});
@@ -40,7 +66,7 @@ void FillTriangle(const ArgbTarget& target, Vector2 a, Vector2 b, Vector2 c, std
     const int to = clampColumn(right);
     if (to <= from) continue;
     std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-    std::fill(row + from, row + to, argb);
+    FillRow(row + from, to - from, argb);
   }
 }
 

@@ -23,22 +23,21 @@ bool Sees(const Camera& camera, const GameObject& object) {
   return (static_cast<unsigned>(camera.cullingMask) >> layer & 1u) != 0;
 }
 
-// Every enabled component of type T on an active object, in load order (as FindObjectsOfType, without its list).
+// Every enabled component of type T on an active object, in load order, from the world's list of them.
 template <class T, class Visit>
-void ForEachActive(const World& world, Visit&& visit) {
-  for (const auto& object : world.objects()) {
-    if (!object || object->IsDestroyed() || !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      if (component->IsDestroyed() || !component->enabled()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) visit(*typed);
-    }
+void ForEachActive(World& world, Visit&& visit) {
+  const std::vector<Component*>& all = world.ComponentsOf<T>();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Component* component = all[i];
+    if (component->IsDestroyed() || !component->enabled() || !component->gameObject().activeInHierarchy()) continue;
+    visit(*static_cast<T*>(component));
   }
 }
 
 }  // namespace
 
 void WorldPass::Draw(RenderDevice& device, const Rect& gameArea) {
-  const World& world = Engine::Current().world();
+  World& world = Engine::Current().world();
   cameras_.clear();
   ForEachActive<Camera>(world, [this](Camera& camera) { cameras_.push_back({&camera, cameras_.size()}); });
   if (cameras_.empty()) return;

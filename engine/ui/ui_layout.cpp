@@ -130,20 +130,29 @@ void Walk(GameObject& object, const Frame& frame, const Canvas& canvas, float sc
   }
 }
 
+// Whether the object or one above it carries a live canvas, without making handles.
+bool IsUnderCanvas(const GameObject& object) {
+  for (const GameObject* o = &object; o != nullptr;) {
+    for (const auto& component : o->components()) {
+      if (!component->IsDestroyed() && dynamic_cast<const Canvas*>(component.get()) != nullptr) return true;
+    }
+    const Transform* parent = o->transform().parent();
+    o = parent != nullptr ? &parent->gameObject() : nullptr;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CanvasesInDrawOrder(std::vector<Canvas*>& out) {
   out.clear();
-  for (const auto& object : Engine::Current().world().objects()) {
-    if (!object || object->IsDestroyed() || !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      if (component->IsDestroyed() || !component->enabled()) continue;
-      auto* canvas = dynamic_cast<Canvas*>(component.get());
-      if (canvas == nullptr) continue;
-      Transform* parent = canvas->transform().parent();
-      if (parent != nullptr && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // nested
-      out.push_back(canvas);
-    }
+  // The world keeps its canvases listed in load order: no walk over every component.
+  for (Component* component : Engine::Current().world().ComponentsOf<Canvas>()) {
+    if (component->IsDestroyed() || !component->enabled() || !component->gameObject().activeInHierarchy()) continue;
+    auto* canvas = static_cast<Canvas*>(component);
+    Transform* parent = canvas->transform().parent();
+    if (parent != nullptr && IsUnderCanvas(parent->gameObject())) continue;  // nested
+    out.push_back(canvas);
   }
   // Insertion sort: stable without the buffer std::stable_sort allocates, and canvases are few.
   for (std::size_t i = 1; i < out.size(); ++i) {

@@ -11,4 +11,9 @@ namespace test_support {
 // Allocations made through operator new since the program started.
 std::int64_t AllocationCount();
 
+// Heap blocks asked of malloc, calloc, realloc and the aligned forms since the program started,
+// by any library (SDL's too; operator new counts here as well). Always 0 under the address
+// sanitizer, which owns malloc itself.
+std::int64_t HeapBlockCount();
+
 }  // namespace test_support
