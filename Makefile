@@ -32,9 +32,12 @@ bench: build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
 
 # Address and undefined-behaviour sanitizers over the whole test suite; any
-# undefined behaviour fails the test that trips it.
+# undefined behaviour fails the test that trips it. Static libraries here, as
+# the sanitizers have always been run: a change to the address sanitizer's view
+# of globals across shared libraries is not worth its risk in this build.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFIGHTER_SANITIZE=ON -DFIGHTER_BENCH=OFF \
+	  -DFIGHTER_SHARED_LIBS=OFF \
 	  $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	@ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure -j $(JOBS)

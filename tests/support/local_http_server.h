@@ -33,8 +33,8 @@ struct RecordedRequest {
   std::string method;
   std::string path;   // without the query
   std::string query;  // raw, without '?'
-  std::vector<std::pair<std::string, std::string>> headers;
-  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers{};
+  std::string body{};
   /// Form fields of an application/x-www-form-urlencoded body, decoded, in order.
   std::vector<std::pair<std::string, std::string>> form;
 
@@ -48,9 +48,9 @@ struct RecordedRequest {
 
 struct Reply {
   int status = 200;
-  std::string body;
+  std::string body{};
   std::string contentType = "text/plain";
-  std::vector<std::pair<std::string, std::string>> headers;
+  std::vector<std::pair<std::string, std::string>> headers{};
   double delaySeconds = 0;  // wait before answering; cut short by Stop()
 };
 

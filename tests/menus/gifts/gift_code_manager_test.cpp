@@ -107,7 +107,9 @@ TEST_F(GiftCodes, EachReplyGivesItsAnswerAndOnlyAGiftPaysAndBurnsTheCode) {
     EXPECT_EQ(*answer, row.answer) << row.what << ": " << ToString(*answer);
     EXPECT_EQ(DataManager::I().diamond() - before, row.diamonds) << row.what;
     EXPECT_EQ(server.RequestCount(), row.requested ? 1u : 0u) << row.what;
-    if (row.requested) EXPECT_EQ(server.Requests()[0].path, "/gift/" + row.code) << row.what;
+    if (row.requested) {
+      EXPECT_EQ(server.Requests()[0].path, "/gift/" + row.code) << row.what;
+    }
     const bool burnt = std::find(Used().begin(), Used().end(), row.code) != Used().end();
     EXPECT_EQ(burnt, row.answer == R::None) << row.what;
   }
