@@ -1,4 +1,5 @@
 # The two commands of a fresh machine: `make run` and `make test`.
+# `make bench`: every benchmark program (fails when one does).
 # Checks: `make format` (rewrite), `make format-check`, `make layers`, `make tidy`,
 # `make clang` (clang build + tests), `make sanitize` (ASan + UBSan tests).
 BUILD_DIR ?= build
@@ -21,15 +22,22 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# A window where a display exists, else the headless demo.
-run: build
+# A window where a display exists, else the headless demo. Builds the game alone,
+# not the tests and benchmarks.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target fighter
 	@bash scripts/run-game $(BUILD_DIR)/bin/fighter
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# Every benchmark program, each run to its end; fails when any program fails.
+# BENCH_FLAGS go to each program: CI passes --benchmark_min_time=0.001 so that
+# every benchmark starts and ends once, quickly.
 bench: build
-	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+	@status=0; for b in $(BUILD_DIR)/bin/bench_*; do \
+	  echo "== $$b"; $$b $(BENCH_FLAGS) || { echo "FAILED ($$?): $$b"; status=1; }; \
+	done; exit $$status
 
 # Address and undefined-behaviour sanitizers over the whole test suite; any
 # undefined behaviour fails the test that trips it. Static libraries here, as
@@ -57,8 +65,10 @@ format: deps
 format-check: deps
 	@bash scripts/format --check
 
+# The dependency direction, and every project path a comment names still there.
 layers:
 	@bash scripts/check-layers
+	@bash scripts/check-comment-paths
 
 # clang-tidy over every project source, in parallel; needs only a configured
 # build folder (compile_commands.json and the header trees).

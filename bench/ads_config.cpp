@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/web_request.h"
+#include "game/engine_factory.h"
 #include "tests/support/closed_port.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/local_http_server.h"
@@ -21,7 +22,8 @@ void RunFramesDuringStart(benchmark::State& state, const std::string& base) {
   testsupport::TempFolder folder;
   engine::EngineSettings settings;
   settings.persistentDataPath = folder.path();
-  engine::Engine engine(settings);
+  const auto made = fighter::MakeGameEngine(settings);
+  engine::Engine& engine = *made;
   engine::AppSettings::LoadDefault();
   nlohmann::json all = engine::AppSettings::All();
   all["ads_sdk"]["qx_server"] = base;
@@ -60,7 +62,7 @@ void BM_ApplyConfigText(benchmark::State& state) {
   testsupport::TempFolder folder;
   engine::EngineSettings settings;
   settings.persistentDataPath = folder.path();
-  engine::Engine engine(settings);
+  const auto made = fighter::MakeGameEngine(settings);
   std::string reply;
   for (int i = 0; i < 10; ++i) {
     reply += "TIME_ADS=20\r\nLEVEL_ADS=3\r\nAndroid_Admob_BannerId=ca-app-pub-1/2\r\n";

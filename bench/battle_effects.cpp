@@ -15,7 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_device.h"
-#include "engine/systems/default_systems.h"
+#include "game/engine_factory.h"
 #include "tests/battle/effects/effect_showcase.h"
 #include "tests/support/headless_engine.h"
 
@@ -35,8 +35,7 @@ class ThirtyEffects {
   explicit ThirtyEffects(bool draw) {
     engine::Log::SetEcho(false);
     settings_.persistentDataPath = data_.path();
-    settings_.systems = engine::DefaultSystems();  // skeletons need the animation phase
-    engine_ = std::make_unique<engine::Engine>(settings_);
+    engine_ = fighter::MakeGameEngine(settings_);
     if (draw) {
       engine::Engine::Current().Service<engine::RenderService>().SetDevice(
           engine::render::SdlDevice::OpenOffscreen({}));

@@ -14,6 +14,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
+#include "game/engine_factory.h"
 #include "tests/support/headless_engine.h"
 
 namespace {
@@ -99,7 +100,8 @@ engine::EngineSettings SettingsIn(const testsupport::TempFolder& folder) {
 void BM_BattleQueriesSyncEachQuery(benchmark::State& state) {
   engine::Log::SetEcho(false);
   testsupport::TempFolder folder;
-  engine::Engine engine(SettingsIn(folder));
+  const auto made = fighter::MakeGameEngine(SettingsIn(folder));
+  engine::Engine& engine = *made;
   BattleColliders scene(engine, true);
   for (auto _ : state) benchmark::DoNotOptimize(scene.Frame());
   state.SetItemsProcessed(state.iterations() * 16);
@@ -110,7 +112,8 @@ BENCHMARK(BM_BattleQueriesSyncEachQuery)->Unit(benchmark::kMicrosecond);
 void BM_BattleQueriesSyncOncePerFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
   testsupport::TempFolder folder;
-  engine::Engine engine(SettingsIn(folder));
+  const auto made = fighter::MakeGameEngine(SettingsIn(folder));
+  engine::Engine& engine = *made;
   BattleColliders scene(engine, false);
   for (auto _ : state) {
     scene.physics.Sync();
@@ -124,7 +127,8 @@ BENCHMARK(BM_BattleQueriesSyncOncePerFrame)->Unit(benchmark::kMicrosecond);
 void BM_SyncBattleColliders(benchmark::State& state) {
   engine::Log::SetEcho(false);
   testsupport::TempFolder folder;
-  engine::Engine engine(SettingsIn(folder));
+  const auto made = fighter::MakeGameEngine(SettingsIn(folder));
+  engine::Engine& engine = *made;
   BattleColliders scene(engine, false);
   for (auto _ : state) scene.physics.Sync();
 }

@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_device.h"
+#include "game/engine_factory.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class FightScene {
  public:
   explicit FightScene(int fighters) {
     engine::Log::SetEcho(false);
-    engine_ = std::make_unique<engine::Engine>();
+    engine_ = fighter::MakeGameEngine({});
     engine::Engine::Current().Service<engine::RenderService>().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
     auto camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");

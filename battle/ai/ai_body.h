@@ -2,7 +2,7 @@
 // What the opponent AI needs of its fighter, and nothing more: distances,
 // KI and levels to decide with, and the few things it may do (change state,
 // steer, set the block time, chain a teleport or a blast). The computer's
-// fighter implements it over its states (battle/npc/npc_ai_body.h); tests
+// fighter implements it over its states (NpcAIBody in battle/npc/npc_control.cpp); tests
 // give a recording double, so the AI's rules run without a scene.
 
 #include "battle/ai/ai_types.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The player's input snapshot for one frame, read by the player's states.
 // UpdateInput fills it from the engine's named axes and buttons, which the
-// keyboard (engine/input/key_bindings) and the on-screen touch controls
+// keyboard (engine/input/key_bindings.h) and the on-screen touch controls
 // write. The stick is normalised, so any deflection counts as full speed.
 
 #include <string_view>

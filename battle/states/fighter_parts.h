@@ -4,7 +4,7 @@
 // spawner, the trail, the camera, the haptics, the HUD and the analytics.
 // The states and hit rules talk only to this, so they run without a scene:
 // tests give a recording double (tests/battle/support/recording_parts.h),
-// a fight gives ScenePartsAdapter (battle/player/scene_fighter_parts.h),
+// a fight gives SceneParts (battle/states/scene_fighter_parts.cpp),
 // which forwards to the fighter's components.
 //
 // Positions are world units; "right" vectors are unit vectors in the xy plane.

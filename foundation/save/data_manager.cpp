@@ -10,6 +10,7 @@
 #include "engine/platform/player_prefs.h"
 #include "foundation/config/config_data_manager.h"
 #include "foundation/save/game_save_json.h"
+#include "foundation/save/json_error_text.h"
 #include "foundation/save/saturating_int.h"
 #include "foundation/save/save_message_presenter.h"
 #include "foundation/time/date_time_helper.h"
@@ -80,7 +81,7 @@ void DataManager::LoadSaveGameData() {
       json = nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::exception& e) {
       json = nullptr;
-      engine::Log::Error(std::string("[DataManager] the saved state does not parse (") + e.what() + ")");
+      engine::Log::Error("[DataManager] the saved state does not parse (" + JsonErrorWithoutText(e) + ")");
     }
     if (json.is_object()) {
       GameSaveData record;

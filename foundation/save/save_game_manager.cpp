@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/device.h"
+#include "foundation/save/json_error_text.h"
 #include "foundation/save/save_codec.h"
 
 namespace DEdoverozu {
@@ -57,7 +58,7 @@ std::optional<SaveSetEntries> ParseSaveSet(std::string_view text, std::string& e
   try {
     dictionary = Json::parse(text);
   } catch (const Json::exception& e) {
-    error = e.what();
+    error = fighter::JsonErrorWithoutText(e);
     return std::nullopt;
   }
   if (!dictionary.is_object()) {
@@ -222,6 +223,8 @@ void SaveGameManager::LoadSet(std::string_view fileName, const Registry& registr
     const std::string text = found != entries.end() && found->second ? *found->second : std::string();
     try {
       block->SetData(text);
+    } catch (const Json::exception& e) {
+      LogError("save block \"" + name + "\" could not take its data: " + fighter::JsonErrorWithoutText(e));
     } catch (const std::exception& e) {
       LogError("save block \"" + name + "\" could not take its data: " + e.what());
     } catch (...) {

@@ -111,7 +111,8 @@ std::string ViewManager::Unavailable(ViewIndex viewID) {
   if (!initialised_) Initialise();
   const auto it = viewDictionary.find(viewID);
   if (it == viewDictionary.end()) return "No view registered for " + ToString(viewID);
-  if (!viewPool || !viewPool->HasTemplate(it->second)) return "Not found " + ToString(viewID) + " (no template in the pool)";
+  if (!viewPool || !viewPool->HasTemplate(it->second))
+    return "Not found " + ToString(viewID) + " (no template in the pool)";
   return {};
 }
 

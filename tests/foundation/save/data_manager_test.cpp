@@ -200,13 +200,18 @@ TEST_F(DataManagerTest, WatchedAdsUnlockEveryAdsFighterThatReachesItsPriceWithOn
 
 TEST_F(DataManagerTest, AnUnparseableSaveIsKeptAsideAndAFreshRecordStarts) {
   CheckedPreferences::SetInt("keyruma", 70);
-  const std::string bad = R"({"playedDay_":4,"cv":2,"unlockCharacter":["KAZE")";  // cut short
+  // A bad escape: the parser's own message would quote the text it read ("KAZE\q").
+  const std::string bad = R"({"playedDay_":4,"cv":2,"unlockCharacter":["KAZE\q"]})";
   PlayerPrefs::SetString("SAVE_GAME_DATA", bad);
   DataManager& data = Fresh();
   EXPECT_EQ(data.saveData.unlockCharacter, (std::vector<std::string>{"KAZE", "RONIN", "TALA"}));
   EXPECT_EQ(data.ruma(), 70);
   EXPECT_EQ(PlayerPrefs::GetString("SAVE_GAME_DATA_DAMAGED"), bad);
   EXPECT_TRUE(LogContains("[error] [DataManager] the saved state is unusable"));
+  EXPECT_TRUE(LogContains("[DataManager] the saved state does not parse (syntax error at byte 49)"));
+  for (const std::string& line : logLines()) {
+    EXPECT_EQ(line.find("KAZE"), std::string::npos) << "the log echoes the saved text: " << line;
+  }
   data.SaveGameData();
   EXPECT_NE(SavedText().find(R"("unlockCharacter":["KAZE","RONIN","TALA"])"), std::string::npos);
   EXPECT_EQ(PlayerPrefs::GetString("SAVE_GAME_DATA_DAMAGED"), bad);

@@ -24,7 +24,7 @@ struct WalkProbe : BaseDialog {
 class DialogStack : public navigationtest::DialogTest {
  protected:
   DialogStack() {
-    // Probes stand in for two of the other Parts' dialogs.
+    // Probes stand in for two dialogs that screens elsewhere own (boosters, gift codes).
     for (const char* name : {"BoosterDialog", "GiftCodeDialog"}) {
       pool->AddTemplate(name, [this, name](engine::Transform* parent) {
         auto object = engine::ui::CreateStretched(name, parent);
