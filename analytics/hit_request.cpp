@@ -12,6 +12,7 @@ engine::WebRequest Send(const AnalyticsSettings& settings, const AnalyticData& h
   options.timeoutSeconds = settings.hitTimeoutSeconds;
   options.maxResponseBytes = kReplyCap;
   options.keepBody = false;
+  options.fireAndForget = true;  // a hit cancelled for room goes to the retry queue like any failed one
   return engine::WebRequest::Send(std::move(options));
 }
 

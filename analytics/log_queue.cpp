@@ -16,7 +16,10 @@ void LogQueue::Enqueue(AnalyticData data, std::uint64_t frame, float time) {
   const std::size_t limit = GoogleAnalytics::Settings().queueLimit;
   while (limit > 0 && logs_.size() >= limit) {
     logs_.pop_front();
-    engine::Log::Warning("UA: Queue full (" + std::to_string(limit) + " hits), dropping the oldest hit.");
+    // One line when the queue fills, one with the count when it drains: not one per hit.
+    if (dropped_++ == 0) {
+      engine::Log::Warning("UA: Queue full (" + std::to_string(limit) + " hits), dropping the oldest hits.");
+    }
   }
   logs_.push_back({std::move(data), frame, time});
   BackOff(frame);
@@ -34,6 +37,9 @@ void LogQueue::BackOff(std::uint64_t frame) {
 void LogQueue::Delivered() {
   retryWait_ = 0;
   nextBatchTime_ = 0;
+  if (dropped_ == 0) return;
+  engine::Log::Warning("UA: Queue full: " + std::to_string(dropped_) + " hits dropped in all.");
+  dropped_ = 0;
 }
 
 void LogQueue::StartQueuedSend(AnalyticData data, float time) {

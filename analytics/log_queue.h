@@ -3,7 +3,10 @@
 // hit comes here. A hit whose request fails at transport level is kept and
 // sent again with qt (queue time); the hits that failed in the same frame
 // go again together, one such batch per frame, oldest first. The queue
-// holds at most the configured number of hits and drops the oldest beyond.
+// holds at most the configured number of hits and drops the oldest beyond:
+// the first drop is warned ("UA: Queue full (500 hits), dropping the oldest
+// hits."), the rest are counted, and the count is warned once when a hit
+// reaches the collector again ("UA: Queue full: 247 hits dropped in all.").
 //
 // Back-off: each frame in which attempts fail pushes the next batch back
 // (real time) by a wait that starts at retryFirstSeconds and doubles up to
@@ -48,5 +51,6 @@ class LogQueue : public engine::Component {
   std::deque<Log> logs_;
   double retryWait_ = 0;
   double nextBatchTime_ = 0;
+  std::size_t dropped_ = 0;  // hits dropped since the queue filled
   std::uint64_t lastFailedFrame_ = 0;
 };

@@ -62,12 +62,25 @@ void ZarvoFacebook::InitSDK(engine::Component& mono, std::string_view appID) {
 engine::Routine ZarvoFacebook::CreateInstallReport(std::string appID) {
   const std::string url = ActivitiesUrl(appID);
   LogUtils::Log("Facebook SDK init |app: " + appID);
-  const engine::WebRequest request = engine::WebRequest::PostForm(
-      url, InstallForm(),
-      {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}, {"Accept", "application/json"}});
+  engine::WebRequestOptions options;
+  options.method = "POST";
+  options.url = url;
+  options.headers = {{"Cache-Control", "max-age=0, no-cache, no-store"},
+                     {"Pragma", "no-cache"},
+                     {"Accept", "application/json"},
+                     {"Content-Type", "application/x-www-form-urlencoded"}};
+  options.body = InstallForm().Encode();
+  // A server that hangs or floods must not hold the report, or memory, for the run.
+  options.timeoutSeconds =
+      std::max(1, engine::AppSettings::GetInt("social", "report_timeout_seconds", static_cast<int>(kTimeoutSeconds)));
+  options.maxResponseBytes = kMaxReplyBytes;
+  const engine::WebRequest request = engine::WebRequest::Send(std::move(options));
   co_await engine::WaitFor(request);
   const engine::WebResult& result = request.Result();
-  if (result.IsTransportError()) {
+  if (result.error == engine::WebError::TooLarge) {
+    engine::Log::Info("Facebook inited: the reply is longer than " + std::to_string(kMaxReplyBytes) +
+                      " bytes; not kept");
+  } else if (result.IsTransportError()) {
     engine::Log::Info("Facebook error: True");
   } else if (!result.IsSuccess()) {
     engine::Log::Error("Facebook error: HTTP " + std::to_string(result.status) + ": " +

@@ -11,7 +11,10 @@
 // application_package_name=<package>; headers Cache-Control, Pragma, Accept: application/json.
 // The outcome is only logged ("Facebook inited: <body>", "Facebook error: ..."); nothing is
 // stored and nothing retried. The device id goes in the form only, never in the log.
+// The request gives up after "social.report_timeout_seconds" (kTimeoutSeconds, 10) and takes
+// at most kMaxReplyBytes (4 KiB) of reply, of which the log shows the first 512 characters.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,9 @@ class Component;
 
 class ZarvoFacebook {
  public:
+  static constexpr double kTimeoutSeconds = 10;
+  static constexpr std::size_t kMaxReplyBytes = 4096;
+
   /// Starts the report on `mono` and returns at once. An id that is not all digits sends nothing.
   static void InitSDK(engine::Component& mono, std::string_view appID);
   /// The routine that sends one report for `appID`.

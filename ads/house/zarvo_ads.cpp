@@ -46,6 +46,11 @@ ZarvoAds::ZarvoAds(engine::Component& host) {
   const std::string value = ads_text::Trim(engine::PlayerPrefs::GetString(StorePref::ADS_LIST, ""));
   if (value.empty()) return;
   for (const std::string& entry : Split(value, ';')) {
+    if (adItems_.size() >= kMaxItems) {
+      // Each item starts a download at once: a list of thousands must not start thousands.
+      LogUtils::LogWarning("House ads: only the first " + std::to_string(kMaxItems) + " usable entries are kept");
+      break;
+    }
     const std::vector<std::string> fields = Split(entry, ',');
     if (fields.size() < 2) continue;
     const std::string url = ads_text::Trim(fields[0]);

@@ -11,7 +11,8 @@
 // fewer than two fields, a link that is not http(s), a malformed package id, or
 // (on Android) a package already installed, is skipped. Each item's picture is
 // downloaded at once on the host component; an item shows only once its picture
-// has arrived, so one whose download fails is never shown.
+// has arrived, so one whose download fails is never shown. At most kMaxItems
+// (10) entries are kept; the pictures' own limits are in icon_download.h.
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ class Component;
 
 class ZarvoAds : public IAdsManager {
  public:
+  static constexpr std::size_t kMaxItems = 10;
+
   /// Reads "ADS_LIST" and starts every picture download on `host` (they end with it).
   explicit ZarvoAds(engine::Component& host);
 

@@ -105,7 +105,8 @@ bool StorePref::EventRewardAccepts(std::string_view eventName) {
 
 void StorePref::SetEventRewardAccepts(std::string_view eventAccepts) {
   if (eventAccepts.empty()) return;
-  // Documented as a read that keeps nothing; storing the argument is left undecided.
+  // A read that keeps nothing: the setter stores nothing, it only reads "EVA_REWARD" with the
+  // argument as its default (callers rely on it writing nothing).
   (void)Text(EVA_REWARD, eventAccepts);
 }
 
@@ -117,7 +118,7 @@ bool StorePref::UnklockAll() {
 
 bool StorePref::EnableAnalytics() {
   const std::string value = ads_text::Trim(Text(ANALYTICS_ADS, "false"));
-  // As shipped: an empty value or "true" turns analytics off, anything else on.
+  // Inverted on purpose: an empty value or "true" turns analytics off, anything else on.
   if (value.empty() || ads_text::ToLower(value) == "true") {
     LogUtils::LogWarning("AdsManager disable analytic");
     return false;

@@ -1,10 +1,43 @@
 #include "ads/settings/ad_settings.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/settings/ads_enum_names.h"
+#include "engine/core/log.h"
 
 namespace {
+
+// The entry's weight when it is a whole number that fits an int. A number outside that (1e100,
+// 2.5) is warned, naming the key, and weighs 0: a cast of 1e100 to int is undefined, so the
+// range is checked before it narrows. Anything but a number makes the entry malformed (none).
+std::optional<int> ReadWeight(const nlohmann::json& entry, std::size_t index, std::string* error) {
+  const auto found = entry.find("weight");
+  if (found == entry.end()) return 0;
+  const std::string key = "advertiserSettings[" + std::to_string(index) + "].weight";
+  if (!found->is_number()) {
+    *error = key + " is not a number";
+    return std::nullopt;
+  }
+  const char* problem = "is out of range";
+  if (found->is_number_unsigned()) {
+    const auto value = found->get<std::uint64_t>();
+    if (value <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(value);
+  } else if (found->is_number_integer()) {
+    const auto value = found->get<std::int64_t>();
+    if (value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+  } else {
+    const double value = found->get<double>();
+    const bool whole = std::isfinite(value) && value == std::trunc(value);
+    if (whole && value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+    if (!whole && std::isfinite(value)) problem = "is not a whole number";
+  }
+  engine::Log::Warning("AdsSettingsData: " + key + " " + problem + "; the weight 0 applies");
+  return 0;
+}
 
 std::optional<AdvertiserType> ReadAdvertiser(const nlohmann::json& value) {
   if (value.is_string()) return AdvertiserTypeFromName(value.get<std::string>());
@@ -15,7 +48,7 @@ std::optional<AdvertiserType> ReadAdvertiser(const nlohmann::json& value) {
   return std::nullopt;
 }
 
-std::optional<AdvertiserSettings> ReadEntry(const nlohmann::json& entry, std::string* error) {
+std::optional<AdvertiserSettings> ReadEntry(const nlohmann::json& entry, std::size_t index, std::string* error) {
   if (!entry.is_object()) {
     *error = "an advertiser entry is not an object";
     return std::nullopt;
@@ -38,7 +71,9 @@ std::optional<AdvertiserSettings> ReadEntry(const nlohmann::json& entry, std::st
                               entry.value("preprocessorDirective", std::string()), std::move(ids));
   settings.useSDK = entry.value("useSDK", false);
   settings.directedForChildren = entry.value("directedForChildren", false);
-  settings.weight = entry.value("weight", 0);
+  const std::optional<int> weight = ReadWeight(entry, index, error);
+  if (!weight) return std::nullopt;
+  settings.weight = *weight;
   return settings;
 }
 
@@ -58,8 +93,8 @@ std::optional<AdSettings> AdSettings::FromJson(const nlohmann::json& asset, bool
       settings.isTestAdsMode = asset.value("isTestAdsMode", false);
       if (auto list = asset.find("advertiserSettings"); list != asset.end() && list->is_array()) {
         if (hadList != nullptr) *hadList = true;
-        for (const auto& entry : *list) {
-          auto read = ReadEntry(entry, &reason);
+        for (std::size_t index = 0; index < list->size(); ++index) {
+          auto read = ReadEntry((*list)[index], index, &reason);
           if (!read) break;
           settings.advertiserSettings.push_back(std::move(*read));
         }

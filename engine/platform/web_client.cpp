@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include "engine/platform/web_request_state.h"
 
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 using StatePtr = std::shared_ptr<WebRequest::State>;
+
+constexpr std::string_view kTooManyWaiting = "cancelled: too many requests waiting";
 
 struct Client {
   CURLM* multi = nullptr;
@@ -276,6 +279,18 @@ void WebClient::Start(const StatePtr& state) {
     return;
   }
   if (client.active.size() >= client.maxTransfers || !client.waiting.empty()) {
+    if (client.waiting.size() >= WebClient::kMaxWaiting) {
+      // A collector that never answers must not grow the list without end: make room.
+      const auto droppable = std::find_if(client.waiting.begin(), client.waiting.end(),
+                                          [](const StatePtr& waiting) { return waiting->options.fireAndForget; });
+      if (droppable != client.waiting.end()) {
+        const StatePtr dropped = *droppable;  // Finish takes it out of the list
+        Finish(dropped, WebError::Cancelled, std::string(kTooManyWaiting));
+      } else if (state->options.fireAndForget) {
+        Finish(state, WebError::Cancelled, std::string(kTooManyWaiting));
+        return;
+      }
+    }
     client.waiting.push_back(state);  // its time-out starts with its transfer
     return;
   }

@@ -69,6 +69,9 @@ struct WebRequestOptions {
   std::size_t maxResponseBytes = 32u << 20;  // a longer body ends the request with TooLarge
   /// False: the body is counted against maxResponseBytes but never kept (a reply nobody reads).
   bool keepBody = true;
+  /// Nobody waits on the result (an analytics hit): when the waiting list is full, the oldest
+  /// such request still waiting ends as Cancelled to make room.
+  bool fireAndForget = false;
 };
 
 class WebRequest {
@@ -109,10 +112,14 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 /// The engine's web client: owns every transfer in flight. At most
 /// MaxTransfers() run at once; requests beyond wait, in the order they were
-/// sent, and start as running ones end.
+/// sent, and start as running ones end. At most kMaxWaiting wait: a request
+/// sent to a full list ends the oldest waiting fire-and-forget request as
+/// Cancelled ("cancelled: too many requests waiting"), or, when none waits and
+/// it is fire-and-forget itself, ends itself so; other requests always wait.
 class WebClient {
  public:
   static constexpr std::size_t kDefaultMaxTransfers = 16;
+  static constexpr std::size_t kMaxWaiting = 64;
 
   /// Moves every transfer on without blocking and delivers finished results.
   /// The frame loop calls this once per frame.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 #include <vector>
 
@@ -158,7 +160,16 @@ TEST_F(AdsFyberTest, DeltaIsPaidTruncatedAndNeverNegative) {
     double delta;
     int paid;
   };
-  const Case cases[] = {{12.9, 12}, {0.5, 0}, {-3.0, 0}, {7.0, 7}};
+  // Anything that is not a positive finite count pays 0 or the most an int holds, never a cast
+  // of NaN or of a number beyond int (both undefined).
+  const Case cases[] = {{12.9, 12},
+                        {0.5, 0},
+                        {-3.0, 0},
+                        {7.0, 7},
+                        {std::numeric_limits<double>::quiet_NaN(), 0},
+                        {-std::numeric_limits<double>::infinity(), 0},
+                        {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
+                        {1e300, std::numeric_limits<int>::max()}};
   auto manager = MakeManager();
   int n = 0;
   for (const Case& c : cases) {

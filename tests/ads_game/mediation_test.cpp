@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <random>
 
 #include "engine/core/random.h"
@@ -80,8 +81,13 @@ TEST_F(Mediation, WeightedModeSkipsNetworksWithNothingLoaded) {
 }
 
 // A thousand interstitial and rewarded requests across all six stand-ins, with random fill,
-// load failures, ads that cannot play and early closes: every caller hears back exactly once, and no video pays twice.
+// load failures, ads that cannot play, early closes, shows the network loses (the watchdog ends
+// them), a second request in the same frame and one of the other kind while an ad is on screen
+// (both refused): every caller hears back exactly once, and no video pays twice.
 TEST_F(Mediation, AThousandScriptedRequestsEachEndExactlyOnce) {
+  nlohmann::json all = engine::AppSettings::All();
+  all["ads_sdk"]["show_watchdog_seconds"] = 3;
+  UseSettings(all);
   for (const char* network : kNetworks) SetClient(network, "fill_rate", 0.7);
   for (const char* network : kNetworks) SetClient(network, "auto_close", "always");
   StorePref::SetIntText(StorePref::MAX_RETRY_ADS, 2);
@@ -93,32 +99,52 @@ TEST_F(Mediation, AThousandScriptedRequestsEachEndExactlyOnce) {
     int rewards = 0;
     bool rewarded = false;
   };
-  std::vector<Request> requests(1000);
-  int shown = 0;
-  int early = 0;
-  for (std::size_t i = 0; i < requests.size(); ++i) {
-    Request& request = requests[i];
-    request.rewarded = rng() % 2 == 0;
-    // Now and then a network cannot play its next ad (the script waits for that network's next show).
-    if (rng() % 10 == 0) Script(kNetworks[rng() % 6]).QueueShow({clients::ShowEnd::FailToShow});
-    auto callback = AdsEventHandler([&request](bool) { ++request.calls; });
-    auto reward = RewardEventHandler([&request](bool, std::string, float) { ++request.rewards; });
-    if (request.rewarded) {
-      manager.ShowRewardedVideo(callback, reward, false);
+  std::deque<Request> requests;  // stable addresses: the callbacks hold them
+  auto request = [&](bool rewarded) -> Request& {
+    Request& made = requests.emplace_back();
+    made.rewarded = rewarded;
+    auto callback = AdsEventHandler([&made](bool) { ++made.calls; });
+    if (rewarded) {
+      manager.ShowRewardedVideo(
+          callback, [&made](bool, std::string, float) { ++made.rewards; }, false);
     } else {
       manager.ShowInterstitial(callback, false);
+    }
+    return made;
+  };
+  int shown = 0;
+  int early = 0;
+  int overlapping = 0;
+  int lost = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const bool rewarded = rng() % 2 == 0;
+    // Now and then a network cannot play its next ad, or loses it (the script waits for that
+    // network's next show).
+    if (rng() % 10 == 0) Script(kNetworks[rng() % 6]).QueueShow({clients::ShowEnd::FailToShow});
+    if (rng() % 25 == 0) {
+      Script(kNetworks[rng() % 6]).QueueShow({clients::ShowEnd::Silent});
+      ++lost;
+    }
+    Request& first = request(rewarded);
+    if (rng() % 8 == 0) {
+      ++overlapping;
+      request(rewarded);  // the same kind in the same frame
     }
     RunFrames(1);
     const std::string open = OpenOverlay();
     if (!open.empty()) {
       ++shown;
+      if (rng() % 6 == 0) {
+        ++overlapping;
+        request(!rewarded);  // the other kind while one is on screen
+      }
       if (rng() % 3 == 0) {
         ++early;
         RunFrames(static_cast<int>(rng() % 20));
         UiQuery::Tap(open + "Close");
       }
     }
-    ASSERT_TRUE(RunUntil([&] { return request.calls > 0; }, 300)) << "request " << i << " hung on " << open;
+    ASSERT_TRUE(RunUntil([&] { return first.calls > 0; }, 300)) << "request " << i << " hung on " << open;
     RunFrames(static_cast<int>(rng() % 15));  // let reloads come back, or not
   }
   RunFor(5.0);
@@ -128,6 +154,8 @@ TEST_F(Mediation, AThousandScriptedRequestsEachEndExactlyOnce) {
   }
   EXPECT_GT(shown, 300) << "the run should show many ads";
   EXPECT_GT(early, 50);
+  EXPECT_GT(overlapping, 100);
+  EXPECT_GT(lost, 20);
 }
 
 }  // namespace

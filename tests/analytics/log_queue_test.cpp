@@ -132,26 +132,30 @@ TEST_F(LogQueueTest, QueueTimeCountsWholeSecondsSinceFirstHandOver) {
   }
 }
 
-TEST_F(LogQueueTest, FullQueueDropsTheOldestHitWithALogLine) {
+TEST_F(LogQueueTest, FullQueueDropsTheOldestHitsWithOneLineThenTheirCount) {
   AnalyticsSettings settings = GoogleAnalytics::Settings();
   settings.queueLimit = 2;
   GoogleAnalytics::Configure(settings);
   InitQueued();
   CollectorDown();
-  GoogleAnalytics::LogEvent("first");
-  GoogleAnalytics::LogEvent("second");
-  GoogleAnalytics::LogEvent("third");
+  const char* events[] = {"first", "second", "third", "fourth", "fifth", "sixth", "seventh"};
+  for (const char* event : events) GoogleAnalytics::LogEvent(event);
   Settle();
-  for (int i = 0; i < 10 && CountLog(kFailed) < 3; ++i) StepSettled();
-  ASSERT_EQ(CountLog(kFailed), 3);
-  EXPECT_TRUE(LogContains("[warning] UA: Queue full (2 hits), dropping the oldest hit."));
+  for (int i = 0; i < 10 && CountLog(kFailed) < 7; ++i) StepSettled();
+  ASSERT_EQ(CountLog(kFailed), 7);
+  EXPECT_EQ(CountLog("Queue full"), 1) << "one line for five dropped hits";
+  EXPECT_TRUE(LogContains("[warning] UA: Queue full (2 hits), dropping the oldest hits."));
   ASSERT_EQ(GoogleAnalytics::Queue()->logs().size(), 2u);
 
   CollectorUp();
   RunSettled(45);  // past the first back-off (1 s)
   const auto hits = Hits();
   ASSERT_EQ(hits.size(), 2u);
-  for (const auto& hit : hits) EXPECT_FALSE(Field(hit, "ec").starts_with("first-"));
+  for (const auto& hit : hits) {
+    EXPECT_TRUE(Field(hit, "ec").starts_with("sixth-") || Field(hit, "ec").starts_with("seventh-")) << Field(hit, "ec");
+  }
+  EXPECT_TRUE(LogContains("[warning] UA: Queue full: 5 hits dropped in all."));
+  EXPECT_EQ(CountLog("Queue full"), 2);
 }
 
 TEST_F(LogQueueTest, RetriesBackOffWithGrowingBoundedWaitsUntilDelivered) {

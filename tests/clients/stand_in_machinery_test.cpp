@@ -153,3 +153,45 @@ TEST_F(StandIns, BannerStripSitsAtItsEdgeHiddenUntilShownAndTapsThrough) {
 
 }  // namespace
 }  // namespace clients
+
+namespace clients {
+namespace {
+
+class StandInSettings : public testsupport::HeadlessEngineTest {};
+
+// A stand-in setting of the wrong type, or a number outside its range, is warned once naming its
+// key and the default applies, as the engine's own settings do; nothing narrows an unchecked value.
+TEST_F(StandInSettings, WrongTypesAndOutOfRangeNumbersWarnNamingTheKeyAndTakeTheDefault) {
+  nlohmann::json all = engine::AppSettings::All();
+  all["clients"]["testnet"] = {{"reward_amount", 1e10}, {"load_seconds", "fast"}, {"fill_rate", 2.0},
+                               {"no_fill_message", 7},  {"auto_close", true},     {"video_seconds", -1},
+                               {"ad_seconds", 4.5},     {"flag", "yes"}};
+  engine::AppSettings::Set(all);
+  auto& script = NetworkScript::For("testnet");
+  EXPECT_EQ(script.Number("reward_amount", 10), 10);
+  EXPECT_EQ(script.Number("reward_amount", 10), 10);
+  EXPECT_EQ(script.Number("load_seconds", 0.5), 0.5);
+  EXPECT_EQ(script.Number("video_seconds", 5), 5);
+  EXPECT_EQ(script.Number("ad_seconds", 3), 4.5) << "a good value is kept";
+  EXPECT_EQ(script.Text("no_fill_message", "No fill"), "No fill");
+  EXPECT_EQ(script.Flag("flag", false), false);
+  EXPECT_TRUE(script.AutoClose()) << "the headless default";
+  const LoadOutcome load = script.NextLoad();
+  EXPECT_TRUE(load.filled) << "a fill rate of 2 is out of range: the default 1 fills";
+  struct Warning {
+    const char* key;
+    const char* problem;
+  };
+  const Warning warnings[] = {{"reward_amount", "is out of range"}, {"load_seconds", "is not a number"},
+                              {"fill_rate", "is out of range"},     {"no_fill_message", "is not a text"},
+                              {"auto_close", "is not a text"},      {"video_seconds", "is out of range"},
+                              {"flag", "is not true or false"}};
+  for (const Warning& w : warnings) {
+    const std::string line =
+        std::string("[warning] Settings: clients.testnet.") + w.key + " " + w.problem + "; the default applies";
+    EXPECT_EQ(std::count(logLines().begin(), logLines().end(), line), 1) << line;
+  }
+}
+
+}  // namespace
+}  // namespace clients

@@ -102,7 +102,7 @@ TEST_F(AdmobAdapter, RewardAndCloseOrderForCompletedAndEarlyClosedVideos) {
   };
   const Case cases[] = {
       {"completed", ShowEnd::Watch, {"reward true coins 10", "close true"}},
-      // Documented: an early close never reaches the reward callback.
+      // AdMob reports no reward for a video left early: the reward callback is never called.
       {"closed early", ShowEnd::CloseEarly, {"close true"}},
   };
   for (const Case& c : cases) {
@@ -197,6 +197,38 @@ TEST_F(AdmobAdapter, WithoutAnApplicationIdEveryLoadFailsWithTheNetworksMessage)
   EXPECT_FALSE(adapter->RewardLoaded());
   EXPECT_TRUE(
       LogContains("AdmobBaner Handle Baner FailedToReceiveAd event received with message: Missing application ID"));
+}
+
+}  // namespace
+}  // namespace adstest
+
+namespace adstest {
+namespace {
+
+// The network's one shared rewarded video belongs to the stand-ins' per-run state; the adapter
+// holds it weakly and lets go of its handlers when it ends, whichever of the two ends first.
+TEST_F(AdmobAdapter, TheSharedVideoAndTheAdapterEndInEitherOrder) {
+  for (const bool networkFirst : {false, true}) {
+    Fresh();
+    // Any stand-in touched before the SDK starts makes the clients' hub before the manager.
+    if (networkFirst) (void)admob::RewardBasedVideoAd::Instance();
+    Started();
+    auto& adapters = BaseMobileAdsSDKManager::Instance().AdsManagerList();
+    adapters.push_back(std::make_unique<AdmobManager>(Entry(AdvertiserType::Admob, {"ban", "int", "rew"}, 7)));
+    Settle();
+    ASSERT_TRUE(adapters.back()->RewardLoaded()) << networkFirst;
+    admob::RewardBasedVideoAd& video = admob::RewardBasedVideoAd::Instance();
+    EXPECT_EQ(video.OnAdClosed.size(), 1u) << networkFirst;
+
+    adapters.pop_back();  // an adapter that goes while the network stays
+    EXPECT_TRUE(video.OnAdClosed.empty()) << networkFirst << ": its handlers went with it";
+    EXPECT_TRUE(video.OnAdRewarded.empty()) << networkFirst;
+
+    adapters.push_back(std::make_unique<AdmobManager>(Entry(AdvertiserType::Admob, {"ban", "int", "rew"}, 7)));
+    Settle();
+    RestartEngine();  // the engine ends with the adapter still in the manager's list: nothing dangles
+    EXPECT_TRUE(admob::RewardBasedVideoAd::Instance().OnAdClosed.empty()) << networkFirst << ": a fresh object";
+  }
 }
 
 }  // namespace

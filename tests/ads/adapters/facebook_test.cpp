@@ -120,12 +120,36 @@ TEST_F(FacebookAdapter, RewardIsTrueOnlyAfterACompletedVideo) {
   }
 }
 
-TEST_F(FacebookAdapter, FailedRewardedLoadIsRetried) {
+TEST_F(FacebookAdapter, FailedRewardedLoadsRetryUpToTheLimitThenStop) {
   StorePref::SetIntText(StorePref::MAX_RETRY_ADS, 1);
-  Script("audience_network").QueueLoads({{false, "No fill", 0.1}});
-  auto adapter = Make({"disable", "disable", "rew", ""});
-  EXPECT_TRUE(LogContains("FacebookRewardVideo Failed->Retry 1 event received with message: No fill"));
-  EXPECT_TRUE(adapter->RewardLoaded());
+  Script("audience_network").QueueLoads({{false, "e1", 0.1}});
+  auto retried = Make({"disable", "disable", "rew", ""});
+  EXPECT_TRUE(LogContains("FacebookRewardVideo Failed->Retry 1 event received with message: e1"));
+  EXPECT_TRUE(retried->RewardLoaded()) << "the retry filled";
+
+  Fresh();
+  StorePref::SetIntText(StorePref::MAX_RETRY_ADS, 1);
+  Script("audience_network").QueueLoads({{false, "e1", 0.1}, {false, "e2", 0.1}, {true, "", 0.1}});
+  auto spent = Make({"disable", "disable", "rew", ""});
+  RunFor(2.0);
+  EXPECT_EQ(CountLog("FacebookRewardVideo Failed->Retry"), 1);
+  EXPECT_TRUE(Logged("FacebookRewardVideo ad failed to load with error: e2"));
+  EXPECT_FALSE(spent->RewardLoaded()) << "no third request after the retry was spent";
+  EXPECT_EQ(Script("audience_network").loadsAsked, 2);
+}
+
+TEST_F(FacebookAdapter, ALateLoadReportOfAnOldInterstitialIsIgnored) {
+  auto adapter = Make({"disable", "int", "disable", ""});
+  ASSERT_TRUE(adapter->InterLoaded());
+  const std::shared_ptr<fan::InterstitialAd> old = adapter->inter.interstitial;
+  Script("audience_network").QueueLoads({{true, "", 5.0}});  // the new object's load is slow
+  adapter->inter.isLoaded = false;
+  adapter->inter.RequestInterstitial();
+  ASSERT_NE(adapter->inter.interstitial, old);
+  old->InterstitialAdDidLoad();  // the old object reports late
+  EXPECT_FALSE(adapter->InterLoaded()) << "the new object has not loaded yet";
+  old->InterstitialAdDidFailWithError("late");
+  EXPECT_FALSE(LogContains("Failed->Retry 1event received with message: late"));
 }
 
 TEST_F(FacebookAdapter, InterstitialFailuresRetryThenStop) {

@@ -87,6 +87,30 @@ TEST_F(IronsourceAdapter, FailedRewardedShowEndsBothCallbacksWithFalseOnce) {
   EXPECT_EQ(shown.rewardCalls, 1);
 }
 
+TEST_F(IronsourceAdapter, RewardedShowFailuresRetryUpToTheLimitThenOnlyWarn) {
+  StorePref::SetIntText(StorePref::MAX_RETRY_ADS, 1);
+  auto adapter = Make();
+  adapter->RewardedVideoAdShowFailedEvent(IronSourceError(509, "f1"));
+  adapter->RewardedVideoAdShowFailedEvent(IronSourceError(509, "f2"));  // before any availability report
+  EXPECT_EQ(CountLog("IronsourceAdsManager RewardVideo Failed->Retry 1 event received with message: f1"), 1);
+  EXPECT_EQ(CountLog("RewardVideo Failed->Retry"), 1);
+  EXPECT_TRUE(Logged("[warning] Google: IronsourceAdsManager RewardVideo Failed event received with message: f2"));
+  EXPECT_EQ(adapter->currentRetryRewardedVideo, 1);
+}
+
+TEST_F(IronsourceAdapter, ABlankKeyAdapterNeverOffersTheAgentAnotherAdapterStarted) {
+  auto keyed = Make("key");
+  auto blank = Make("");
+  ASSERT_TRUE(keyed->InterLoaded());
+  ASSERT_TRUE(keyed->RewardLoaded());
+  EXPECT_FALSE(blank->InterLoaded()) << "the shared agent is not its own";
+  EXPECT_FALSE(blank->RewardLoaded());
+  ShowResult refused;
+  EXPECT_FALSE(blank->ShowReward(refused.Callback(), refused.Reward()));
+  EXPECT_EQ(refused.success, false);
+  EXPECT_EQ(refused.rewardSuccess, false);
+}
+
 TEST_F(IronsourceAdapter, AvailabilityResetsTheRewardedFailureCountWithoutAShow) {
   auto adapter = Make();
   adapter->currentRetryRewardedVideo = 1;

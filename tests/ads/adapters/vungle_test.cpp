@@ -92,6 +92,8 @@ TEST_F(VungleAdapter, AFinishOfAnotherPlacementLeavesTheHeldCallbackAlone) {
   ASSERT_TRUE(adapter->ShowBanner());
   ShowResult shown;
   ASSERT_TRUE(adapter->ShowInter(shown.Callback()));
+  EXPECT_FALSE(adapter->InterLoaded()) << "a placement plays once per load: not offered while it plays";
+  EXPECT_FALSE(adapter->ShowInter(nullptr));
   EXPECT_EQ(std::get<bool>(Vungle::lastPlayOptions().at("orientation")), true);
   RunFrames(2);
   adapter->HideBanner();  // the banner placement finishes while the interstitial plays

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "ads/facebook/zarvo_facebook.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/device.h"
@@ -24,8 +26,15 @@ class ZarvoFacebookTest : public RemoteConfigTest {
 
   /// Sends one report and runs until its outcome is logged.
   void Report(std::string_view appId) {
+    const int before = Outcomes();
     ZarvoFacebook::InitSDK(*runner, appId);
-    EXPECT_TRUE(RunUntilReal([&] { return LogContains("Facebook inited: ") || LogContains("Facebook error: "); }));
+    EXPECT_TRUE(RunUntilReal([&] { return Outcomes() > before; }));
+  }
+  [[nodiscard]] int Outcomes() const { return CountLog("Facebook inited: ") + CountLog("Facebook error: "); }
+  [[nodiscard]] int CountLog(const std::string& text) const {
+    int count = 0;
+    for (const auto& line : logLines()) count += line.find(text) != std::string::npos;
+    return count;
   }
 
   engine::Ref<engine::GameObject> host;
@@ -73,13 +82,34 @@ TEST_F(ZarvoFacebookTest, NetworkErrorIsLogged) {
 }
 
 TEST_F(ZarvoFacebookTest, AppIdThatIsNotDigitsSendsNothing) {
+  server.SetReply(Answer(200, "{}"));
   for (const char* id : {"", "12a", "../me", "1 2", "123/../x", "disable"}) {
     SCOPED_TRACE(id);
     ZarvoFacebook::InitSDK(*runner, id);
   }
-  RunFrames(10);
-  EXPECT_EQ(server.RequestCount(), 0u);
-  EXPECT_TRUE(LogContains("Facebook install report skipped: the app id is not a number"));
+  Report("42");  // sent after the others: once it is answered, any of theirs would have arrived
+  RunUntilReal([] { return false; }, 0.3);
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].path, "/42/activities");
+  EXPECT_EQ(CountLog("Facebook install report skipped: the app id is not a number"), 6);
+}
+
+TEST_F(ZarvoFacebookTest, AHangingOrFloodingServerIsCutOff) {
+  nlohmann::json all = engine::AppSettings::All();
+  all["social"]["report_timeout_seconds"] = 1;
+  engine::AppSettings::Set(all);
+  testsupport::Reply hanging = Answer(200, "{}");
+  hanging.delaySeconds = 5.0;
+  server.SetReply(hanging);
+  const auto started = std::chrono::steady_clock::now();
+  Report("42");
+  EXPECT_TRUE(LogContains("Facebook error: True")) << "timed out";
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+
+  server.SetReply(Answer(200, std::string(ZarvoFacebook::kMaxReplyBytes + 1, 'x')));
+  Report("43");
+  EXPECT_TRUE(LogContains("Facebook inited: the reply is longer than 4096 bytes; not kept"));
 }
 
 TEST_F(ZarvoFacebookTest, AppIdComesFromTheStoredValueThenTheSetting) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "ads/house/icon_download.h"
 #include "ads/house/zarvo_ads.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/app_settings.h"
@@ -88,13 +89,14 @@ class HouseAdsTest : public AdsManagerTest {
   void FinishDownloads() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     RunFrames(1);
-    while (engine::WebClient::InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+    while ((engine::WebClient::InFlight() > 0 || IconDecodesRunning() > 0) &&
+           std::chrono::steady_clock::now() < deadline) {
       engine::WebClient::Poll();  // the test engine has no platform hooks: poll as the frame would
       RunFrames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     engine::WebClient::Poll();
-    RunFrames(2);  // the routines resume after their request ends
+    RunFrames(2);  // the routines resume after their request and their decoding end
   }
 
   static void UseInstalledPackages(nlohmann::json packages) {

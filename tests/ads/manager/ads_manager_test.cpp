@@ -273,6 +273,25 @@ TEST_F(AdsManagerTest, WeightedChoiceFollowsTheDraw) {
   EXPECT_TRUE(LogContains("Google: AdsManager SHOW AD FROM: Admob weight 29"));
 }
 
+// Unqueued draws: a queued draw is clamped into the range, so only real draws show that the
+// range reaches its top unit (the last adapter's share).
+TEST_F(AdsManagerTest, WeightedDrawsReachEveryUnitUpToTheTop) {
+  PlayerPrefs::SetString(StorePref::MEDIATION_MODE, "PercentMediation");
+  PlayerPrefs::SetString(StorePref::TIME_ADS, "0");
+  auto& manager = Started();
+  auto& first = AddAdapter(AdvertiserType::Admob, 1);
+  auto& last = AddAdapter(AdvertiserType::Vungle, 1);  // its one unit is the top of the range
+  first.interLoaded = last.interLoaded = true;
+  for (int i = 0; i < 40; ++i) {
+    manager.ShowInterstitial(nullptr, false);
+    first.CloseInter();
+    last.CloseInter();
+  }
+  EXPECT_GT(first.showInterCalls, 5);
+  EXPECT_GT(last.showInterCalls, 5) << "a draw below the sum reaches the last unit";
+  EXPECT_EQ(first.showInterCalls + last.showInterCalls, 40);
+}
+
 TEST_F(AdsManagerTest, RotationWalksTheLoadedNetworksInTurn) {
   auto& manager = Started();
   ScriptedAdsAdapter* adapters[] = {&AddAdapter(AdvertiserType::Admob), &AddAdapter(AdvertiserType::Ironsource),

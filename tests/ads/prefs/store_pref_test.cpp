@@ -124,7 +124,7 @@ TEST_F(StorePrefTest, EventFilters) {
   EXPECT_TRUE(LogContains("AdsManager disable show rewardvideo ads - eventName: shop - loc: menu"));
 }
 
-TEST_F(StorePrefTest, FlagsAndOddReadersKeepTheirDocumentedRules) {
+TEST_F(StorePrefTest, FlagsAndOddReadersKeepTheirRules) {
   struct Case {
     std::optional<std::string> highLevel;
     bool expected;

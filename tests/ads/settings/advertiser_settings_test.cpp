@@ -50,3 +50,56 @@ TEST_F(AdvertiserSettingsTest, StandardEntriesHaveTheirDirectivesAndSlots) {
 }
 
 }  // namespace
+
+#include <nlohmann/json.hpp>
+
+#include "ads/settings/ad_settings.h"
+
+namespace {
+
+class AdSettingsWeightTest : public testsupport::HeadlessEngineTest {};
+
+// A weight is read only when it is a whole number that fits an int; anything else is warned,
+// naming the key, and weighs 0 (the cast of 1e100 to int would be undefined).
+TEST_F(AdSettingsWeightTest, WeightsAreRangeCheckedBeforeTheyNarrow) {
+  struct Case {
+    nlohmann::json weight;
+    int expected;
+    const char* warning;  // empty: none
+  };
+  const Case cases[] = {
+      {7, 7, ""},
+      {-3, -3, ""},
+      {2147483647, 2147483647, ""},
+      {4.0, 4, ""},
+      {1e100, 0, "advertiserSettings[0].weight is out of range"},
+      {-1e100, 0, "advertiserSettings[0].weight is out of range"},
+      {2147483648LL, 0, "advertiserSettings[0].weight is out of range"},
+      {-2147483649LL, 0, "advertiserSettings[0].weight is out of range"},
+      {18446744073709551615ULL, 0, "advertiserSettings[0].weight is out of range"},
+      {2.5, 0, "advertiserSettings[0].weight is not a whole number"},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = logLines().size();
+    const nlohmann::json asset = {{"advertiserSettings", {{{"advertiser", "Admob"}, {"weight", c.weight}}}}};
+    std::string error;
+    const auto settings = AdSettings::FromJson(asset, nullptr, &error);
+    ASSERT_TRUE(settings.has_value()) << c.weight.dump() << ": " << error;
+    EXPECT_EQ(settings->advertiserSettings.at(0).weight, c.expected) << c.weight.dump();
+    std::string warned;
+    for (std::size_t i = before; i < logLines().size(); ++i) warned += logLines()[i];
+    if (*c.warning == '\0') {
+      EXPECT_EQ(warned, "") << c.weight.dump();
+    } else {
+      EXPECT_NE(warned.find(std::string("[warning] AdsSettingsData: ") + c.warning), std::string::npos)
+          << c.weight.dump() << " logged: " << warned;
+    }
+  }
+  // Not a number at all: the entry, and so the asset, is malformed, naming the key.
+  std::string error;
+  const nlohmann::json text = {{"advertiserSettings", {{{"advertiser", "Admob"}, {"weight", "9"}}}}};
+  EXPECT_FALSE(AdSettings::FromJson(text, nullptr, &error).has_value());
+  EXPECT_EQ(error, "advertiserSettings[0].weight is not a number");
+}
+
+}  // namespace

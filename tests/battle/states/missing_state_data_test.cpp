@@ -55,7 +55,9 @@ TEST_F(MissingStateData, TheComputerReadsNoMissingRecordEither) {
     testsupport::NpcDuel d;
     BasicState* state = c.enterWithoutData(d.n());
     state->CheckNextState();  // ends the task (the ultimate: back to Idle) without reading the record
-    if (state == d.n().ultimateMoveState) EXPECT_TRUE(d.n().IsIn(d.n().idleState)) << c.name;
+    if (state == d.n().ultimateMoveState) {
+      EXPECT_TRUE(d.n().IsIn(d.n().idleState)) << c.name;
+    }
   }
 }
 

@@ -41,8 +41,9 @@ TEST(JsonReader, NumbersAreRangeCheckedBeforeTheyNarrow) {
     if (c.refusal == nullptr) {
       EXPECT_TRUE(read.ok()) << c.name << ": " << read.error();
       const double given = json::parse(c.value).get<double>();
-      if (read.ok())
+      if (read.ok()) {
         EXPECT_EQ(read.value(), c.asInt ? given : static_cast<double>(static_cast<float>(given))) << c.name;
+      }
     } else {
       ASSERT_FALSE(read.ok()) << c.name;
       EXPECT_EQ(read.error(), c.refusal) << c.name;
@@ -98,7 +99,9 @@ TEST(JsonReader, OneColourParser) {
   for (const Case& c : cases) {
     const auto color = ParseHexColor(c.text);
     ASSERT_EQ(color.has_value(), c.parses) << c.text;
-    if (color) EXPECT_EQ(*color, c.color) << c.text;
+    if (color) {
+      EXPECT_EQ(*color, c.color) << c.text;
+    }
   }
   const json file = {{"color", "gg0000"}};
   const auto refused = ReadJson<Color>("c.json", [&](const JsonReader& root) { return root.ColorOf(file, "color"); });

@@ -246,6 +246,42 @@ TEST_F(WebRequestTest, TransfersBeyondTheBoundWaitTheirTurn) {
   for (const auto& request : recorded) EXPECT_NE(request.path, "/dropped");
 }
 
+TEST_F(WebRequestTest, AFullWaitingListEndsTheOldestFireAndForgetRequestToMakeRoom) {
+  WebClient::SetMaxTransfers(1);
+  server.SetReply(MakeReply(200, "late", 5.0));  // a collector that does not answer in time
+  const WebRequest running = WebRequest::Get(server.Url("/running"), {}, 0.5);
+  auto fireAndForget = [this](int i) {
+    engine::WebRequestOptions options = Options(server.Url("/hit" + std::to_string(i)));
+    options.fireAndForget = true;
+    return WebRequest::Send(std::move(options));
+  };
+  const WebRequest kept = WebRequest::Get(server.Url("/kept"));  // someone waits on this one
+  std::vector<WebRequest> hits;
+  for (int i = 0; i < static_cast<int>(WebClient::kMaxWaiting) + 5; ++i) hits.push_back(fireAndForget(i));
+  EXPECT_EQ(WebClient::InFlight(), 1 + WebClient::kMaxWaiting) << "the list stays bounded";
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(hits[i].IsDone()) << "hit " << i << " is among the oldest";
+    EXPECT_EQ(hits[i].Result().error, WebError::Cancelled) << i;
+    EXPECT_EQ(hits[i].Result().errorText, "cancelled: too many requests waiting") << i;
+  }
+  EXPECT_FALSE(hits[6].IsDone());
+  EXPECT_FALSE(kept.IsDone()) << "a request someone waits on is never dropped for room";
+
+  // Nothing fire-and-forget waiting: a new one ends itself, any other waits.
+  for (auto& hit : hits) hit.Cancel();
+  std::vector<WebRequest> others;
+  while (WebClient::InFlight() < 1 + WebClient::kMaxWaiting) others.push_back(WebRequest::Get(server.Url("/other")));
+  const WebRequest extraHit = fireAndForget(999);
+  EXPECT_EQ(extraHit.Result().error, WebError::Cancelled);
+  const WebRequest extraOther = WebRequest::Get(server.Url("/extra"));
+  EXPECT_FALSE(extraOther.IsDone());
+  for (auto& other : others) other.Cancel();
+  extraOther.Cancel();
+  kept.Cancel();
+  running.Cancel();
+  WebClient::SetMaxTransfers(WebClient::kDefaultMaxTransfers);
+}
+
 TEST_F(WebRequestTest, UnreadBodyIsNotKeptAndAnOverlongReplyEndsTheRequest) {
   struct Case {
     const char* name;
