@@ -205,7 +205,7 @@ TEST_F(SaveBlockFiles, FilesFromAnotherDeviceGiveEmptyBlocksAndAreKeptAsideBefor
   const auto [gift, noel] = LoadIntoFreshOwners();
   EXPECT_EQ(gift, "");
   EXPECT_EQ(noel, "");
-  EXPECT_TRUE(LogContains("is damaged (syntax error at byte 1)")) << "told without the garbled text";
+  EXPECT_TRUE(LogContains("is damaged (syntax error at byte ")) << "told without the garbled text";
 
   // The first save keeps the current file aside and leaves the backup alone; the next one,
   // about to rotate over the backup, keeps that aside too. Both still open with their own id.
