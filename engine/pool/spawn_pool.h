@@ -127,7 +127,7 @@ class SpawnPool : public Component {
   // wakes, so a frame that asks for one allocates nothing.
   static constexpr std::size_t kReservedDespawns = 64;
   std::vector<PendingDespawn> pending_;
-  std::vector<PendingDespawn> due_;  // this frame's due despawns, gathered before any runs
+  std::vector<PendingDespawn> due_;                         // this frame's due despawns, gathered before any runs
   std::vector<std::vector<Ref<Component>>> listenerLists_;  // one per depth of nested spawns
   std::size_t listenerDepth_ = 0;
 };
