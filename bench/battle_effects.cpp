@@ -1,8 +1,8 @@
 // Thirty live fight effects (auras, a beam, KI blasts, sparks, dust, smoke):
 // a frame of their logic on the headless engine (flip books, drifts, the
 // scrolling beam, the pool's timed despawns; bursts that end are spawned again
-// from the pool, as a fight keeps doing), and the same frame drawn with SDL's
-// software renderer at 1280x720.
+// from the pool, as a fight keeps doing), and the same frame drawn at 1280x720
+// on the window's own device.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/effects/effect_templates.h"
+#include "drawn_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/render_service.h"
@@ -36,13 +37,7 @@ class ThirtyEffects {
     engine::Log::SetEcho(false);
     settings_.persistentDataPath = data_.path();
     engine_ = fighter::MakeGameEngine(settings_);
-    if (draw) {
-      engine::Engine::Current().Service<engine::RenderService>().SetDevice(
-          engine::render::SdlDevice::OpenOffscreen({}));
-    } else {
-      engine::Engine::Current().Service<engine::RenderService>().SetDrawEveryFrame(
-          false);  // logic only, as a headless run
-    }
+    (void)fighter::bench::OpenOutput(draw ? fighter::bench::FightOutput::Window : fighter::bench::FightOutput::Logic);
     et::RegisterEffectTemplates();
     scene_ = effects_test::BuildShowcase();
     const std::pair<std::string_view, int> extra[] = {

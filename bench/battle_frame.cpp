@@ -1,7 +1,7 @@
 // A whole fight frame: the battle scene as the game loads it (stage, both
 // fighters with their states, the AI, effects and skills from the pool, the
 // camera, the HUD), the scripted player of the fight tests against the AI.
-// Logic only (null video), and drawn by SDL's software renderer at 1280x720.
+// Logic only (null video), and drawn at 1280x720 on the window's own device.
 // A fight that ends is replaced by a fresh battle outside the timing.
 // The 200-fight soak is bench/battle_soak.cpp.
 

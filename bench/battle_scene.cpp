@@ -1,7 +1,7 @@
 // One frame of the battle scene (stage with its parallax layers, the two
 // stand-in bodies, the camera rig following them, the HUD with both panels,
-// the battle's views), as headless logic and as drawn by SDL's software
-// renderer at 1280x720. Each frame the opponent walks, both panels change and
+// the battle's views), as headless logic and as drawn at 1280x720 on the
+// window's own device. Each frame the opponent walks, both panels change and
 // every 20th frame a short shake starts, so the camera, the trailing HP bar
 // and the shake all do their work.
 
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "battle/stage/stage_loader.h"
+#include "drawn_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -28,13 +29,7 @@ class BattleRun {
   explicit BattleRun(bool draw, bool bodies = true) {
     engine::Log::SetEcho(false);
     engine_ = fighter::MakeGameEngine({});  // with the animation and physics systems
-    if (draw) {
-      engine::Engine::Current().Service<engine::RenderService>().SetDevice(
-          engine::render::SdlDevice::OpenOffscreen({}));
-    } else {
-      engine::Engine::Current().Service<engine::RenderService>().SetDrawEveryFrame(
-          false);  // logic only, as a headless run
-    }
+    (void)fighter::bench::OpenOutput(draw ? fighter::bench::FightOutput::Window : fighter::bench::FightOutput::Logic);
     fighter::RegisterStageTemplates();
     fighter::BuildBattleViews();
     auto built = fighter::BuildBattleParts("jungle", "kaze", "ronin");

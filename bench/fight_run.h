@@ -1,46 +1,34 @@
 #pragma once
 // The battle scene as the game loads it, run headless by the benchmarks: the
 // scripted player of the fight tests against the AI, a fresh battle on demand.
-// Drawn frames go to the offscreen device, or to the window's own device on
-// SDL's offscreen video driver (what players get, without a display).
+// Drawn frames go where drawn_output.h says.
 
-#include <SDL.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "battle/manager/in_game_manager.h"
+#include "drawn_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_service.h"
 #include "engine/render/image_store.h"
-#include "engine/render/render_service.h"
-#include "engine/render/sdl_device.h"
 #include "foundation/boot/scene_index.h"
 #include "foundation/config/config_data_manager.h"
 #include "foundation/config/table_loader.h"
 #include "foundation/match/game_manager.h"
 #include "foundation/save/data_manager.h"
-#include "game/engine_factory.h"
 #include "tests/battle/manager/fight_script.h"
 
 namespace fighter::bench {
 
-enum class FightOutput {
-  Logic,      ///< nothing drawn, as a headless run
-  Offscreen,  ///< the offscreen device at 1280x720
-  Window,     ///< the window's device, as the game opens it, on SDL's offscreen video driver
-};
-
 class FightRun {
  public:
-  /// A headless engine in a fresh data folder; `draw` opens SDL's offscreen renderer at 1280x720.
-  explicit FightRun(bool draw) : FightRun(draw ? FightOutput::Offscreen : FightOutput::Logic) {}
+  /// A headless engine in a fresh data folder; `draw` draws its frames on the window's own device.
+  explicit FightRun(bool draw) : FightRun(draw ? FightOutput::Window : FightOutput::Logic) {}
   explicit FightRun(FightOutput output) {
     engine::Log::SetEcho(false);
     data_ = std::filesystem::temp_directory_path() / ("battle_frame_bench_" + std::to_string(::getpid()));
@@ -50,21 +38,7 @@ class FightRun {
     settings.persistentDataPath = data_;
     settings.seed = 20240506;
     engine_ = fighter::MakeGameEngine(settings);
-    auto& render = engine::Engine::Current().Service<engine::RenderService>();
-    switch (output) {
-      case FightOutput::Logic:
-        render.SetDrawEveryFrame(false);
-        break;
-      case FightOutput::Offscreen:
-        render.SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
-        break;
-      case FightOutput::Window:
-        // A display, when one is asked for, is the caller's; else SDL's own without one.
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        (void)fighter::OpenRenderDevice(fighter::VideoOutput::Window, render, windowOpened_);
-        if (!windowOpened_) return;
-        break;
-    }
+    if (OpenOutput(output) == nullptr && output != FightOutput::Logic) return;
     NewFight();
   }
   ~FightRun() {
@@ -117,7 +91,6 @@ class FightRun {
   std::filesystem::path data_;
   std::unique_ptr<engine::Engine> engine_;
   int fights_ = 0;
-  bool windowOpened_ = false;
 };
 
 }  // namespace fighter::bench

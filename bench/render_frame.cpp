@@ -1,7 +1,6 @@
-// Drawn frames with SDL's software renderer at 1280x720, as headless runs draw
-// them for a screenshot: a loading screen (a full-screen picture, a title and a
+// Drawn frames at 1280x720 on the window's own device: a loading screen (a full-screen picture, a title and a
 // percentage label), the main menu after boot, two skeleton-sized figures of
-// turned parts, and writing a screenshot. "allocs/frame" counts C++ heap
+// turned parts; and writing a screenshot of the offscreen device headless runs use. "allocs/frame" counts C++ heap
 // allocations in the timed frames (a steady frame should make none).
 
 #include <benchmark/benchmark.h>
@@ -13,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "drawn_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -70,25 +70,24 @@ void WriteBackdrop(const std::filesystem::path& folder) {
   WritePicture(folder, "Characters/part", 96, 54);
 }
 
-// An engine drawing offscreen with the software renderer, its pictures in a
-// fresh data folder; the folder and the picture cache go with it.
-class OffscreenRun {
+// An engine drawing on `output`, its pictures in a fresh data folder; the
+// folder and the picture cache go with it.
+class DrawnRun {
  public:
-  OffscreenRun() {
+  explicit DrawnRun(fighter::bench::FightOutput output = fighter::bench::FightOutput::Window) {
     engine::Log::SetEcho(false);
     WriteBackdrop(data_.path());
     engine::EngineSettings settings;
     settings.resourcePath = data_.path();
     engine_ = fighter::MakeGameEngine(std::move(settings));
-    bool opened = false;
-    (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen, render(), opened);
+    (void)fighter::bench::OpenOutput(output);
   }
-  ~OffscreenRun() {
+  ~DrawnRun() {
     engine_.reset();
     engine::render::ImageStore::Shared().Clear();
   }
-  OffscreenRun(const OffscreenRun&) = delete;
-  OffscreenRun& operator=(const OffscreenRun&) = delete;
+  DrawnRun(const DrawnRun&) = delete;
+  DrawnRun& operator=(const DrawnRun&) = delete;
 
   [[nodiscard]] engine::RenderService& render() { return engine::Engine::Current().Service<engine::RenderService>(); }
 
@@ -98,7 +97,7 @@ class OffscreenRun {
 };
 
 void RenderLoadingScreen(benchmark::State& state, bool changingLabel) {
-  OffscreenRun run;
+  DrawnRun run;
   {
     auto& render = run.render();
 
@@ -122,7 +121,7 @@ void RenderLoadingScreen(benchmark::State& state, bool changingLabel) {
 // Two figures of 40 turned parts each, as a fight's skeletons will draw them:
 // pictures, or (solid) plain coloured rectangles.
 void FortyTurnedPartsTimesTwo(benchmark::State& state, bool solid) {
-  OffscreenRun run;
+  DrawnRun run;
   {
     auto& render = run.render();
     auto camera = engine::GameObject::Create("Main Camera");
@@ -160,9 +159,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
   settings.persistentDataPath = data.path();
   const auto made = fighter::MakeGameEngine(std::move(settings));
   engine::Engine& engine = *made;
-  bool opened = false;
-  (void)fighter::OpenRenderDevice(fighter::VideoOutput::Offscreen,
-                                  engine::Engine::Current().Service<engine::RenderService>(), opened);
+  (void)fighter::bench::OpenOutput(fighter::bench::FightOutput::Window);
   if (!benchsupport::BootToMainMenu(engine)) {
     state.SkipWithError("the main menu never came");
     return;
@@ -175,7 +172,7 @@ BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond);
 
 // Writing a drawn loading-screen frame as a PNG: ours, and SDL_image's at libpng's defaults.
 void Screenshot(benchmark::State& state, bool sdlImage) {
-  OffscreenRun run;
+  DrawnRun run(fighter::bench::FightOutput::Offscreen);
   testsupport::TempFolder out;
   auto canvas = ui::CreateCanvas("LoadingCanvas", 100);
   ui::AddImage(*ui::CreateStretched("LoadingImage", &canvas->transform()), {1, 1, 1, 1}, "UI/Loading/background");

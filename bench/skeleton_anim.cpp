@@ -1,6 +1,6 @@
 // Posing and drawing two fighters: the shipped humanoid (47 slots), one
 // walking in the red skin, one attacking in the blue, 300 px tall, drawn as
-// coloured triangles by SDL's software renderer at 1280x720 on one core.
+// coloured triangles at 1280x720 on the window's own device, on one core.
 // An empty frame (clear and present only) is the baseline to subtract.
 
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "drawn_output.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/anim/skeleton_drawer.h"
@@ -43,7 +44,9 @@ BENCHMARK(BM_PoseTwoFighters)->Unit(benchmark::kMicrosecond);
 
 // The figures' triangles alone, straight to the device (no clear, no present).
 void BM_DrawTwoFightersOnly(benchmark::State& state) {
-  auto device = engine::render::SdlDevice::OpenOffscreen({});
+  engine::Log::SetEcho(false);
+  const auto made = fighter::MakeGameEngine({});
+  engine::render::SdlDevice* device = fighter::bench::OpenOutput(fighter::bench::FightOutput::Window);
   std::array<engine::anim::SkeletonInstance, 2> fighters;
   std::array<engine::anim::SkeletonDrawer, 2> drawers;
   const char* skins[2] = {"red", "blue"};
@@ -67,13 +70,13 @@ void BM_DrawTwoFightersOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTwoFightersOnly)->Unit(benchmark::kMillisecond);
 
-// An engine drawing offscreen; `fighters` humanoids stand a few units apart.
+// An engine drawing on the window's device; `fighters` humanoids stand a few units apart.
 class FightScene {
  public:
   explicit FightScene(int fighters) {
     engine::Log::SetEcho(false);
     engine_ = fighter::MakeGameEngine({});
-    engine::Engine::Current().Service<engine::RenderService>().SetDevice(engine::render::SdlDevice::OpenOffscreen({}));
+    (void)fighter::bench::OpenOutput(fighter::bench::FightOutput::Window);
     auto camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>()->orthographicSize = 5.0f;  // 72 px per unit

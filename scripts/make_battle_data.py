@@ -15,6 +15,7 @@ import os
 import random
 
 from make_pictures import ROOT
+from png_file import save_png
 
 
 def clamp(v):
@@ -180,22 +181,13 @@ def disc(x, y, size=128):
 
 
 def write_rgba_png(path, width, height, pixel):
-    import struct
-    import zlib
     rows = bytearray()
     for y in range(height):
         rows.append(0)
         for x in range(width):
             rows.extend(pixel(x, y))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
+    save_png(path, width, height, rows, alpha=True)
 
 
 def main():

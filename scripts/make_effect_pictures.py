@@ -9,8 +9,7 @@ with a white-hot centre. Rerunning gives byte-identical files.
 import math
 import os
 import random
-import struct
-import zlib
+from png_file import save_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Effects", "Pictures")
 
@@ -23,17 +22,7 @@ def write_png(name, width, height, pixel):
             r, g, b, a = pixel(x, y)
             rows.extend((clamp(r), clamp(g), clamp(b), clamp(a)))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(ROOT, exist_ok=True)
-    with open(os.path.join(ROOT, name + ".png"), "wb") as out:
-        out.write(png)
+    save_png(os.path.join(ROOT, name + ".png"), width, height, rows, alpha=True)
 
 
 def clamp(v):

@@ -9,8 +9,7 @@ shapes. Output is RGBA PNG under data/UI/; reruns give byte-identical files.
 import json
 import math
 import os
-import struct
-import zlib
+from png_file import save_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
@@ -85,15 +84,7 @@ class Canvas:
             for x in range(self.w):
                 rows.extend(max(0, min(255, int(round(v)))) for v in self.px[y * self.w + x])
 
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as out:
-            out.write(png)
+        save_png(path, self.w, self.h, rows, alpha=True)
 
 
 def hex_color(text):

@@ -8,8 +8,7 @@ channel. Reruns give byte-identical files.
 """
 import math
 import os
-import struct
-import zlib
+from png_file import save_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "UI", "Menu")
 
@@ -20,18 +19,7 @@ def write_png(path, width, height, rows, alpha):
         raw.append(0)
         raw.extend(row)
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    kind = 6 if alpha else 2
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, kind, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png)
+    save_png(path, width, height, raw, alpha)
 
 
 # ---- shapes: each gives the signed distance (negative inside) at (x, y)

@@ -6,8 +6,7 @@ Each picture is a function of (x, y) -> (r, g, b); the output is a plain
 """
 import math
 import os
-import struct
-import zlib
+from png_file import save_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
@@ -19,17 +18,7 @@ def write_png(path, width, height, pixel):
         for x in range(width):
             rows.extend(pixel(x, y))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png)
+    save_png(path, width, height, rows, alpha=False)
 
 
 def loading_background(x, y, w=640, h=360):

@@ -8,8 +8,7 @@ RGBA PNG; edges are smoothed by sampling each pixel four times. Reruns give
 byte-identical files."""
 import math
 import os
-import struct
-import zlib
+from png_file import save_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "UI")
 SAMPLES = ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75))
@@ -34,18 +33,7 @@ def write_png(name, width, height, pixel):
                 rgb = [0, 0, 0]
             rows.extend(bytes(rgb + [min(255, max(0, round(alpha * 255)))]))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    path = os.path.join(ROOT, name + ".png")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png)
+    save_png(os.path.join(ROOT, name + ".png"), width, height, rows, alpha=True)
 
 
 def mix(a, b, t):

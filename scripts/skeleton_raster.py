@@ -10,6 +10,7 @@ edges come out smooth; the canvas is opaque (it starts from a background)."""
 import math
 import struct
 import zlib
+from png_file import save_png
 
 
 # ---- posing -------------------------------------------------------------------
@@ -224,14 +225,7 @@ def write_png(path, rows, width, height):
     """An 8-bit RGB PNG, unfiltered rows: the same picture always gives the same file."""
     raw = b"".join(b"\x00" + row for row in rows)
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
+    save_png(path, width, height, raw, alpha=False)
 
 
 def read_png(path):
