@@ -26,8 +26,9 @@ void CheckAtkCollider::Update() {
   const engine::Vector2 size{collider->size.x * std::abs(scale.x), collider->size.y * std::abs(scale.y)};
   // The template sets the fighter's opMask after the parts are on: use it when none is given here.
   const engine::LayerMask mask = opMask == engine::LayerMask::Nothing() ? parent->opMask : opMask;
-  const auto hits =
-      physics->OverlapBox({centre.x, centre.y}, size, t.rotationZ(), {.mask = mask, .ignore = collider.get()});
+  auto lease = hits_.Take();  // the hit runs other code: the list is on loan while it is dealt
+  std::vector<engine::OverlapHit>& hits = *lease;
+  physics->OverlapBox({centre.x, centre.y}, size, t.rotationZ(), {.mask = mask, .ignore = collider.get()}, hits);
   // Only the opponent's own hurtbox takes the hit: one whose fighter is no longer hittable (the end
   // of the fight) or any other collider on those layers (a blast, a wall) deals nothing and
   // spends nothing.

@@ -7,7 +7,9 @@
 // one hit, and none once the fight's end has made the fighters unhittable.
 
 #include "engine/core/component.h"
+#include "engine/core/scratch_list.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_world.h"
 
 namespace fighter {
 
@@ -22,6 +24,9 @@ class CheckAtkCollider : public engine::Component {
  protected:
   void OnEnable() override { isChecked = false; }
   void Update() override;
+
+ private:
+  engine::ScratchList<engine::OverlapHit> hits_{8};  // the cast's results, kept for their capacity
 };
 
 }  // namespace fighter

@@ -23,7 +23,10 @@ float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 }  // namespace
 
-void Vorpel::Awake() { Measure(); }
+void Vorpel::Awake() {
+  Measure();
+  finalHitDone_.reserve(2);  // both fighters at most
+}
 
 void Vorpel::Measure() {
   engine::Transform& t = transform();
@@ -95,8 +98,9 @@ void Vorpel::HitTest() {
   const engine::Vector3 start = startPoint->position();
   const engine::Vector3 end = endPoint->position();
   const engine::Vector3 centre = (start + end) * 0.5f;
-  const std::vector<engine::OverlapHit> hits =
-      physics->OverlapBox(Xy(centre), {Length(end - start), height}, startPoint->rotationZ(), {.mask = targetMask});
+  auto lease = hits_.Take();  // a hit runs other code: the list is on loan while it is dealt
+  std::vector<engine::OverlapHit>& hits = *lease;
+  physics->OverlapBox(Xy(centre), {Length(end - start), height}, startPoint->rotationZ(), {.mask = targetMask}, hits);
   FighterControl* const self = owner;
   bool ended = false;
   for (const engine::OverlapHit& h : hits) {
@@ -154,8 +158,9 @@ bool Vorpel::CanHitOppenent() {
   engine::PhysicsWorld* physics = physicsSystem != nullptr ? &physicsSystem->world() : nullptr;
   if (physics == nullptr || startPoint == nullptr) return false;
   const engine::Vector3 centre = startPoint->position() + Axis() * (moveDirection * 1000.0f);
-  for (const engine::OverlapHit& h :
-       physics->OverlapBox(Xy(centre), {2000.0f, height}, startPoint->rotationZ(), {.mask = targetMask})) {
+  auto hits = aheadHits_.Take();
+  physics->OverlapBox(Xy(centre), {2000.0f, height}, startPoint->rotationZ(), {.mask = targetMask}, *hits);
+  for (const engine::OverlapHit& h : *hits) {
     engine::GameObject& other = h.collider->gameObject();
     if (&other == &gameObject() || other.CompareTag("KI_BLAST") || other.CompareTag("KI_BEAM")) continue;
     if (other.GetComponent<HitboxArea>()) return true;

@@ -19,6 +19,8 @@
 #include "battle/states/base_skill.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/scratch_list.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 class Transform;
@@ -80,6 +82,9 @@ class Vorpel : public BaseSkill {
 
   engine::BoxCollider2D* box_ = nullptr;
   std::vector<FighterControl*> finalHitDone_;  // fighters given the final hit (once each)
+  // Overlap results kept for their capacity, so a beam's frame allocates nothing.
+  engine::ScratchList<engine::OverlapHit> hits_{16};       // of HitTest
+  engine::ScratchList<engine::OverlapHit> aheadHits_{16};  // of CanHitOppenent
 };
 
 }  // namespace fighter

@@ -1,6 +1,9 @@
 #include "battle/states/scene_fighter_parts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "analytics/google_analytics.h"
 #include "battle/animation/skeleton_animator.h"
@@ -121,19 +124,20 @@ class SceneParts final : public FighterParts {
     // Forget spawns that have ended, so the table stays small.
     std::erase_if(spawned_, [](const auto& entry) { return !entry.second.IsSpawned(); });
     const EffectId id = ++nextId_;
-    spawned_.emplace(id, spawn);
+    spawned_.emplace_back(id, spawn);  // ids only grow: the table stays in id order
     return id;
   }
   BaseSkill* SkillOf(EffectId instance) override {
-    auto it = spawned_.find(instance);
+    auto it = FindSpawn(instance);
     if (it == spawned_.end() || !it->second.IsSpawned()) return nullptr;
     return it->second->GetComponent<BaseSkill>().get();
   }
   void DespawnPrefab(EffectId instance) override {
-    auto it = spawned_.find(instance);
+    auto it = FindSpawn(instance);
     if (it == spawned_.end()) return;
-    if (engine::Ref<engine::SpawnPool> pool = engine::SpawnPool::Find(kEffectPool)) pool->Despawn(it->second);
+    const engine::SpawnHandle spawn = it->second;
     spawned_.erase(it);
+    if (engine::Ref<engine::SpawnPool> pool = engine::SpawnPool::Find(kEffectPool)) pool->Despawn(spawn);
   }
   void ShowAura(bool isShow, bool isOnGround, engine::Color color) override {
     // The fighter's effects own the charging aura, its sounds included.
@@ -213,9 +217,23 @@ class SceneParts final : public FighterParts {
     if (hooks_.spawnDust) hooks_.spawnDust(kind, flip);
   }
 
+  using Spawns = std::vector<std::pair<EffectId, engine::SpawnHandle>>;
+  [[nodiscard]] Spawns::iterator FindSpawn(EffectId instance) {
+    const auto it = std::lower_bound(spawned_.begin(), spawned_.end(), instance,
+                                     [](const auto& entry, EffectId id) { return entry.first < id; });
+    return it != spawned_.end() && it->first == instance ? it : spawned_.end();
+  }
+
+  // Spawns a fighter keeps at once, with room to spare: the table never grows in a fight.
+  static constexpr std::size_t kReservedSpawns = 64;
+
   BaseCharacter& f_;
   const SceneFighterHooks& hooks_;
-  std::map<EffectId, engine::SpawnHandle> spawned_;
+  Spawns spawned_ = [] {
+    Spawns table;
+    table.reserve(kReservedSpawns);
+    return table;
+  }();
   EffectId nextId_ = 0;
 };
 

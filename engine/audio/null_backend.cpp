@@ -6,6 +6,11 @@
 
 namespace engine::audio {
 
+NullBackend::NullBackend() {
+  voices_.reserve(kReservedVoices);
+  records_.reserve(kMaxRecords);
+}
+
 NullBackend::Voices::iterator NullBackend::FindVoice(VoiceId voice) {
   const auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
                                    [](const auto& entry, VoiceId id) { return entry.first < id; });

@@ -28,6 +28,9 @@ struct VoiceRecord {
 
 class NullBackend final : public Backend {
  public:
+  /// The record and the voice list are reserved whole, so a sound in a frame allocates nothing.
+  NullBackend();
+
   // Backend
   [[nodiscard]] std::string_view Name() const override { return "null"; }
   void Update(float deltaTime) override;
@@ -75,6 +78,7 @@ class NullBackend final : public Backend {
   [[nodiscard]] Voices::iterator FindVoice(VoiceId voice);
   [[nodiscard]] Voices::const_iterator FindVoice(VoiceId voice) const;
 
+  static constexpr std::size_t kReservedVoices = 64;
   Voices voices_;  // only active voices, by id; kept in a vector so a play allocates nothing
   std::vector<VoiceRecord> records_;
 };

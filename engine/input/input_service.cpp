@@ -56,7 +56,8 @@ void InputService::PointerUp(Vector2 gamePixel) {
 }
 
 void InputService::Apply(const ScriptEvent& event) {
-  const std::string where = "input script line " + std::to_string(event.line) + ": ";
+  // Made only for a warning: a steady frame of presses allocates nothing.
+  const auto where = [&event] { return "input script line " + std::to_string(event.line) + ": "; };
   switch (event.action) {
     case ScriptAction::Tap: {
       const Vector2 pixel = ScriptToGamePixel(event.point);
@@ -68,7 +69,7 @@ void InputService::Apply(const ScriptEvent& event) {
     }
     case ScriptAction::TapName:
       if (!UiQuery::FindByName(event.name)) {
-        Log::Warning(where + "no active object named '" + event.name + "' to tap");
+        Log::Warning(where() + "no active object named '" + event.name + "' to tap");
         break;
       }
       UiQuery::Tap(event.name);
@@ -90,7 +91,7 @@ void InputService::Apply(const ScriptEvent& event) {
       if (InputField* field = Engine::Current().State<UiScreen>().focusedInput()) {
         field->AppendText(event.name);
       } else {
-        Log::Warning(where + "no input field has the focus to type into");
+        Log::Warning(where() + "no input field has the focus to type into");
       }
       break;
   }

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+InputState::InputState() {
+  for (const KeyBinding& binding : KeyBindings()) {
+    if (!binding.button.empty() && buttons_.find(binding.button) == buttons_.end()) {
+      buttons_.emplace(std::string(binding.button), Held{});
+    }
+    if (!binding.axis.empty() && axes_.find(binding.axis) == axes_.end()) {
+      axes_.emplace(std::string(binding.axis), std::array<float, kSources>{});
+    }
+  }
+}
+
 void InputState::Hold(Held& held, Holder holder, bool down) const {
   if (down) {
     if (held.holders.empty()) held.down = frame_;
@@ -40,8 +51,8 @@ void InputState::SetButton(InputSource source, std::string_view button, bool dow
 void InputState::SetAxis(InputSource source, std::string_view axis, float value) {
   if (!std::isfinite(value)) value = 0.0f;
   auto it = axes_.find(axis);
-  if (it == axes_.end()) it = axes_.emplace(std::string(axis), std::map<int, float>{}).first;
-  it->second[static_cast<int>(source)] = std::clamp(value, -1.0f, 1.0f);
+  if (it == axes_.end()) it = axes_.emplace(std::string(axis), std::array<float, kSources>{}).first;
+  it->second.at(static_cast<std::size_t>(source)) = std::clamp(value, -1.0f, 1.0f);
 }
 
 void InputState::ReleaseAll(InputSource source) {
@@ -50,7 +61,7 @@ void InputState::ReleaseAll(InputSource source) {
     if (keys_[k].holders.contains({s, 0})) SetKey(source, static_cast<KeyCode>(k), false);
   }
   for (auto& [name, held] : buttons_) Hold(held, {s, 0}, false);
-  for (auto& [name, values] : axes_) values.erase(s);
+  for (auto& [name, values] : axes_) values.at(static_cast<std::size_t>(s)) = 0.0f;
   Hold(mouseButton_, {s, 0}, false);
 }
 
@@ -61,7 +72,7 @@ void InputState::SetMouseButton(InputSource source, bool down) {
 float InputState::Axis(std::string_view axis) const {
   float value = 0.0f;
   if (const auto it = axes_.find(axis); it != axes_.end()) {
-    for (const auto& [source, v] : it->second) value += v;
+    for (const float v : it->second) value += v;
   }
   for (const KeyBinding& binding : KeyBindings()) {
     if (binding.axis == axis && Key(binding.key)) value += binding.axisValue;

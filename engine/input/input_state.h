@@ -22,6 +22,9 @@ enum class InputSource { Keyboard, Script, Touch };
 
 class InputState {
  public:
+  /// Every bound button and axis has its entry from the start, so a first press allocates nothing.
+  InputState();
+
   /// Starts frame `frame`: presses and releases from now on belong to it.
   void BeginFrame(std::uint64_t frame) { frame_ = frame; }
 
@@ -87,7 +90,8 @@ class InputState {
   std::uint64_t frame_ = 0;
   std::array<Held, static_cast<std::size_t>(KeyCode::Count)> keys_;
   std::map<std::string, Held, std::less<>> buttons_;
-  std::map<std::string, std::map<int, float>, std::less<>> axes_;
+  static constexpr std::size_t kSources = static_cast<std::size_t>(InputSource::Touch) + 1;
+  std::map<std::string, std::array<float, kSources>, std::less<>> axes_;  // each source's deflection
   Held mouseButton_;
   Vector2 mouse_;
 };

@@ -137,6 +137,9 @@ void SortHits(std::vector<Hit>& hits) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
     : engine_(engine), settings_(settings), tree_(std::make_unique<Tree>()) {
+  // Room for a busy frame's candidates and hits from the start: a query in a frame allocates nothing.
+  scratch_.reserve(kReservedResults);
+  rayScratch_.reserve(kReservedResults);
   // Colliders made before the world: adopt them in load order.
   for (const auto& object : engine_.world().objects()) {
     if (!object || object->IsDestroyed()) continue;

@@ -130,6 +130,7 @@ class PhysicsWorld {
   std::unique_ptr<Tree> tree_;
   std::vector<std::unique_ptr<Entry>> entries_;  // registration order
   std::uint64_t nextOrder_ = 1;
+  static constexpr std::size_t kReservedResults = 64;
   std::vector<const Entry*> scratch_;  // tree candidates of the running overlap
   std::vector<RayHit> rayScratch_;     // hits of the running RayCast
 };

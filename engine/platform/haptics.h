@@ -48,8 +48,8 @@ class Haptics {
   static constexpr int kMediumAmplitude = 140;
 
   // ---- lifecycle
-  /// A recorder on `engine`'s real-time clock.
-  explicit Haptics(Engine& engine) : engine_(engine) {}
+  /// A recorder on `engine`'s real-time clock. The record is reserved whole: a tap in a frame allocates nothing.
+  explicit Haptics(Engine& engine) : engine_(engine) { records_.reserve(kMaxRecords); }
   Haptics(const Haptics&) = delete;
   Haptics& operator=(const Haptics&) = delete;
 

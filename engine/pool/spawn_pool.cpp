@@ -56,6 +56,8 @@ Ref<SpawnPool> SpawnPool::Find(std::string_view poolName) {
 }
 
 void SpawnPool::Awake() {
+  pending_.reserve(kReservedDespawns);
+  due_.reserve(kReservedDespawns);
   auto& pools = Engine::Current().State<PoolNames>().byName[poolName_];
   if (!pools.empty()) Log::Warning("[Pool] A second pool named " + poolName_ + " replaces the first");
   pools.push_back(this);
@@ -242,17 +244,18 @@ bool SpawnPool::Despawn(GameObject& instance) {
 void SpawnPool::Update() {
   if (pending_.empty()) return;
   const double now = Time::timeAsDouble();
-  std::vector<PendingDespawn> due;
+  due_.clear();  // kept for its capacity
   std::erase_if(pending_, [&](const PendingDespawn& p) {
     if (p.due > now + kDueTolerance) return false;
-    due.push_back(p);
+    due_.push_back(p);
     return true;
   });
-  for (const auto& p : due) {
+  for (const auto& p : due_) {
     auto slot = p.slot.lock();
     // Only the spawn the delay was asked for: a despawn (and respawn) since then cancels it.
     if (slot && slot->spawned && slot->generation == p.generation && slot->object) DespawnSlot(slot);
   }
+  due_.clear();
 }
 
 SpawnHandle SpawnPool::CurrentSpawn(const GameObject& instance) const {

@@ -123,7 +123,11 @@ class SpawnPool : public Component {
   std::string poolName_;
   std::map<std::string, Resources::TemplateBuilder, std::less<>> templates_;
   std::map<std::string, SubPool, std::less<>> subPools_;
+  // Delayed despawns a fight keeps waiting at once, with room to spare: reserved when the pool
+  // wakes, so a frame that asks for one allocates nothing.
+  static constexpr std::size_t kReservedDespawns = 64;
   std::vector<PendingDespawn> pending_;
+  std::vector<PendingDespawn> due_;                         // this frame's due despawns, gathered before any runs
   std::vector<std::vector<Ref<Component>>> listenerLists_;  // one per depth of nested spawns
   std::size_t listenerDepth_ = 0;
 };
