@@ -47,8 +47,8 @@ std::optional<PreparedPicture> PreparePicture(SDL_Surface* surface, bool greysca
 }
 
 SDL_Surface* StraightSurface(const ArgbImage& image) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, image.width), std::max(1, image.height), 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, image.width), std::max(1, image.height), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return nullptr;
   SDL_LockSurface(surface);
   for (int y = 0; y < image.height; ++y) {

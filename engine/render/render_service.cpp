@@ -11,8 +11,10 @@
 namespace engine {
 namespace {
 
-// Drawn frames a new scene has to use its pictures before the others go.
+// Frames after a scene loads, the pictures none of the last kSceneIdleFrames used go: those of
+// the scene that ended, and any the new one showed only as it came up.
 constexpr std::uint64_t kSceneSettleFrames = 30;
+constexpr std::uint64_t kSceneIdleFrames = 25;
 
 }  // namespace
 
@@ -111,7 +113,7 @@ void RenderService::OnRenderPhase() {
   }
   device_->EndFrame();
   if (sweepAt_ && frame >= *sweepAt_) {
-    device_->ReleaseIdlePictures(kSceneSettleFrames);
+    device_->ReleaseIdlePictures(kSceneIdleFrames);
     sweepAt_.reset();
   }
 }
