@@ -40,7 +40,7 @@ std::optional<nlohmann::json> LoadTableJson(std::string_view path) {
 }
 
 bool ReadTableRows(std::string_view path,
-                   const std::function<void(std::string primaryKeyName, std::size_t rows)>& begin,
+                   const std::function<void(const std::string& primaryKeyName, std::size_t rows)>& begin,
                    const std::function<void(const nlohmann::json& row)>& readRow) {
   auto json = LoadTableJson(path);
   if (!json) return false;

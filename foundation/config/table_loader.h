@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -27,7 +26,7 @@ namespace fighter {
 /// rows, then `readRow` each row in order. False when the file or a row is refused (logged, with
 /// the row's JSON path).
 [[nodiscard]] bool ReadTableRows(std::string_view path,
-                                 const std::function<void(std::string primaryKeyName, std::size_t rows)>& begin,
+                                 const std::function<void(const std::string& primaryKeyName, std::size_t rows)>& begin,
                                  const std::function<void(const nlohmann::json& row)>& readRow);
 
 template <class Table>
@@ -35,9 +34,9 @@ template <class Table>
   std::shared_ptr<Table> table;
   const bool read = ReadTableRows(
       path,
-      [&](std::string primaryKeyName, std::size_t rows) {
+      [&](const std::string& primaryKeyName, std::size_t rows) {
         table = std::make_shared<Table>();
-        table->primaryKeyName = std::move(primaryKeyName);
+        table->primaryKeyName = primaryKeyName;
         table->records.reserve(rows);
       },
       [&](const nlohmann::json& row) { table->records.push_back(Table::RecordType::FromJson(row)); });
