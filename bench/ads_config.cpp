@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/config/ads_remote_config.h"
 #include "ads/manager/base_mobile_ads_sdk_manager.h"
 #include "engine/core/engine.h"

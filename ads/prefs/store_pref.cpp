@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/settings/ads_enum_names.h"
 #include "ads/utils/ads_device.h"
 #include "ads/utils/ads_text.h"

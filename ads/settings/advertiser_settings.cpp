@@ -1,5 +1,7 @@
 #include "ads/settings/advertiser_settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ads/settings/ads_enum_names.h"
 #include "ads/utils/ads_text.h"
 #include "engine/platform/app_settings.h"

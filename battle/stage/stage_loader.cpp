@@ -43,6 +43,7 @@ void AddPolygon(engine::GameObject& layer, std::vector<engine::Vector2> points, 
   polygon->points = std::move(points);
   polygon->color = color;
   polygon->sortingOrder = order;
+  polygon->scenery = true;
 }
 
 void AddShape(engine::GameObject& layer, const json& shape, int order, const JsonReader& at) {
@@ -73,6 +74,7 @@ void AddShape(engine::GameObject& layer, const json& shape, int order, const Jso
       sprite->pixelsPerUnit = 1.0f;
       sprite->color = color;
       sprite->sortingOrder = order;
+      sprite->scenery = true;
       return;
     }
     std::vector<engine::Vector2> outline;
@@ -94,6 +96,7 @@ void AddShape(engine::GameObject& layer, const json& shape, int order, const Jso
   auto sprite = object->AddComponent<engine::SpriteRenderer>();
   sprite->color = color;
   sprite->sortingOrder = order;
+  sprite->scenery = true;
   if (picture == nullptr) {
     sprite->size = {r[2], r[3]};
     return;

@@ -12,7 +12,8 @@
 //                               {"picture": "Map/jungle/sky", "rect": [x, y, w, h]} ] } ] }
 //
 // The root is tagged "MAP" and carries MapInfo; each layer is a child with a
-// ParallaxLayer, drawn at its `order` (stages stay below the fighters: < 0).
+// ParallaxLayer, drawn at its `order` (stages stay below the fighters: < 0). Every shape is
+// scenery, so the camera keeps a picture of the layers while they stay still.
 // Read by the one JSON reader (engine/core/json_reader.h): a fault is refused
 // as "Map/jungle.json: /layers/2/order: expected a whole number from -10000 to
 // 10000, found 1e+30"; numbers finite and inside float, `order` a whole number

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "clients/common/ad_flow.h"
 #include "clients/common/client_hub.h"
 #include "engine/core/time.h"

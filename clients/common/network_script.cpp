@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "clients/common/client_hub.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

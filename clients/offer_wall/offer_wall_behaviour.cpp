@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/platform/app_settings.h"
 

@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "clients/common/ad_flow.h"
 #include "clients/common/banner_strip.h"
 #include "clients/common/client_hub.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "clients/common/ad_flow.h"
 #include "clients/common/banner_strip.h"
 #include "clients/common/client_hub.h"

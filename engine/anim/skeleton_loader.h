@@ -38,7 +38,7 @@
 #include <memory>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/skeleton_data.h"
 #include "engine/core/result.h"

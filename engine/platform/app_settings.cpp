@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/platform/atomic_file.h"

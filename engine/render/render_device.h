@@ -91,6 +91,14 @@ class RenderDevice {
   // ---- capture
   /// The pixels drawn since BeginFrame; none when the device draws nothing.
   [[nodiscard]] virtual std::optional<Pixels> ReadPixels() = 0;
+
+  // ---- a kept picture (the still scenery under a camera), one at a time
+  /// Copies the whole pixels under `area` as drawn so far; false when this device cannot.
+  virtual bool KeepPicture(const Rect& /*area*/) { return false; }
+  /// Puts the kept picture back; false when none is kept for exactly `area` on this output.
+  virtual bool RestorePicture(const Rect& /*area*/) { return false; }
+  /// Lets the kept picture and its memory go.
+  virtual void DropPicture() {}
 };
 
 /// Writes captured pixels as a PNG file; false (logged) on failure.

@@ -53,6 +53,9 @@ class RenderService {
   /// Draws a frame now and returns its pixels without showing it; none from a null device.
   [[nodiscard]] std::optional<render::Pixels> Capture();
 
+  /// The world's drawing, with what it keeps between frames.
+  [[nodiscard]] const render::WorldPass& worldPass() const { return worldPass_; }
+
   /// The game screen inside the output, in output pixels (origin top-left).
   [[nodiscard]] Rect gameArea() const;
   /// An output pixel to a game-screen pixel (origin top-left); none in the bars.

@@ -16,6 +16,9 @@ class WorldView;
 class Renderer : public Component {
  public:
   int sortingOrder = 0;
+  /// Still scenery (a stage's layers): a camera that draws scenery before anything else keeps
+  /// the picture of it and shows that again while every call the scenery makes stays the same.
+  bool scenery = false;
 
   /// Draws through `view`; called in the render phase once per camera that sees it.
   virtual void Draw(const render::WorldView& view) = 0;

@@ -162,6 +162,96 @@ void BlendRow(std::uint32_t* out, int from, int to, std::int32_t gx, std::int32_
 #endif
 }
 
+#if defined(__SSE2__)
+// Output pixels a mixed row serves at once: with at most two texels a pixel, its texels fit
+// the stack buffer below.
+constexpr int kSpanPixels = 256;
+constexpr int kSpanTexels = 2 * kSpanPixels + 4;
+
+// Blends a filtered pixel pair (lanes: pixel a low, pixel b high) over `under`, as FilterPairOver.
+template <bool kTinted>
+__m128i MixOver(__m128i left, __m128i right, __m128i wx, __m128i tint, __m128i under) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i round = _mm_set1_epi16(64);
+  const __m128i half = _mm_set1_epi16(128);
+  __m128i colour =
+      _mm_add_epi16(left, _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), wx), round), 7));
+  if constexpr (kTinted) colour = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, tint), half), 8);
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0xFF), 0xFF);
+  const __m128i keep = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), alpha), _mm_srli_epi16(alpha, 7));
+  const __m128i wide = _mm_unpacklo_epi8(under, zero);
+  const __m128i kept = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(wide, keep), half), 8);
+  const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
+  const __m128i mixed = _mm_or_si128(_mm_and_si128(clear, wide), _mm_andnot_si128(clear, _mm_add_epi16(colour, kept)));
+  return _mm_packus_epi16(mixed, zero);
+}
+
+// The same pixels as BlendRow for copies of at most two texels a pixel: the picture's two rows
+// are mixed once per texel (not once per pixel), then each pixel mixes two neighbours of that.
+template <bool kTinted>
+void BlendMixedRow(std::uint32_t* out, int from, int to, std::int32_t gx, std::int32_t stepX, const Row& row, int sx0,
+                   int sx1, const pixel::Modulation& m) {
+  const auto k = [](std::uint32_t v) { return static_cast<short>(v + (v >> 7)); };
+  const __m128i tint = _mm_setr_epi16(k(m.b), k(m.g), k(m.r), k(m.a), k(m.b), k(m.g), k(m.r), k(m.a));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i wy = _mm_set1_epi16(static_cast<short>(row.fy >> 1));
+  const __m128i round = _mm_set1_epi16(64);
+  const auto mixRows = [&](__m128i up, __m128i down) {
+    return _mm_add_epi16(up, _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(down, up), wy), round), 7));
+  };
+  // Texel columns past the part repeat its edge: a pixel's left tap is clamped to [sx0 - 1, sx1 - 1]
+  // and the mixed row holds columns [lo, hi], column c standing for clamp(c, sx0, sx1 - 1).
+  const auto column = [&](std::int32_t g) { return std::clamp(g >> 16, sx0 - 1, sx1 - 1); };
+  alignas(16) std::int16_t mixed[kSpanTexels * 4];
+  for (int x = from; x < to;) {
+    const int end = std::min(to, x + kSpanPixels);
+    const std::int32_t gLast = gx + (end - 1 - x) * stepX;
+    const int lo = std::min(column(gx), column(gLast));
+    const int hi = std::max(column(gx), column(gLast)) + 1;
+    for (int c = lo; c <= hi;) {
+      std::int16_t* at = mixed + static_cast<std::ptrdiff_t>(c - lo) * 4;
+      if (c >= sx0 && c + 1 < sx1 && c + 1 <= hi) {
+        const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row.top + c)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row.bottom + c)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), mixRows(t, b));
+        c += 2;
+        continue;
+      }
+      const int edge = std::clamp(c, sx0, sx1 - 1);
+      const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row.top[edge])), zero);
+      const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row.bottom[edge])), zero);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(at), mixRows(t, b));
+      ++c;
+    }
+    const auto pairAt = [&](std::int32_t g) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + static_cast<std::ptrdiff_t>(column(g) - lo) * 4));
+    };
+    const auto weight = [](std::int32_t g) { return static_cast<short>(((g >> 8) & 0xFF) >> 1); };
+    for (; x + 1 < end; x += 2, gx += 2 * stepX) {
+      const __m128i a = pairAt(gx);
+      const __m128i b = pairAt(gx + stepX);
+      // Both clear: the pixels stay exactly as they are.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), zero)) == 0xFFFF) continue;
+      const __m128i wx = _mm_unpacklo_epi64(_mm_set1_epi16(weight(gx)), _mm_set1_epi16(weight(gx + stepX)));
+      const __m128i under = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + x));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x),
+                       MixOver<kTinted>(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b), wx, tint, under));
+    }
+    if (x < end) {
+      const __m128i a = pairAt(gx);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, zero)) != 0xFFFF) {
+        const __m128i wx = _mm_set1_epi16(weight(gx));
+        const __m128i under = _mm_cvtsi32_si128(static_cast<int>(out[x]));
+        out[x] = static_cast<std::uint32_t>(
+            _mm_cvtsi128_si32(MixOver<kTinted>(a, _mm_unpackhi_epi64(a, a), wx, tint, under)));
+      }
+      ++x;
+      gx += stepX;
+    }
+  }
+}
+#endif
+
 // Whole-pixel copies at whole-pixel places: every pixel is one texel.
 template <bool kTinted>
 void CopyRow(std::uint32_t* out, int from, int to, std::int32_t gx, std::int32_t stepX, const std::uint32_t* texels,
@@ -228,6 +318,12 @@ void DrawScaledCopy(const ArgbTarget& target, const ArgbImage& image, std::span<
   const auto stepX = static_cast<std::int32_t>(std::lround(su * kOne));
   const std::int32_t gxFirst = fixed(baseX + su * xFirst);
   const bool wholeColumns = (stepX & 0xFFFF) == 0 && (gxFirst & 0xFFFF) == 0;
+#if defined(__SSE2__)
+  // Enlarged (and mildly shrunk) copies mix the picture's rows once per texel.
+  const bool mixRowsOnce = std::abs(stepX) <= 2 * 65536;
+#else
+  constexpr bool mixRowsOnce = false;
+#endif
 
   const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   const pixel::Modulation m{tint.r * tint.a / 255u, tint.g * tint.a / 255u, tint.b * tint.a / 255u, tint.a};
@@ -277,6 +373,14 @@ void DrawScaledCopy(const ArgbTarget& target, const ArgbImage& image, std::span<
       } else {
         CopyRow<true>(out, from, to, gx, stepX, row.top, sx0, sx1, m);
       }
+    } else if (mixRowsOnce) {
+#if defined(__SSE2__)
+      if (plainTint) {
+        BlendMixedRow<false>(out, from, to, gx, stepX, row, sx0, sx1, m);
+      } else {
+        BlendMixedRow<true>(out, from, to, gx, stepX, row, sx0, sx1, m);
+      }
+#endif
     } else if (plainTint) {
       BlendRow<false>(out, from, to, gx, stepX, row, sx0, sx1, m);
     } else {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/render/font_locator.h"
@@ -36,6 +37,12 @@ SDL_Surface* GreyscaleCopy(SDL_Surface* rgba) {
   }
   SDL_UnlockSurface(copy);
   return copy;
+}
+
+// ARGB, colour times alpha: what our own fills blend.
+std::uint32_t Premultiplied(SDL_Color c) {
+  const auto times = [a = c.a](Uint8 v) { return static_cast<std::uint32_t>((v * a + 127) / 255); };
+  return static_cast<std::uint32_t>(c.a) << 24 | times(c.r) << 16 | times(c.g) << 8 | times(c.b);
 }
 
 // Four bytes a pixel, blue first, the top byte alpha or unused: what our own drawing writes.
@@ -189,6 +196,10 @@ void SdlDevice::SetBlending(Slot& slot, bool blend) {
 void SdlDevice::FillRect(const Rect& rect, Color color) {
   const SDL_Color c = ToSdl(color);
   if (c.a == 0 || renderer_ == nullptr) return;
+  if (ArgbTarget out; SurfaceTarget(out)) {
+    FillSolidRect(out, rect, Premultiplied(c));
+    return;
+  }
   // SDL blends every pixel of a blended fill even at full alpha; an opaque fill is a plain store.
   SetDrawBlending(c.a < 255);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -261,6 +272,50 @@ bool SdlDevice::SurfaceTarget(ArgbTarget& out) {
   return true;
 }
 
+bool SdlDevice::AreaTarget(const Rect& area, ArgbTarget& out) {
+  const std::optional<Rect> clip = clip_;
+  clip_.reset();
+  const bool ok = SurfaceTarget(out);
+  clip_ = clip;
+  if (!ok) return false;
+  out.x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, out.x1);
+  out.y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, out.y1);
+  out.x1 = std::clamp(static_cast<int>(std::ceil(area.x + area.width)), out.x0, out.x1);
+  out.y1 = std::clamp(static_cast<int>(std::ceil(area.y + area.height)), out.y0, out.y1);
+  return true;
+}
+
+bool SdlDevice::KeepPicture(const Rect& area) {
+  kept_.valid = false;
+  ArgbTarget out;
+  if (!AreaTarget(area, out) || out.x1 <= out.x0 || out.y1 <= out.y0) return false;
+  const auto width = static_cast<std::size_t>(out.x1 - out.x0);
+  const std::size_t size = width * static_cast<std::size_t>(out.y1 - out.y0);
+  // Made once at the first still frame and kept at that size: later frames reuse it.
+  if (kept_.pixels.size() < size) kept_.pixels.resize(size);
+  for (int y = out.y0; y < out.y1; ++y) {
+    std::memcpy(kept_.pixels.data() + static_cast<std::size_t>(y - out.y0) * width,
+                out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch + out.x0, width * 4);
+  }
+  kept_ = {out.x0, out.y0, out.x1, out.y1, DrawingSurface(), std::move(kept_.pixels), true};
+  return true;
+}
+
+bool SdlDevice::RestorePicture(const Rect& area) {
+  if (!kept_.valid) return false;
+  ArgbTarget out;
+  if (!AreaTarget(area, out) || DrawingSurface() != kept_.surface) return false;
+  if (out.x0 != kept_.x0 || out.y0 != kept_.y0 || out.x1 != kept_.x1 || out.y1 != kept_.y1) return false;
+  const auto width = static_cast<std::size_t>(out.x1 - out.x0);
+  for (int y = out.y0; y < out.y1; ++y) {
+    std::memcpy(out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch + out.x0,
+                kept_.pixels.data() + static_cast<std::size_t>(y - out.y0) * width, width * 4);
+  }
+  return true;
+}
+
+void SdlDevice::DropPicture() { kept_ = {}; }
+
 void SdlDevice::DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || indices.empty() || renderer_ == nullptr) return;
   SDL_Texture* t = TextureOf(texture);
@@ -295,7 +350,8 @@ void SdlDevice::DrawUntextured(std::span<const Vertex> vertices, std::span<const
     DrawThroughSdl(nullptr, vertices, indices);
     return;
   }
-  // SDL's software geometry makes a surface per triangle; only shaded or see-through ones go there.
+  // SDL's software geometry makes a surface per triangle; only shaded ones (corners of different
+  // colours) go there.
   const auto count = static_cast<int>(vertices.size());
   sdlIndices_.clear();
   const auto flushSdl = [&] {
@@ -311,19 +367,18 @@ void SdlDevice::DrawUntextured(std::span<const Vertex> vertices, std::span<const
       break;  // as SDL: a bad index ends the drawing
     }
     const SDL_Color c = ToSdl(vertices[static_cast<std::size_t>(corner[0])].color);
-    bool flat = c.a == 255;
+    bool flat = true;
     for (int k = 1; k < 3 && flat; ++k) {
       const SDL_Color o = ToSdl(vertices[static_cast<std::size_t>(corner[k])].color);
-      flat = o.a == 255 && o.r == c.r && o.g == c.g && o.b == c.b;
+      flat = o.a == c.a && o.r == c.r && o.g == c.g && o.b == c.b;
     }
     if (!flat) {
       sdlIndices_.insert(sdlIndices_.end(), corner, corner + 3);
       continue;
     }
+    if (c.a == 0) continue;
     flushSdl();
-    const std::uint32_t argb =
-        0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
-    FillSolidTriangles(out, vertices, std::span<const int>(corner, 3), argb);
+    BlendSolidTriangles(out, vertices, std::span<const int>(corner, 3), Premultiplied(c));
   }
   flushSdl();
 }

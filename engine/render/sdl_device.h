@@ -66,6 +66,10 @@ class SdlDevice final : public RenderDevice {
 
   [[nodiscard]] std::optional<Pixels> ReadPixels() override;
 
+  bool KeepPicture(const Rect& area) override;
+  bool RestorePicture(const Rect& area) override;
+  void DropPicture() override;
+
   [[nodiscard]] bool isWindow() const { return window_ != nullptr; }
   /// A point in window coordinates (SDL's mouse events) in output pixels; they differ on high-DPI screens.
   [[nodiscard]] Vector2 WindowToOutput(Vector2 windowPoint) const;
@@ -117,7 +121,9 @@ class SdlDevice final : public RenderDevice {
   void SetDrawBlending(bool blend);
   // The drawing surface inside the clip; false when drawing goes through SDL.
   [[nodiscard]] bool SurfaceTarget(ArgbTarget& out);
-  // Untextured triangles: those of one opaque colour are filled here, the rest go to SDL in
+  // The drawing surface inside the whole pixels under `area`, whatever the clip.
+  [[nodiscard]] bool AreaTarget(const Rect& area, ArgbTarget& out);
+  // Untextured triangles: those of one colour are filled or blended here, the rest go to SDL in
   // runs, so the order of overlapping triangles is kept.
   void DrawUntextured(std::span<const Vertex> vertices, std::span<const int> indices);
   void DrawThroughSdl(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -142,6 +148,17 @@ class SdlDevice final : public RenderDevice {
   std::vector<SDL_Vertex> vertices_;  // kept between frames, so drawing does not allocate
   std::vector<SDL_FPoint> points_;
   std::vector<int> sdlIndices_;  // the triangles of a run that SDL draws
+  // The kept picture: the box it came from, its rows packed.
+  struct KeptPicture {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    SDL_Surface* surface = nullptr;  // the surface it was taken from (the window's is remade on resize)
+    std::vector<std::uint32_t> pixels;
+    bool valid = false;
+  };
+  KeptPicture kept_;
 };
 
 }  // namespace engine::render

@@ -58,21 +58,43 @@ void WorldPass::Draw(RenderDevice& device, const Rect& gameArea) {
     return a.loadOrder < b.loadOrder;
   });
 
+  bool sceneryDrawn = false;
   for (const Lens& lens : cameras_) {
     const Camera& camera = *lens.camera;
     const Rect area = CameraArea(camera, gameArea);
     if (area.width <= 0.0f || area.height <= 0.0f) continue;
     device.SetClip(area);
+    std::size_t first = 0;
     if (camera.clearWithColor) {
       Color background = camera.backgroundColor;
       background.a = 1.0f;
-      device.FillRect(area, background);
+      // Only the first camera: nothing else has drawn in its area since the frame began.
+      if (&lens == cameras_.data()) {
+        sceneryItems_.clear();
+        for (; first < items_.size(); ++first) {
+          Renderer* renderer = items_[first].renderer;
+          if (!Sees(camera, renderer->gameObject())) continue;
+          if (!renderer->scenery) break;
+          sceneryItems_.push_back(renderer);
+        }
+      }
+      if (!sceneryItems_.empty()) {
+        scenery_.Draw(device, camera, area, background, sceneryItems_, scratch_);
+        device.SetClip(area);
+        sceneryDrawn = true;
+      } else {
+        first = 0;
+        device.FillRect(area, background);
+      }
     }
     const WorldView view(device, camera, area, scratch_);
-    for (const Item& item : items_) {
-      if (Sees(camera, item.renderer->gameObject())) item.renderer->Draw(view);
+    for (std::size_t i = first; i < items_.size(); ++i) {
+      Renderer* renderer = items_[i].renderer;
+      if (Sees(camera, renderer->gameObject())) renderer->Draw(view);
     }
+    sceneryItems_.clear();
   }
+  if (!sceneryDrawn) scenery_.Drop(device);
   device.SetClip(std::nullopt);
 }
 

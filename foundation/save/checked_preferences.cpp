@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/app_settings.h"

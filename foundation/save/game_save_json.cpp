@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/time/date_time_format.h"
 
 namespace fighter {

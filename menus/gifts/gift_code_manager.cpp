@@ -5,6 +5,8 @@
 #include <exception>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/device.h"

@@ -1,5 +1,7 @@
 #include "menus/gifts/noel_gift_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "foundation/save/data_manager.h"
 #include "foundation/save/save_game_manager.h"

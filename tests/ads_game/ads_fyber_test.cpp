@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/game/ads_fyber.h"
 #include "ads/game/ads_manager.h"
 #include "clients/offer_wall/offer_wall_behaviour.h"

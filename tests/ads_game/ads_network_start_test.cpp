@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/game/ads_network_start.h"
 #include "ads/manager/base_mobile_ads_sdk_manager.h"
 #include "ads/prefs/store_pref.h"

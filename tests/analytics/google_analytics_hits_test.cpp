@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/google_analytics.h"
 #include "analytics/hit_format.h"
 #include "analytics/system_info.h"

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "clients/offer_wall/offer_wall_behaviour.h"
 #include "clients/offer_wall/offer_wall_events.h"
 #include "clients/offer_wall/offer_wall_network.h"

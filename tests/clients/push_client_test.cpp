@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "clients/push/push_client.h"
 #include "engine/platform/app_settings.h"
 #include "tests/support/headless_engine.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "clients/common/ad_overlay.h"
 #include "clients/common/banner_strip.h"
 #include "clients/common/client_hub.h"

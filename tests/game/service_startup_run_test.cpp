@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scene_manager.h"
 #include "engine/platform/app_settings.h"
 #include "foundation/boot/scene_index.h"

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "clients/common/network_script.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

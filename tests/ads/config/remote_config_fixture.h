@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/config/ads_remote_config.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/open_url.h"

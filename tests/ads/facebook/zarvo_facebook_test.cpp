@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/facebook/zarvo_facebook.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/device.h"

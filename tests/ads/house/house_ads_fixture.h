@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/house/icon_download.h"
 #include "ads/house/zarvo_ads.h"
 #include "engine/core/game_object.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/app_settings.h"
 #include "tests/support/ads_manager_fixture.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/utils/check_update.h"
 #include "ads/utils/log_utils.h"
 #include "ads/utils/mobile_ads_const.h"

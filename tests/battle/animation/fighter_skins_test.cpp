@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/skeleton_loader.h"
 #include "engine/core/resources.h"
 

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/data/character_info_loader.h"
 #include "engine/anim/skeleton_loader.h"
 #include "engine/core/resources.h"

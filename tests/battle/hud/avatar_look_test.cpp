@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/hud/hub.h"
 #include "battle/hud/in_game_gui.h"
 #include "engine/anim/skeleton_loader.h"

@@ -200,4 +200,65 @@ TEST(ScaledCopy, SkippingClearTexelsChangesNothing) {
   }
 }
 
+// The pixels of enlarged, shrunk, mirrored, tinted and clipped copies, hashed as the per-pixel
+// filter drew them: drawing them faster must not change one of them.
+TEST(ScaledCopy, CopiesKeepTheirExactPixels) {
+  struct Case {
+    const char* name;
+    Rect source;
+    Rect dest;
+    Tint8 tint;
+    bool flipX;
+    bool flipY;
+    int clipRight;
+    std::uint64_t hash;
+  };
+  const std::array<Case, 8> cases{{
+      {"enlarged 2.6 times", {}, {3.3f, 2.7f, 41.9f, 29.2f}, {}, false, false, kWidth, 12665830209357088048ull},
+      {"enlarged, mirrored, tinted",
+       {},
+       {3.3f, 2.7f, 41.9f, 29.2f},
+       {90, 255, 30, 140},
+       true,
+       false,
+       kWidth,
+       7146524626845018229ull},
+      {"past every edge", {}, {-7.6f, -3.1f, 60.4f, 70.0f}, {}, true, true, kWidth, 6779669600422748389ull},
+      {"shrunk", {}, {20.25f, 11.5f, 7.1f, 5.3f}, {}, false, true, kWidth, 17777644467975306595ull},
+      {"a little shrunk",
+       {},
+       {5.5f, 4.25f, 10.3f, 9.6f},
+       {255, 255, 255, 200},
+       false,
+       false,
+       kWidth,
+       2619068537061784813ull},
+      {"part, enlarged", {4, 1, 9, 10}, {2.5f, 2.5f, 50.0f, 40.0f}, {}, true, false, kWidth, 7022521997370934533ull},
+      {"part, clipped",
+       {10, 3, 6, 4},
+       {30.0f, 20.0f, 18.0f, 12.0f},
+       {200, 100, 255, 180},
+       false,
+       false,
+       41,
+       4868230615652229077ull},
+      {"one texel a pixel, half off",
+       {},
+       {10.5f, 7.5f, 16.0f, 12.0f},
+       {},
+       false,
+       false,
+       kWidth,
+       5730134986992368024ull},
+  }};
+  const ArgbImage image = Premultiplied();
+  for (const Case& c : cases) {
+    const std::vector<std::uint32_t> pixels =
+        DrawnHere(image, true, c.source, c.dest, c.tint, c.flipX, c.flipY, c.clipRight);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint32_t p : pixels) hash = (hash ^ p) * 1099511628211ull;
+    EXPECT_EQ(hash, c.hash) << c.name;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Flat triangles the offscreen device fills itself: a quad of two triangles
 // covers exactly the pixels whose centres are inside it, and a loose triangle
-// covers what SDL's software renderer covers, up to its edge pixels.
+// covers what SDL's software renderer covers, up to its edge pixels. A
+// see-through colour covers the same pixels, blended as the copies blend, and
+// so does a filled rectangle.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/render/pixel_ops.h"
 #include "engine/render/solid_triangles.h"
 
 namespace {
 
+using engine::render::BlendSolidTriangles;
+using engine::render::FillSolidRect;
 using engine::render::FillSolidTriangles;
 using engine::render::Vertex;
 
@@ -84,6 +89,45 @@ TEST(SolidTriangles, LooseTriangleMatchesSdlUpToItsEdges) {
   }
   EXPECT_GT(filled, 400);
   EXPECT_LT(differing, 60) << "only pixels along the three edges may differ";
+}
+
+TEST(SolidTriangles, SeeThroughColourCoversTheSamePixelsBlended) {
+  // Odd widths and a clipped edge, so the four-pixel steps and the pixels after them both count.
+  const std::array<Vertex, 3> triangle{At(3.2f, 2.7f), At(36.5f, 14.1f), At(12.8f, 37.3f)};
+  const std::array<int, 3> indices{0, 1, 2};
+  const std::vector<std::uint32_t> opaque = Filled(triangle, indices, 31);
+  struct Case {
+    const char* name;
+    std::uint32_t colour;  // premultiplied
+  };
+  const std::array<Case, 3> cases{{
+      {"a quarter", 0x40102030u},
+      {"half", 0x80401020u},
+      {"almost whole", 0xFE3366CCu},
+  }};
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> under(kSize * kSize);
+    for (std::size_t i = 0; i < under.size(); ++i) under[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u);
+    std::vector<std::uint32_t> pixels = under;
+    BlendSolidTriangles({pixels.data(), kSize, 0, 0, 31, kSize}, triangle, indices, c.colour);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const std::uint32_t expected = opaque[i] == kFill ? engine::render::pixel::Over(c.colour, under[i]) : under[i];
+      ASSERT_EQ(pixels[i], expected) << c.name << " at pixel " << i;
+    }
+  }
+}
+
+TEST(SolidTriangles, RectangleCoversThePixelsWhoseCentresAreInside) {
+  const std::array<int, 6> indices{0, 1, 2, 2, 3, 0};
+  for (const std::uint32_t colour : {kFill, 0x80102040u}) {
+    const std::array<Vertex, 4> quad{At(10.4f, 5.6f), At(29.5f, 5.6f), At(29.5f, 20.2f), At(10.4f, 20.2f)};
+    std::vector<std::uint32_t> triangles(kSize * kSize, kClear);
+    BlendSolidTriangles({triangles.data(), kSize, 0, 0, 25, kSize}, quad, indices, colour);
+    std::vector<std::uint32_t> rect(kSize * kSize, kClear);
+    FillSolidRect({rect.data(), kSize, 0, 0, 25, kSize}, {10.4f, 5.6f, 19.1f, 14.6f}, colour);
+    EXPECT_EQ(rect, triangles) << std::hex << colour;
+    EXPECT_NE(rect, std::vector<std::uint32_t>(kSize * kSize, kClear));
+  }
 }
 
 }  // namespace

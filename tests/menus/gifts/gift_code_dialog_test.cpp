@@ -4,6 +4,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/app_settings.h"
 #include "engine/platform/device.h"
 #include "engine/platform/web_request.h"

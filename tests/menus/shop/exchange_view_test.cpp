@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/app_settings.h"
 #include "engine/platform/web_request.h"
 #include "menus/shop/buy_ruma_dialog.h"

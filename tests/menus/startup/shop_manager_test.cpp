@@ -4,6 +4,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/manager/base_mobile_ads_sdk_manager.h"
 #include "ads/prefs/store_pref.h"
 #include "clients/push/push_client.h"
