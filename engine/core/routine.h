@@ -59,9 +59,9 @@ using WaitCondition = SmallFunction<bool()>;
 
 struct RoutinePromise {
   WaitKind wait = WaitKind::None;
-  WaitCondition ready;           // for WaitKind::Condition
-  bool readyWhenFalse = false;   // WaitWhile: the wait ends when `ready` turns false
-  std::uint64_t waitFrame = 0;   // frame in which the wait began
+  WaitCondition ready;          // for WaitKind::Condition
+  bool readyWhenFalse = false;  // WaitWhile: the wait ends when `ready` turns false
+  std::uint64_t waitFrame = 0;  // frame in which the wait began
 
   // Routine frames come and go every few frames: their memory is recycled (recycled_blocks.h).
   static void* operator new(std::size_t size) { return RecycledBlocks::Allocate(size); }

@@ -25,10 +25,11 @@ class SmallFunction<R(Args...), Capacity> {
   SmallFunction() = default;
   SmallFunction(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): an absent callable
 
+  // Takes any callable, as std::function does; the constraint keeps copies and moves off it.
   template <class F>
   requires(!std::is_same_v<std::decay_t<F>, SmallFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...> &&
            std::is_copy_constructible_v<std::decay_t<F>>)
-      SmallFunction(F&& f) {  // NOLINT(google-explicit-constructor): takes any callable, as std::function
+      SmallFunction(F&& f) {  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
     using Stored = std::decay_t<F>;
     if constexpr (std::is_pointer_v<Stored> || std::is_member_pointer_v<Stored>) {
       if (f == nullptr) return;
@@ -79,8 +80,8 @@ class SmallFunction<R(Args...), Capacity> {
 
   /// True when a callable of type F is kept inside, without the heap.
   template <class F>
-  static constexpr bool kInline = sizeof(F) <= Capacity && alignof(F) <= alignof(std::max_align_t) &&
-                                  std::is_nothrow_move_constructible_v<F>;
+  static constexpr bool kInline = sizeof(F) <= Capacity &&
+                                  alignof(F) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<F>;
 
  private:
   struct Ops {

@@ -39,7 +39,8 @@ struct TweenState;
 class Tween {
  public:
   Tween() = default;
-  Tween(std::weak_ptr<TweenState> state, std::uint32_t generation) : state_(std::move(state)), generation_(generation) {}
+  Tween(std::weak_ptr<TweenState> state, std::uint32_t generation)
+      : state_(std::move(state)), generation_(generation) {}
 
   Tween& SetEase(Ease ease);
   /// `loops` runs of the duration (-1 = forever, 0 or 1 = once).
