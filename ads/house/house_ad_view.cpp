@@ -6,6 +6,7 @@
 #include "ads/utils/log_utils.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/open_url.h"
 #include "engine/ui/button.h"

@@ -18,6 +18,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/platform/player_prefs.h"
 
 using ads_text::BoolText;

@@ -12,13 +12,14 @@
 #include "engine/core/resources.h"
 #include "engine/core/run_state.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
 }  // namespace
 
-Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
+Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), world_(std::make_unique<World>()) {
   if (g_current != nullptr) Log::Error("A second engine was made while one runs; the newest takes over");
   g_current = this;
   if (!settings_.persistentDataPath.empty()) {
@@ -92,26 +93,26 @@ void Engine::StepWithDelta(double deltaSeconds) {
 
   RunHooks(FramePhase::Input);
   RunHooks(FramePhase::SceneLoad);
-  world_.RunStarts();
+  world_->RunStarts();
   RunHooks(FramePhase::Physics);
-  world_.RunUpdates();
-  world_.routines().Tick();
+  world_->RunUpdates();
+  world_->routines().Tick();
   RunHooks(FramePhase::Animation);
   RunHooks(FramePhase::Tweens);
   RunHooks(FramePhase::Audio);
-  world_.RunLateUpdates();
+  world_->RunLateUpdates();
   RunHooks(FramePhase::Render);
-  world_.routines().TickEndOfFrame();
-  world_.FlushDestroyed();
+  world_->routines().TickEndOfFrame();
+  world_->FlushDestroyed();
   RunHooks(FramePhase::EndOfFrame);
 }
 
 void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  world_.BroadcastQuit();
+  world_->BroadcastQuit();
   RunHooks(FramePhase::Quit);
-  world_.DestroyAll();
+  world_->DestroyAll();
 }
 
 Connection Engine::AddHook(FramePhase phase, std::function<void()> hook) {

@@ -73,11 +73,11 @@
 
 #include "engine/core/connection.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 
 namespace engine {
 
 class Engine;
+class World;
 
 /// One made system: its type (what Service<T> finds) and the object, owned by the engine.
 struct SystemHandle {
@@ -192,7 +192,7 @@ class Engine {
   /// The names of the systems, in the order they were made.
   [[nodiscard]] const std::vector<std::string>& systemNames() const { return systemNames_; }
 
-  [[nodiscard]] World& world() { return world_; }
+  [[nodiscard]] World& world() { return *world_; }
   [[nodiscard]] TimeState& time() { return time_; }
   [[nodiscard]] const EngineSettings& settings() const { return settings_; }
   void SetTargetFrameRate(int fps) { settings_.targetFrameRate = fps; }
@@ -207,7 +207,9 @@ class Engine {
 
   EngineSettings settings_;
   TimeState time_;
-  World world_;
+  // By pointer: this header is included nearly everywhere and need not bring in the world's
+  // (and every game object's) declarations.
+  std::unique_ptr<World> world_;
   struct Hook {
     std::uint64_t id;
     FramePhase phase;

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/input/app_focus.h"
 #include "engine/input/input_service.h"
 #include "engine/input/key_code.h"

@@ -54,7 +54,7 @@ void BlendRow(std::uint32_t* p, int count, std::uint32_t premultiplied) {
 }
 
 // ceil(v - 0.5) clamped to [lo, hi]: the first pixel whose centre is at or past v.
-int FirstCentre(double v, int lo, int hi) {
+[[gnu::always_inline]] inline int FirstCentre(double v, int lo, int hi) {
   const double c = std::clamp(v - 0.5, lo - 1.0, hi + 1.0);
   auto i = static_cast<int>(c);  // truncation is the ceiling below zero
   if (static_cast<double>(i) < c) ++i;

@@ -5,6 +5,10 @@
 
 #include "engine/render/pixel_ops.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 namespace {
 
@@ -15,10 +19,57 @@ using pixel::Over;
 // Texel coordinates are 16.16 fixed point: these bounds keep every step inside 31 bits.
 constexpr double kMaxSqueeze = 4096.0;
 
+#if defined(__SSE2__)
+// Two pixels of an interior run at once, lane for lane the sums of Bilinear, Modulate and Over
+// (pixel a in the low half of each register, pixel b in the high half).
+template <bool kTinted>
+void InteriorPair(std::uint32_t* out, std::int32_t gx, std::int32_t gy, std::int32_t stepX, std::int32_t stepY,
+                  const std::uint32_t* texels, std::ptrdiff_t pitch, __m128i modulation) {
+  const __m128i zero = _mm_setzero_si128();
+  const std::int32_t gxB = gx + stepX;
+  const std::int32_t gyB = gy + stepY;
+  const std::uint32_t* a = texels + static_cast<std::ptrdiff_t>(gy >> 16) * pitch + (gx >> 16);
+  const std::uint32_t* b = texels + static_cast<std::ptrdiff_t>(gyB >> 16) * pitch + (gxB >> 16);
+  const auto load = [](const std::uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+  const auto weight = [](std::int32_t g) { return _mm_set1_epi16(static_cast<short>(((g >> 8) & 0xFF) >> 1)); };
+  const auto mixRows = [&](const std::uint32_t* p, std::int32_t g) {
+    const __m128i t = _mm_unpacklo_epi8(load(p), zero);
+    const __m128i d = _mm_unpacklo_epi8(load(p + pitch), zero);
+    return _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(d, t), weight(g)), 7));
+  };
+  const __m128i rowsA = mixRows(a, gy);
+  const __m128i rowsB = mixRows(b, gyB);
+  const __m128i left = _mm_unpacklo_epi64(rowsA, rowsB);
+  const __m128i right = _mm_unpackhi_epi64(rowsA, rowsB);
+  const __m128i wx = _mm_unpacklo_epi64(weight(gx), weight(gxB));
+  __m128i colour = _mm_add_epi16(left, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), wx), 7));
+  if constexpr (kTinted) {
+    // c * m / 255, rounded down: (v + 1 + (v >> 8)) >> 8 is exactly v / 255 for every v up to 255 * 255.
+    const __m128i v = _mm_mullo_epi16(colour, modulation);
+    colour = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
+  }
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0xFF), 0xFF);
+  const __m128i keep = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), alpha), _mm_srli_epi16(alpha, 7));
+  const __m128i under = _mm_unpacklo_epi8(load(out), zero);
+  const __m128i kept = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(under, keep), _mm_set1_epi16(128)), 8);
+  // Whole words added, as Over adds them.
+  const __m128i sum = _mm_add_epi32(_mm_packus_epi16(colour, zero), _mm_packus_epi16(kept, zero));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), sum);
+}
+#endif
+
 // A run of pixels whose taps all fall inside the picture's part: no bounds to check.
 template <bool kTinted>
 void InteriorRun(std::uint32_t* out, int from, int to, std::int32_t gx, std::int32_t gy, std::int32_t stepX,
                  std::int32_t stepY, const std::uint32_t* texels, std::ptrdiff_t pitch, const Modulation& m) {
+#if defined(__SSE2__)
+  const __m128i modulation = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+                                            static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
+                                            static_cast<short>(m.r), static_cast<short>(m.a));
+  for (; from + 1 <= to; from += 2, gx += 2 * stepX, gy += 2 * stepY) {
+    InteriorPair<kTinted>(out + from, gx, gy, stepX, stepY, texels, pitch, modulation);
+  }
+#endif
   for (int x = from; x <= to; ++x, gx += stepX, gy += stepY) {
     const std::uint32_t* p = texels + static_cast<std::ptrdiff_t>(gy >> 16) * pitch + (gx >> 16);
     std::uint32_t colour =

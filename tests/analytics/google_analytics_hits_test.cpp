@@ -11,6 +11,7 @@
 #include "analytics/system_info.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/device.h"
 #include "tests/support/analytics_fixture.h"

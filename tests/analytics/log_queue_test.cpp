@@ -7,6 +7,7 @@
 
 #include "analytics/google_analytics.h"
 #include "analytics/log_queue.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "tests/support/analytics_fixture.h"
 

@@ -30,6 +30,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_service.h"
 #include "engine/ui/canvas_group.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/camera/ui_flash_fx.h"
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"

@@ -10,6 +10,7 @@
 #include "battle/stage/stage_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "foundation/config/config_tables.h"

@@ -1,8 +1,10 @@
 // Turned copies drawn into a plain pixel buffer: with the picture aligned to
-// whole pixels every texel lands on one pixel, so the result is known exactly.
+// whole pixels every texel lands on one pixel, so the result is known exactly;
+// filtered turns keep the exact pixels the one-pixel-a-step filter drew.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -107,6 +109,80 @@ TEST(TurnedCopy, PremultipliesStraightAlpha) {
   ASSERT_EQ(image.pixels.size(), 2u);
   EXPECT_EQ(image.pixels[0], 0x80643219u);  // 200, 100, 50 at half: 100, 50, 25
   EXPECT_EQ(image.pixels[1], 0x00000000u);  // clear stays clear
+}
+
+// Smooth colours and a ramp of alpha (premultiplied), clear down the left edge.
+ArgbImage Gradient() {
+  ArgbImage image{20, 14, {}};
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t a = x < 2 ? 0u : std::min(255u, static_cast<std::uint32_t>(60 + x * 12 + y * 3));
+      const auto pre = [a](std::uint32_t c) { return c * a / 255; };
+      image.pixels.push_back(a << 24 | pre(40u + x * 10) << 16 | pre(200u - y * 9) << 8 | pre(90u + x * y % 160));
+    }
+  }
+  return image;
+}
+
+// The pixels of turned, enlarged, shrunk, mirrored, tinted and clipped copies, hashed as the
+// one-pixel-a-step filter drew them: drawing them faster must not change one of them.
+TEST(TurnedCopy, FilteredTurnsKeepTheirExactPixels) {
+  struct Case {
+    const char* name;
+    Rect source;
+    Rect dest;
+    Tint8 tint;
+    bool flipX;
+    bool flipY;
+    float angle;
+    int clipRight;
+    std::uint64_t hash;
+  };
+  const std::array<Case, 7> cases{{
+      {"a little turned", {}, {10.3f, 12.6f, 40.0f, 28.0f}, {}, false, false, 7.5f, 64, 2786840791426385012ull},
+      {"turned, tinted",
+       {},
+       {10.3f, 12.6f, 40.0f, 28.0f},
+       {200, 90, 255, 170},
+       false,
+       false,
+       33.0f,
+       64,
+       8355078685577484902ull},
+      {"mirrored, turned back", {}, {5.0f, 9.0f, 51.2f, 30.1f}, {}, true, false, -61.0f, 64, 15640285600826781216ull},
+      {"shrunk, turned",
+       {},
+       {20.0f, 20.0f, 11.0f, 8.0f},
+       {255, 255, 255, 128},
+       false,
+       true,
+       140.0f,
+       64,
+       2318502532000280528ull},
+      {"part, enlarged",
+       {3, 2, 12, 9},
+       {-6.0f, -4.0f, 70.0f, 60.0f},
+       {},
+       false,
+       false,
+       21.0f,
+       64,
+       9118476757159483924ull},
+      {"clipped", {}, {10.3f, 12.6f, 40.0f, 28.0f}, {90, 255, 30, 255}, true, true, 201.0f, 37, 295257253445320350ull},
+      {"almost upright", {}, {8.5f, 7.5f, 33.0f, 24.0f}, {}, false, false, 0.4f, 64, 17826875451493513968ull},
+  }};
+  const ArgbImage image = Gradient();
+  for (const Case& c : cases) {
+    constexpr int kSize = 64;
+    std::vector<std::uint32_t> pixels(kSize * kSize);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u);
+    DrawTurnedCopy({pixels.data(), kSize, 0, 0, c.clipRight, kSize}, image, c.source, c.dest, c.tint, c.flipX, c.flipY,
+                   c.angle);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint32_t p : pixels) hash = (hash ^ p) * 1099511628211ull;
+    EXPECT_EQ(hash, c.hash) << c.name;
+  }
 }
 
 }  // namespace
