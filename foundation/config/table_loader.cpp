@@ -1,5 +1,11 @@
 #include "foundation/config/table_loader.h"
 
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json_reader.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 
 namespace fighter {
@@ -31,6 +37,29 @@ std::optional<nlohmann::json> LoadTableJson(std::string_view path) {
     return std::nullopt;
   }
   return json;
+}
+
+bool ReadTableRows(std::string_view path,
+                   const std::function<void(const std::string& primaryKeyName, std::size_t rows)>& begin,
+                   const std::function<void(const nlohmann::json& row)>& readRow) {
+  auto json = LoadTableJson(path);
+  if (!json) return false;
+  const auto& rows = (*json)["records"];
+  begin(json->value("primaryKeyName", std::string()), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    try {
+      readRow(rows[i]);
+    } catch (const engine::JsonRefusal& refusal) {
+      const std::string inRow = refusal.path == "/" ? "" : refusal.path;
+      engine::Log::Error("Config table " + TableFileName(path) + ": /records/" + std::to_string(i) + inRow + ": " +
+                         refusal.what);
+      return false;
+    } catch (const std::exception& e) {
+      engine::Log::Error("Config table " + TableFileName(path) + ": /records/" + std::to_string(i) + ": " + e.what());
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace fighter

@@ -6,15 +6,14 @@
 // path of the fault, in the one reader's wording, engine/core/json_reader.h):
 //   "Config table DataTable/ConfigAI.json (...): /records/1/id: expected a whole number, found 2.75"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/json_reader.h"
-#include "engine/core/log.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace fighter {
 
@@ -23,28 +22,25 @@ namespace fighter {
 /// "DataTable/ConfigAI.json (/full/path/data/DataTable/ConfigAI.json)", for log lines.
 [[nodiscard]] std::string TableFileName(std::string_view path);
 
+/// Reads the table as LoadTableJson does; `begin` gets its primary key's name and its number of
+/// rows, then `readRow` each row in order. False when the file or a row is refused (logged, with
+/// the row's JSON path).
+[[nodiscard]] bool ReadTableRows(std::string_view path,
+                                 const std::function<void(const std::string& primaryKeyName, std::size_t rows)>& begin,
+                                 const std::function<void(const nlohmann::json& row)>& readRow);
+
 template <class Table>
 [[nodiscard]] std::shared_ptr<Table> LoadTable(std::string_view path) {
-  auto json = LoadTableJson(path);
-  if (!json) return nullptr;
-  auto table = std::make_shared<Table>();
-  table->primaryKeyName = json->value("primaryKeyName", std::string());
-  const auto& rows = (*json)["records"];
-  table->records.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    try {
-      table->records.push_back(Table::RecordType::FromJson(rows[i]));
-    } catch (const engine::JsonRefusal& refusal) {
-      const std::string inRow = refusal.path == "/" ? "" : refusal.path;
-      engine::Log::Error("Config table " + TableFileName(path) + ": /records/" + std::to_string(i) + inRow + ": " +
-                         refusal.what);
-      return nullptr;
-    } catch (const std::exception& e) {
-      engine::Log::Error("Config table " + TableFileName(path) + ": /records/" + std::to_string(i) + ": " + e.what());
-      return nullptr;
-    }
-  }
-  return table;
+  std::shared_ptr<Table> table;
+  const bool read = ReadTableRows(
+      path,
+      [&](const std::string& primaryKeyName, std::size_t rows) {
+        table = std::make_shared<Table>();
+        table->primaryKeyName = primaryKeyName;
+        table->records.reserve(rows);
+      },
+      [&](const nlohmann::json& row) { table->records.push_back(Table::RecordType::FromJson(row)); });
+  return read ? table : nullptr;
 }
 
 }  // namespace fighter
