@@ -15,8 +15,8 @@
 
 namespace engine::render {
 
-/// A texture owned by the device; 0 is none. Image textures live as long as
-/// the device; text textures until a later frame no longer draws them.
+/// A texture owned by the device; 0 is none. Image textures live until
+/// ReleaseIdlePictures lets them go; text textures until a later frame no longer draws them.
 using TextureHandle = std::uint32_t;
 
 struct PixelSize {
@@ -87,6 +87,9 @@ class RenderDevice {
   [[nodiscard]] virtual PixelSize TextureSize(TextureHandle texture) const = 0;
   /// Size `text` would take, without drawing it.
   [[nodiscard]] virtual PixelSize MeasureText(const std::string& text, const TextStyle& style) = 0;
+  /// Lets go of the pictures no frame has loaded or drawn in the last `idleFrames` frames (a scene
+  /// that ended); they load again when next asked for, under a new handle.
+  virtual void ReleaseIdlePictures(std::uint64_t /*idleFrames*/) {}
 
   // ---- capture
   /// The pixels drawn since BeginFrame; none when the device draws nothing.

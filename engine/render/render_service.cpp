@@ -4,10 +4,19 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/render/null_device.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
+namespace {
+
+// Frames after a scene loads, the pictures none of the last kSceneIdleFrames used go: those of
+// the scene that ended, and any the new one showed only as it came up.
+constexpr std::uint64_t kSceneSettleFrames = 30;
+constexpr std::uint64_t kSceneIdleFrames = 25;
+
+}  // namespace
 
 RenderService::RenderService(Engine& engine)
     : engine_(engine), device_(std::make_unique<render::NullDevice>()), aspect_(Canvas::kDefaultReference) {
@@ -75,7 +84,14 @@ std::optional<render::Pixels> RenderService::Capture() {
   return device_->ReadPixels();
 }
 
+void RenderService::WatchScenes() {
+  if (sceneHook_.connected()) return;
+  sceneHook_ =
+      SceneManager::sceneLoaded().Subscribe([this](int) { sweepAt_ = engine_.time().frameCount + kSceneSettleFrames; });
+}
+
 void RenderService::OnRenderPhase() {
+  WatchScenes();
   const std::uint64_t frame = engine_.time().frameCount;
   // Requests for frames already gone (a late request) are taken now rather than never.
   const auto due = screenshots_.upper_bound(frame);
@@ -96,6 +112,10 @@ void RenderService::OnRenderPhase() {
     screenshots_.erase(screenshots_.begin(), due);
   }
   device_->EndFrame();
+  if (sweepAt_ && frame >= *sweepAt_) {
+    device_->ReleaseIdlePictures(kSceneIdleFrames);
+    sweepAt_.reset();
+  }
 }
 
 }  // namespace engine

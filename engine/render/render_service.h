@@ -2,7 +2,9 @@
 // Puts the game on the device once per frame, in the engine's render phase:
 // clears the output black, draws the world and then the UI inside the game
 // screen (the largest 16:9 area centred in the output; the bars stay black),
-// takes the screenshots due at this frame, and shows the frame.
+// takes the screenshots due at this frame, and shows the frame. A second
+// after a scene has loaded, the pictures it has not used are let go (the
+// menus' during a fight, the fight's in the menus).
 //
 // Each frame's input phase also tells the UI the game screen's size, so
 // layout and taps see the same screen the renderer draws.
@@ -65,6 +67,7 @@ class RenderService {
   void Draw();
   void UpdateScreen();
   void OnRenderPhase();
+  void WatchScenes();
 
   Engine& engine_;
   std::unique_ptr<render::RenderDevice> device_;
@@ -77,6 +80,8 @@ class RenderService {
   int failed_ = 0;
   Connection inputHook_;
   Connection renderHook_;
+  Connection sceneHook_;
+  std::optional<std::uint64_t> sweepAt_;  // the frame that lets go of the last scene's pictures
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/font_locator.h"
 #include "engine/render/image_store.h"
+#include "engine/render/picture_pixels.h"
 
 namespace engine::render {
 namespace {
@@ -212,12 +213,14 @@ void SdlDevice::DrawTexture(TextureHandle texture, const Rect& source, const Rec
   if (texture == 0 || texture > slots_.size()) return;
   Slot& slot = slots_[texture - 1];
   const SDL_Color c = ToSdl(tint);
-  if (slot.texture == nullptr || c.a == 0) return;
+  if ((slot.texture == nullptr && slot.turnable.pixels.empty()) || c.a == 0) return;
+  slot.lastUsed = frame_;
   const float turn = std::fmod(angle, 360.0f);
   // SDL's software renderer turns, mirrors and blends scaled copies through temporary
   // surfaces made per call and generic blitters: the offscreen device draws them itself.
   if (DrawInSurface(slot, source, target, {c.r, c.g, c.b, c.a}, flipX, flipY, turn)) return;
-  SDL_Texture* t = slot.texture;
+  SDL_Texture* t = TextureOf(texture);
+  if (t == nullptr) return;
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
   // A turned copy uncovers corners, which must stay see-through.
@@ -393,41 +396,38 @@ void SdlDevice::DrawLines(std::span<const Vector2> points, Color color) {
   SDL_RenderDrawLinesF(renderer_, points_.data(), static_cast<int>(points_.size()));
 }
 
-TextureHandle SdlDevice::AddTexture(SDL_Surface* surface) {
+TextureHandle SdlDevice::AddTexture(SDL_Surface* surface, bool greyscale) {
   if (!Ready()) return 0;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  if (texture == nullptr) {
-    Log::Warning(std::string("render: cannot make a texture: ") + SDL_GetError());
-    return 0;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Slot slot;
-  slot.texture = texture;
   slot.size = {surface->w, surface->h};
-  slot.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
-  if (!slot.opaque || drawsItself_) {
-    // One look at the pixels at load: whether any is see-through, and a copy for our own copies.
-    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
-      SDL_LockSurface(rgba);
-      const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
-      bool opaque = true;
-      for (int y = 0; y < rgba->h && opaque; ++y) {
-        const std::uint8_t* row = bytes + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-          if (row[x * 4 + 3] != 255) {
-            opaque = false;
-            break;
-          }
-        }
-      }
-      slot.opaque = opaque;
-      if (drawsItself_ && rgba->w <= kMaxTurnableSize && rgba->h <= kMaxTurnableSize) {
-        slot.turnable = PremultipliedFromRgba(bytes, rgba->w, rgba->h, rgba->pitch);
-        slot.runs = VisibleRuns(slot.turnable);
-      }
-      SDL_UnlockSurface(rgba);
-      SDL_FreeSurface(rgba);
+  slot.lastUsed = frame_;
+  if (drawsItself_ && surface->w <= kMaxTurnableSize && surface->h <= kMaxTurnableSize) {
+    // Our own copies draw it: their premultiplied copy is the only one kept.
+    auto prepared = PreparePicture(surface, greyscale);
+    if (!prepared) {
+      Log::Warning(std::string("render: cannot read a picture's pixels: ") + SDL_GetError());
+      return 0;
     }
+    slot.opaque = prepared->opaque;
+    slot.turnable = std::move(prepared->image);
+    slot.runs = VisibleRuns(slot.turnable);
+  } else {
+    SDL_Surface* grey = greyscale ? GreyscaleCopy(surface) : nullptr;
+    if (greyscale && grey == nullptr) return 0;
+    SDL_Surface* source = grey != nullptr ? grey : surface;
+    slot.texture = SDL_CreateTextureFromSurface(renderer_, source);
+    if (slot.texture == nullptr) {
+      Log::Warning(std::string("render: cannot make a texture: ") + SDL_GetError());
+      if (grey != nullptr) SDL_FreeSurface(grey);
+      return 0;
+    }
+    SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+    // One look at the pixels: whether any is see-through.
+    slot.opaque = !SDL_ISPIXELFORMAT_ALPHA(source->format->format) && !SDL_HasColorKey(source);
+    if (!slot.opaque) {
+      if (const auto prepared = PreparePicture(source, false)) slot.opaque = prepared->opaque;
+    }
+    if (grey != nullptr) SDL_FreeSurface(grey);
   }
   if (!freeSlots_.empty()) {
     const TextureHandle handle = freeSlots_.back();
@@ -447,29 +447,51 @@ void SdlDevice::FreeTexture(TextureHandle handle) {
   freeSlots_.push_back(handle);
 }
 
-SDL_Texture* SdlDevice::TextureOf(TextureHandle handle) const {
+SDL_Texture* SdlDevice::TextureOf(TextureHandle handle) {
   if (handle == 0 || handle > slots_.size()) return nullptr;
-  return slots_[handle - 1].texture;
+  Slot& slot = slots_[handle - 1];
+  if (slot.texture == nullptr && !slot.turnable.pixels.empty() && Ready()) {
+    if (SDL_Surface* straight = StraightSurface(slot.turnable)) {
+      slot.texture = SDL_CreateTextureFromSurface(renderer_, straight);
+      SDL_FreeSurface(straight);
+      if (slot.texture == nullptr) {
+        Log::Warning(std::string("render: cannot make a texture: ") + SDL_GetError());
+      } else {
+        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+        slot.blending = true;
+      }
+    }
+  }
+  if (slot.texture != nullptr) slot.lastUsed = frame_;
+  return slot.texture;
 }
 
 TextureHandle SdlDevice::LoadTexture(const std::string& path, bool greyscale) {
   if (!Ready()) return 0;
   auto& pictures = pictures_[greyscale ? 1 : 0];
-  if (const auto it = pictures.find(path); it != pictures.end()) return it->second;
-  TextureHandle handle = 0;
-  if (SDL_Surface* picture = ImageStore::Shared().Find(path)) {
-    if (greyscale) {
-      SDL_Surface* grey = GreyscaleCopy(picture);
-      if (grey != nullptr) {
-        handle = AddTexture(grey);
-        SDL_FreeSurface(grey);
-      }
-    } else {
-      handle = AddTexture(picture);
-    }
+  if (const auto it = pictures.find(path); it != pictures.end()) {
+    if (it->second != 0) slots_[it->second - 1].lastUsed = frame_;
+    return it->second;
   }
+  TextureHandle handle = 0;
+  // The store hands its decoded pixels over: once made into the texture, they are let go.
+  if (const SurfacePtr picture = ImageStore::Shared().Take(path)) handle = AddTexture(picture.get(), greyscale);
   pictures.emplace(path, handle);  // a missing picture is not looked for again
   return handle;
+}
+
+void SdlDevice::ReleaseIdlePictures(std::uint64_t idleFrames) {
+  for (auto& pictures : pictures_) {
+    for (auto it = pictures.begin(); it != pictures.end();) {
+      const TextureHandle handle = it->second;
+      if (handle != 0 && frame_ - std::min(frame_, slots_[handle - 1].lastUsed) > idleFrames) {
+        FreeTexture(handle);
+        it = pictures.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
 }
 
 TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& style) {

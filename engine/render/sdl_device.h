@@ -2,11 +2,13 @@
 // The SDL2 back end: a window, or, headless, a memory surface. Both draw the
 // same way: SDL's software renderer on a 32-bit surface (the window's own
 // surface, shown with one blit a frame), with the copies, turned copies and
-// flat triangles drawn by our own code straight into its pixels. A headless
+// flat triangles drawn by our own code straight into its pixels. A picture is
+// then kept once, as the premultiplied copy our code draws; SDL's texture of it
+// is made only for textured triangles. A headless
 // device makes its surface only when something is first drawn or loaded, so
 // a run that takes no screenshot never pays for one. Textures of pictures are
-// cached by path; text textures by text and style, and let go when no frame
-// has drawn them for a while.
+// cached by path until ReleaseIdlePictures; text textures by text and style,
+// and let go when no frame has drawn them for a while.
 
 #include <filesystem>
 #include <map>
@@ -63,6 +65,7 @@ class SdlDevice final : public RenderDevice {
   TextureHandle TextTexture(const std::string& text, const TextStyle& style) override;
   [[nodiscard]] PixelSize TextureSize(TextureHandle texture) const override;
   [[nodiscard]] PixelSize MeasureText(const std::string& text, const TextStyle& style) override;
+  void ReleaseIdlePictures(std::uint64_t idleFrames) override;
 
   [[nodiscard]] std::optional<Pixels> ReadPixels() override;
 
@@ -76,12 +79,13 @@ class SdlDevice final : public RenderDevice {
 
  private:
   struct Slot {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // SDL's copy; drawing into the surface ourselves makes it only on need
     PixelSize size;
     bool opaque = false;         // every pixel has full alpha: untinted copies need no blending
     bool blending = true;        // the blend mode last set on the texture
     ArgbImage turnable;          // the pixels our own copies sample (when we draw ourselves)
     std::vector<TexelRun> runs;  // the see-through ends of its rows, skipped
+    std::uint64_t lastUsed = 0;  // the frame that last loaded or drew it
   };
   using StyleKey = std::tuple<int, bool, bool, int, int>;
   struct TextKey {
@@ -113,10 +117,11 @@ class SdlDevice final : public RenderDevice {
   [[nodiscard]] bool Ready();
   // The surface the renderer draws on: the window's (remade by SDL after a resize) or ours.
   [[nodiscard]] SDL_Surface* DrawingSurface() const;
-  TextureHandle AddTexture(SDL_Surface* surface);
+  TextureHandle AddTexture(SDL_Surface* surface, bool greyscale = false);
   void FreeTexture(TextureHandle handle);
   void EvictTexts();
-  [[nodiscard]] SDL_Texture* TextureOf(TextureHandle handle) const;
+  // SDL's texture of a slot, made from our copy when first needed; nullptr for none.
+  [[nodiscard]] SDL_Texture* TextureOf(TextureHandle handle);
   void SetBlending(Slot& slot, bool blend);
   void SetDrawBlending(bool blend);
   // The drawing surface inside the clip; false when drawing goes through SDL.
