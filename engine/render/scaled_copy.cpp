@@ -170,7 +170,7 @@ constexpr int kSpanTexels = 2 * kSpanPixels + 4;
 
 // Blends a filtered pixel pair (lanes: pixel a low, pixel b high) over `under`, as FilterPairOver.
 template <bool kTinted>
-__m128i MixOver(__m128i left, __m128i right, __m128i wx, __m128i tint, __m128i under) {
+[[gnu::always_inline]] inline __m128i MixOver(__m128i left, __m128i right, __m128i wx, __m128i tint, __m128i under) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i round = _mm_set1_epi16(64);
   const __m128i half = _mm_set1_epi16(128);

@@ -23,8 +23,9 @@ constexpr double kMaxSqueeze = 4096.0;
 // Two pixels of an interior run at once, lane for lane the sums of Bilinear, Modulate and Over
 // (pixel a in the low half of each register, pixel b in the high half).
 template <bool kTinted>
-void InteriorPair(std::uint32_t* out, std::int32_t gx, std::int32_t gy, std::int32_t stepX, std::int32_t stepY,
-                  const std::uint32_t* texels, std::ptrdiff_t pitch, __m128i modulation) {
+[[gnu::always_inline]] inline void InteriorPair(std::uint32_t* out, std::int32_t gx, std::int32_t gy,
+                                                std::int32_t stepX, std::int32_t stepY, const std::uint32_t* texels,
+                                                std::ptrdiff_t pitch, __m128i modulation) {
   const __m128i zero = _mm_setzero_si128();
   const std::int32_t gxB = gx + stepX;
   const std::int32_t gyB = gy + stepY;
