@@ -8,7 +8,9 @@
 // device makes its surface only when something is first drawn or loaded, so
 // a run that takes no screenshot never pays for one. Textures of pictures are
 // cached by path until ReleaseIdlePictures; text textures by text and style,
-// and let go when no frame has drawn them for a while.
+// and let go when no frame has drawn them for a while. One kept picture (the
+// still scenery under the first camera, engine/render/scenery_cache.h) costs
+// four bytes a pixel of the camera's area while a stage is shown.
 
 #include <filesystem>
 #include <map>
