@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/connection.h"
+#include "engine/core/small_function.h"
 
 namespace engine {
 
@@ -84,7 +85,7 @@ class Action {
     return action;
   }
 
-  std::function<void(Args...)> fn_;
+  SmallFunction<void(Args...)> fn_;  // a bound member or a small lambda is kept without the heap
   const void* receiver_ = nullptr;
   std::array<unsigned char, 16> member_{};
   std::uint64_t id_ = 0;

@@ -23,9 +23,10 @@ void RoutinePromise::unhandled_exception() {
   }
 }
 
-void RoutinePromise::SetWait(WaitKind kind, std::function<bool()> condition) {
+void RoutinePromise::SetWait(WaitKind kind, WaitCondition condition, bool whenFalse) {
   wait = kind;
   ready = std::move(condition);
+  readyWhenFalse = whenFalse;
   waitFrame = Engine::Current().time().frameCount;
 }
 
@@ -52,7 +53,7 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, std::string name) {
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(RecycledAllocator<RoutineState>());
   state->coroutine = routine.Release();
   state->owner = owner;
   state->name = std::move(name);
@@ -67,6 +68,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
   auto& promise = state->coroutine.promise();
   promise.wait = WaitKind::None;
   promise.ready = nullptr;
+  promise.readyWhenFalse = false;
   state->running = true;
   state->coroutine.resume();
   state->running = false;
@@ -126,7 +128,7 @@ void RoutineScheduler::Tick() {
         ready = false;
         break;
       case WaitKind::Condition:
-        ready = frame > promise.waitFrame && (!promise.ready || promise.ready());
+        ready = frame > promise.waitFrame && promise.ConditionMet();
         break;
     }
     if (ready) Resume(std::shared_ptr<RoutineState>(routines_[i]));  // held while it runs

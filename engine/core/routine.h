@@ -15,12 +15,15 @@
 // operation with `bool IsDone() const` (scene load, web request).
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include "engine/core/recycled_blocks.h"
+#include "engine/core/small_function.h"
 
 namespace engine {
 
@@ -51,10 +54,18 @@ class Routine {
   Handle handle_;
 };
 
+/// A routine's wait condition; kept inside the promise when small (no heap for a wait).
+using WaitCondition = SmallFunction<bool()>;
+
 struct RoutinePromise {
   WaitKind wait = WaitKind::None;
-  std::function<bool()> ready;  // for WaitKind::Condition
+  WaitCondition ready;          // for WaitKind::Condition
+  bool readyWhenFalse = false;  // WaitWhile: the wait ends when `ready` turns false
   std::uint64_t waitFrame = 0;  // frame in which the wait began
+
+  // Routine frames come and go every few frames: their memory is recycled (recycled_blocks.h).
+  static void* operator new(std::size_t size) { return RecycledBlocks::Allocate(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { RecycledBlocks::Free(frame, size); }
 
   Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -63,7 +74,9 @@ struct RoutinePromise {
   void unhandled_exception();
 
   /// Every awaitable below goes through here.
-  void SetWait(WaitKind kind, std::function<bool()> condition);
+  void SetWait(WaitKind kind, WaitCondition condition, bool whenFalse = false);
+  /// True when a Condition wait's condition says the wait is over.
+  [[nodiscard]] bool ConditionMet() const { return !ready || ready() != readyWhenFalse; }
 };
 
 /// Shared state of one running routine; RoutineHandle watches it.
@@ -129,21 +142,18 @@ struct WaitForSecondsRealtime {
 };
 
 struct WaitUntil {
-  std::function<bool()> condition;
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  WaitCondition condition;
+  explicit WaitUntil(WaitCondition c) : condition(std::move(c)) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const { h.promise().SetWait(WaitKind::Condition, condition); }
   void await_resume() const noexcept {}
 };
 
 struct WaitWhile {
-  std::function<bool()> condition;
-  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+  WaitCondition condition;
+  explicit WaitWhile(WaitCondition c) : condition(std::move(c)) {}
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const {
-    auto c = condition;
-    h.promise().SetWait(WaitKind::Condition, [c] { return !c(); });
-  }
+  void await_suspend(Routine::Handle h) const { h.promise().SetWait(WaitKind::Condition, condition, true); }
   void await_resume() const noexcept {}
 };
 

@@ -13,7 +13,7 @@ Tween VectorTween(Transform& transform, Vector3 to, float duration, Read read, W
   Ref<GameObject> owner = transform.gameObject().self();
   return Tweens::Custom(
       owner,
-      [owner, to, read, write]() -> std::function<void(float)> {
+      [owner, to, read, write]() -> Tweens::Apply {
         GameObject* object = owner.get();
         const Vector3 from = object ? read(object->transform()) : to;
         return [owner, from, to, write](float k) {

@@ -35,12 +35,38 @@ float TweenState::FinalProgress() const {
 }
 
 void TweenState::Begin() {
-  if (!apply && start) apply = start();
+  if (started) return;
+  started = true;
+  if (getter) {
+    from = getter();
+  } else if (start) {
+    apply = start();
+  }
+}
+
+void TweenState::ApplyProgress(float eased) {
+  if (setter) {
+    setter(from + (to - from) * eased);
+  } else if (apply) {
+    apply(eased);
+  }
+}
+
+void TweenState::Release() {
+  target.reset();
+  getter = nullptr;
+  setter = nullptr;
+  start = nullptr;
+  apply = nullptr;
+  onComplete = nullptr;
 }
 
 // ---- system ----------------------------------------------------------------
 
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {
+  tweens_.reserve(kReservedRecords);
+  free_.reserve(kReservedRecords);
+  for (std::size_t i = 0; i < kPreparedRecords; ++i) free_.push_back(std::make_shared<TweenState>());
   hook_ = engine_.AddHook(FramePhase::Tweens, [this] {
     const TimeState& time = engine_.time();
     Step(static_cast<float>(time.deltaTime), static_cast<float>(time.unscaledDeltaTime));
@@ -49,9 +75,18 @@ TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {
 
 TweenSystem::~TweenSystem() = default;
 
-std::shared_ptr<TweenState> TweenSystem::Add(std::shared_ptr<TweenState> state) {
-  tweens_.push_back(state);
-  return state;
+const std::shared_ptr<TweenState>& TweenSystem::Make() {
+  if (free_.empty()) {
+    tweens_.push_back(std::make_shared<TweenState>());
+  } else {
+    tweens_.push_back(std::move(free_.back()));
+    free_.pop_back();
+  }
+  TweenState& state = *tweens_.back();
+  const std::uint32_t generation = state.generation + 1;
+  state = TweenState{};  // the callables were let go when the last use ended: nothing to free
+  state.generation = generation;
+  return tweens_.back();
 }
 
 void TweenSystem::Finish(TweenState& state, bool complete) {
@@ -59,7 +94,7 @@ void TweenSystem::Finish(TweenState& state, bool complete) {
   state.done = true;
   if (!complete || state.TargetGone()) return;
   state.Begin();
-  if (state.apply) state.apply(Evaluate(state.ease, state.FinalProgress()));
+  state.ApplyProgress(Evaluate(state.ease, state.FinalProgress()));
   SafeInvoke(state.onComplete);
 }
 
@@ -88,20 +123,35 @@ void TweenSystem::Step(float scaledDelta, float unscaledDelta) {
       Finish(*state, true);
       continue;
     }
-    if (state->apply) state->apply(Evaluate(state->ease, state->ProgressAt(state->elapsed)));
+    state->ApplyProgress(Evaluate(state->ease, state->ProgressAt(state->elapsed)));
   }
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return s->done; }), tweens_.end());
+  // Ended records go to the free list, the running ones keep their order.
+  auto kept = tweens_.begin();
+  for (auto& state : tweens_) {
+    if (state->done) {
+      state->Release();
+      free_.push_back(std::move(state));
+    } else {
+      *kept++ = std::move(state);
+    }
+  }
+  tweens_.erase(kept, tweens_.end());
 }
 
 // ---- handle ----------------------------------------------------------------
 
+std::shared_ptr<TweenState> Tween::Live() const {
+  auto state = state_.lock();
+  return state && state->generation == generation_ ? state : nullptr;
+}
+
 Tween& Tween::SetEase(Ease ease) {
-  if (auto s = state_.lock()) s->ease = ease;
+  if (auto s = Live()) s->ease = ease;
   return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  if (auto s = state_.lock()) {
+  if (auto s = Live()) {
     s->loops = loops == 0 ? 1 : loops;
     s->loopType = type;
   }
@@ -109,56 +159,65 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetUpdate(bool unscaledTime) {
-  if (auto s = state_.lock()) s->unscaled = unscaledTime;
+  if (auto s = Live()) s->unscaled = unscaledTime;
   return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  if (auto s = state_.lock()) s->delay = std::max(0.0f, seconds);
+  if (auto s = Live()) s->delay = std::max(0.0f, seconds);
   return *this;
 }
 
 Tween& Tween::OnComplete(Action<> callback) {
-  if (auto s = state_.lock()) s->onComplete = std::move(callback);
+  if (auto s = Live()) s->onComplete = std::move(callback);
   return *this;
 }
 
 void Tween::Kill(bool complete) {
-  if (auto s = state_.lock()) TweenSystem::Finish(*s, complete);
+  if (auto s = Live()) TweenSystem::Finish(*s, complete);
 }
 
 bool Tween::IsActive() const {
-  auto s = state_.lock();
+  auto s = Live();
   return s && !s->done && !s->TargetGone();
 }
 
 // ---- factory ---------------------------------------------------------------
 
+namespace {
+TweenState& Prepare(TweenState& state, const Ref<Object>& target, float duration) {
+  state.target = target.weak();
+  state.hasTarget = !target.weak().expired();
+  state.targetKey = target.get();
+  state.duration = std::max(0.0f, duration);
+  return state;
+}
+}  // namespace
+
 Tween Tweens::Custom(const Ref<Object>& target, Starter start, float duration) {
-  auto state = std::make_shared<TweenState>();
-  state->target = target.weak();
-  state->hasTarget = !target.weak().expired();
-  state->targetKey = target.get();
-  state->start = std::move(start);
-  state->duration = std::max(0.0f, duration);
-  return Tween(Engine::Current().Service<TweenSystem>().Add(std::move(state)));
+  const std::shared_ptr<TweenState>& record = Engine::Current().Service<TweenSystem>().Make();
+  Prepare(*record, target, duration).start = std::move(start);
+  return {record, record->generation};
 }
 
 Tween Tweens::To(const Ref<Object>& target, Getter getter, Setter setter, float endValue, float duration) {
-  return Custom(
-      target,
-      [getter = std::move(getter), setter = std::move(setter), endValue]() -> std::function<void(float)> {
-        const float from = getter();
-        return [setter, from, endValue](float k) { setter(from + (endValue - from) * k); };
-      },
-      duration);
+  const std::shared_ptr<TweenState>& record = Engine::Current().Service<TweenSystem>().Make();
+  TweenState& state = Prepare(*record, target, duration);
+  state.getter = std::move(getter);
+  state.setter = std::move(setter);
+  state.to = endValue;
+  return {record, record->generation};
 }
 
 int Tweens::Kill(const Object* target, bool complete) {
   if (target == nullptr || !Engine::HasCurrent()) return 0;
-  auto snapshot = Engine::Current().Service<TweenSystem>().tweens();
+  // By index, without a copy: an OnComplete may make tweens (they are not this call's), and a
+  // record leaves the list only in Step.
+  auto& tweens = Engine::Current().Service<TweenSystem>().tweens();
+  const std::size_t count = tweens.size();
   int killed = 0;
-  for (auto& state : snapshot) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::shared_ptr<TweenState> state = tweens[i];  // held through its OnComplete
     if (state->done || state->targetKey != target || state->TargetGone()) continue;
     TweenSystem::Finish(*state, complete);
     ++killed;

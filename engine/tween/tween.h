@@ -14,13 +14,18 @@
 // - A tween whose target is destroyed ends quietly: no more values, no OnComplete.
 // - Kill(false) stops where it is; Kill(true) jumps to the end value and runs OnComplete.
 // - Scaled time by default (stops at time scale 0); SetUpdate(true) uses real time.
+// - Making, stepping and ending a tween allocates nothing: the records are
+//   reused (a handle knows the use it was made for) and the getters, setters
+//   and callbacks are kept inside the record when they are small (a lambda
+//   holding a handle or two and a few numbers).
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/core/small_function.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
@@ -29,11 +34,13 @@ enum class LoopType { Restart, Yoyo };
 
 struct TweenState;
 
-/// A weak handle to one tween; a finished or killed tween's handle does nothing.
+/// A weak handle to one tween; a finished or killed tween's handle does nothing, even once its
+/// record runs another tween.
 class Tween {
  public:
   Tween() = default;
-  explicit Tween(std::weak_ptr<TweenState> state) : state_(std::move(state)) {}
+  Tween(std::weak_ptr<TweenState> state, std::uint32_t generation)
+      : state_(std::move(state)), generation_(generation) {}
 
   Tween& SetEase(Ease ease);
   /// `loops` runs of the duration (-1 = forever, 0 or 1 = once).
@@ -49,16 +56,22 @@ class Tween {
   [[nodiscard]] bool IsActive() const;
 
  private:
+  /// The record while it still runs the tween this handle was made for.
+  [[nodiscard]] std::shared_ptr<TweenState> Live() const;
+
   std::weak_ptr<TweenState> state_;
+  std::uint32_t generation_ = 0;
 };
 
 /// Makes tweens on the running engine.
 class Tweens {
  public:
-  using Getter = std::function<float()>;
-  using Setter = std::function<void(float)>;
+  using Getter = SmallFunction<float()>;
+  using Setter = SmallFunction<void(float)>;
+  /// Applies an eased progress 0..1.
+  using Apply = SmallFunction<void(float)>;
   /// Builds the per-step apply function when the tween starts (reads the start value).
-  using Starter = std::function<std::function<void(float)>()>;
+  using Starter = SmallFunction<Apply()>;
 
   /// A float from getter() to `endValue`; `target` (may be none) ends the tween when destroyed.
   static Tween To(const Ref<Object>& target, Getter getter, Setter setter, float endValue, float duration);

@@ -1,7 +1,8 @@
 #pragma once
 // Inside of a tween, shared by the handle and the tween system.
 
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,12 +16,22 @@ namespace engine {
 
 class Engine;
 
+/// One tween's record. The system reuses records: `generation` counts the uses, so a handle
+/// made for an earlier use does nothing.
 struct TweenState {
+  std::uint32_t generation = 0;
   std::weak_ptr<Object> target;
   bool hasTarget = false;
   const Object* targetKey = nullptr;  // identity for Kill(target), never dereferenced
+  // A float tween (Tweens::To) reads `getter` when it starts and sets `from` + (`to` - `from`) * k;
+  // any other (Tweens::Custom) has `start` build `apply` when it starts.
+  Tweens::Getter getter;
+  Tweens::Setter setter;
+  float from = 0.0f;
+  float to = 0.0f;
   Tweens::Starter start;
-  std::function<void(float)> apply;  // set on the first step
+  Tweens::Apply apply;
+  bool started = false;
   float duration = 0.0f;
   float delay = 0.0f;
   float elapsed = 0.0f;  // after the delay
@@ -37,7 +48,12 @@ struct TweenState {
   [[nodiscard]] float ProgressAt(float time) const;
   /// Eased progress of the very end.
   [[nodiscard]] float FinalProgress() const;
+  /// Reads the start value (once).
   void Begin();
+  /// Sets the value at an eased progress.
+  void ApplyProgress(float eased);
+  /// Lets go of the callables and the target, so what they hold is freed with the tween's end.
+  void Release();
 };
 
 /// The per-engine list of running tweens, stepped in the Tweens phase.
@@ -48,16 +64,23 @@ class TweenSystem {
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
-  std::shared_ptr<TweenState> Add(std::shared_ptr<TweenState> state);
+  /// A fresh record (a reused one when there is one) at the end of the running list; the
+  /// reference lasts until the list next changes.
+  const std::shared_ptr<TweenState>& Make();
   void Step(float scaledDelta, float unscaledDelta);
   /// Ends a tween; with `complete` it takes its end value and runs OnComplete.
   static void Finish(TweenState& state, bool complete);
   [[nodiscard]] std::vector<std::shared_ptr<TweenState>>& tweens() { return tweens_; }
 
+  /// Records made when the system starts and room in the lists, so tweens in a frame allocate nothing.
+  static constexpr std::size_t kPreparedRecords = 64;
+  static constexpr std::size_t kReservedRecords = 256;
+
  private:
   Engine& engine_;
   Connection hook_;
-  std::vector<std::shared_ptr<TweenState>> tweens_;
+  std::vector<std::shared_ptr<TweenState>> tweens_;  // running, in the order they were made
+  std::vector<std::shared_ptr<TweenState>> free_;    // ended, ready for reuse
 };
 
 }  // namespace engine

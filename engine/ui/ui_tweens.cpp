@@ -41,7 +41,7 @@ Tween UiTweens::AnchorPos(RectTransform& rect, Vector2 to, float duration) {
   Ref<RectTransform> handle = rect.self<RectTransform>();
   return Tweens::Custom(
       handle,
-      [handle, to]() -> std::function<void(float)> {
+      [handle, to]() -> Tweens::Apply {
         const RectTransform* start = handle.get();
         const Vector2 from = start != nullptr ? start->anchoredPosition : to;
         return [handle, from, to](float k) {
