@@ -1,3 +1,4 @@
+#include "battle/effects/built_scale.h"
 #include "battle/effects/effect_builders.h"
 #include "battle/effects/effect_parts.h"
 #include "battle/effects/effect_templates.h"
@@ -32,6 +33,7 @@ engine::Ref<engine::GameObject> AuraCharge(engine::Transform* parent) {
   effect_parts::AddSprite(*root, Flame(1.55f * H, {1, 1, 1, 1}, effect_parts::kBehindBody));
   effect_parts::AddFrames(*root, 12.0f, true);
   BodyGlow(*root, 0.8f * H, {1.0f, 1.0f, 1.0f, 0.35f});
+  (void)BuiltScaleOf(*root);
   return root;
 }
 
@@ -65,6 +67,7 @@ engine::Ref<engine::GameObject> AuraTransform(engine::Transform* parent) {
   effect_parts::AddSprite(*ring,
                           {"shock_ring", 128, 1.4f * H, {1, 1, 1, 0.9f}, effect_parts::kAtFeet, {0.5f, 0.5f}, 4, 1});
   effect_parts::AddFrames(*ring, 8.0f, true);
+  (void)BuiltScaleOf(*root);
   return root;
 }
 

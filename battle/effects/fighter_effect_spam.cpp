@@ -1,5 +1,6 @@
 #include "battle/effects/fighter_effect_spam.h"
 
+#include "battle/effects/built_scale.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -9,19 +10,6 @@
 
 namespace fighter {
 namespace {
-
-// The scale an instance was built with. Pooled instances come back with the scale their
-// last spawn left, so auras scale from this, not from what they show now.
-class BuiltScale : public engine::Component {
- public:
-  explicit BuiltScale(engine::Vector3 scale) : scale(scale) {}
-  engine::Vector3 scale;
-};
-
-engine::Vector3 TemplateScale(engine::GameObject& instance) {
-  if (auto built = instance.GetComponent<BuiltScale>()) return built->scale;
-  return instance.AddComponent<BuiltScale>(instance.transform().localScale)->scale;
-}
 
 engine::Vector3 Times(engine::Vector3 a, engine::Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
@@ -34,6 +22,7 @@ bool FighterEffectSpam::Ready() const { return _trans && _tmpTrans && effectPool
 
 void FighterEffectSpam::Init() {
   objectSpawn.clear();
+  objectSpawn.reserve(kAurasShownAtOnce);
   audioHandle = gameObject().GetComponent<AudioHandle>();
   if (transform().childCount() == 0) {
     engine::Log::Error("[Effects] " + gameObject().name() + " has no BODY child; it shows no effects");
@@ -51,6 +40,7 @@ void FighterEffectSpam::Init() {
   point->transform().localPosition = {};
   point->transform().localScale = {1.0f, 1.0f, 1.0f};
   _tmpTrans = point;
+  PrepareSuperAuras();
 
   effectPool = engine::SpawnPool::Find(GameConfig::EFFECT_POOL_NAME);
   if (!effectPool) {
@@ -109,7 +99,7 @@ void FighterEffectSpam::PlaceAura(const engine::SpawnHandle& aura, engine::Color
   engine::Transform& t = instance->transform();
   t.SetPosition(_spriteTrans ? _spriteTrans->transform().position() : _trans->transform().position());
   t.localRotationZ = _trans->transform().localRotationZ;
-  t.localScale = Times(TemplateScale(*instance), effectScaleSize);
+  t.localScale = Times(BuiltScaleOf(*instance), effectScaleSize);
   objectSpawn.push_back(aura);
 }
 
@@ -147,11 +137,32 @@ void FighterEffectSpam::ShowAura(bool isShow, bool isOnGround, engine::Color aur
   }
 }
 
+void FighterEffectSpam::PrepareSuperAuras() {
+  superAurasReady_.clear();
+  if (!_tmpTrans || superAuraFx.prefab.empty() || !engine::Resources::HasTemplate(superAuraFx.prefab)) return;
+  for (int i = 0; i < kSuperAurasReady; ++i) {
+    auto aura = engine::Resources::Instantiate(superAuraFx.prefab, &_tmpTrans->transform());
+    if (!aura) return;
+    aura->SetActive(false);
+    superAurasReady_.push_back(aura);
+  }
+}
+
 void FighterEffectSpam::ActiveSuperAuraFX() {
   if (!_trans || !_tmpTrans || superAuraFx.prefab.empty()) return;
   engine::Transform& point = _tmpTrans->transform();
   point.localPosition = superAuraFx.offset;
-  auto aura = engine::Resources::Instantiate(superAuraFx.prefab, &_trans->transform());
+  engine::Ref<engine::GameObject> aura;
+  while (!aura && !superAurasReady_.empty()) {  // one made at Init when one is left
+    aura = superAurasReady_.front();
+    superAurasReady_.erase(superAurasReady_.begin());
+  }
+  if (aura) {
+    aura->transform().SetParent(&_trans->transform());
+    aura->SetActive(true);
+  } else {
+    aura = engine::Resources::Instantiate(superAuraFx.prefab, &_trans->transform());
+  }
   if (!aura) {
     engine::Log::Error("[Effects] no template " + superAuraFx.prefab + " for the super aura");
     return;

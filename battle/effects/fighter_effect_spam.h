@@ -49,6 +49,9 @@ class FighterEffectSpam : public engine::Component {
   FighterEffectItem blockFxPrefab;
   engine::Vector3 effectScaleSize{1.0f, 1.0f, 1.0f};  ///< multiplies the auras' template scale
 
+  /// Room kept in objectSpawn (an aura, its two ground pieces, a transform aura), so showing one allocates nothing.
+  static constexpr int kAurasShownAtOnce = 8;
+
   // ---- found by Init
   engine::Ref<AudioHandle> audioHandle;
   engine::Ref<engine::SpawnPool> effectPool;
@@ -77,8 +80,11 @@ class FighterEffectSpam : public engine::Component {
   // ---- auras
   void ShowAuraTranform(bool isShow, engine::Color auraColor);
   void ShowAura(bool isShow, bool isOnGround, engine::Color auraColor);
-  /// One more super aura on the body (children of BODY named after the template).
+  /// One more super aura on the body (children of BODY named after the template): one Init made
+  /// and kept hidden while there is one, else a new one.
   void ActiveSuperAuraFX();
+  /// Super auras Init makes hidden (under "SpamEffPoint"), so a power-up in a fight builds nothing.
+  static constexpr int kSuperAurasReady = 2;
 
   // ---- placing
   /// The world point of a body-space offset.
@@ -104,11 +110,13 @@ class FighterEffectSpam : public engine::Component {
   void PlaceAura(const engine::SpawnHandle& aura, engine::Color auraColor);
   void HideAuras();
   [[nodiscard]] bool Ready() const;
+  void PrepareSuperAuras();
 
   // The transforms' objects, held weakly: a part destroyed mid-fight leaves the spawner idle, not dangling.
   engine::Ref<engine::GameObject> _trans;
   engine::Ref<engine::GameObject> _spriteTrans;
   engine::Ref<engine::GameObject> _tmpTrans;
+  std::vector<engine::Ref<engine::GameObject>> superAurasReady_;  // hidden, oldest first
 };
 
 }  // namespace fighter

@@ -13,6 +13,7 @@
 #include "battle/player/fighter_template_parts.h"
 #include "battle/templates/fighter_templates.h"
 #include "engine/core/engine.h"
+#include "engine/pool/spawn_pool.h"
 #include "foundation/audio/audio_handle.h"
 
 namespace fighter {
@@ -26,11 +27,14 @@ FighterTemplateParts WithEffects(FighterTemplateParts parts) {
   return parts;
 }
 
-template <class T>
-void ForEachInFighter(engine::GameObject& root, const std::function<void(T&)>& apply) {
-  for (auto& part : root.GetComponentsInChildren<T>(true)) {
-    if (T* p = part.get()) apply(*p);
+// Every live T on the object and below, inactive ones too, depth first; walked in place, so
+// making a fighter unhittable at the knock-out gathers no list.
+template <class T, class Apply>
+void ForEachInFighter(engine::GameObject& object, const Apply& apply) {
+  for (const auto& component : object.components()) {
+    if (auto* part = dynamic_cast<T*>(component.get()); part != nullptr && !component->IsDestroyed()) apply(*part);
   }
+  for (engine::GameObject* child : object.transform().children()) ForEachInFighter<T>(*child, apply);
 }
 
 CameraShake* FindShake() {
@@ -61,6 +65,21 @@ FighterControl* WireFighter(engine::GameObject& root) {
   });
   if (FighterEffectSpam* spam = f.effectSpam.get()) spam->Init();
   return &f;
+}
+
+void ReserveFightEffects(FighterControl& fighter) {
+  FighterEffectSpam* spam = fighter.effectSpam.get();
+  engine::SpawnPool* pool = spam != nullptr ? spam->effectPool.get() : nullptr;
+  if (pool == nullptr) return;
+  auto reserve = [pool](std::string_view prefab) {
+    if (!prefab.empty() && pool->HasSubPool(prefab)) pool->Preload(prefab, kFightEffectsReady);
+  };
+  for (const FighterEffectItem* item :
+       {&spam->auraPrefab, &spam->tranformAuraPrefab, &spam->chargeKiGround1Prefab, &spam->chargeKiGround2Prefab,
+        &spam->jumpFXPrefab, &spam->smokeFXPrefab, &spam->moveFXPrefab, &spam->blockFxPrefab}) {
+    reserve(item->prefab);
+  }
+  for (const HitData& hit : fighter.currentPowerData().hitDataList) reserve(hit.hitFx);
 }
 
 void SetHittable(FighterControl& fighter, bool hittable) {

@@ -26,6 +26,12 @@ void RegisterBattleFighterTemplates();
 /// it and its effect spawner initialised; nullptr when `root` holds no FighterControl.
 FighterControl* WireFighter(engine::GameObject& root);
 
+/// Has the effect pool hold ready, before the fight starts, as many of the fighter's own effects and
+/// hit sparks as a fight shows at once (dust of quick steps, sparks of a flurry), so a fight frame
+/// builds none. Effects with no sub-pool yet are left alone.
+void ReserveFightEffects(FighterControl& fighter);
+inline constexpr int kFightEffectsReady = 6;
+
 /// Lets `fighter`'s hurtboxes take hits (true) or drop every hit (false): the end of a fight.
 void SetHittable(FighterControl& fighter, bool hittable);
 

@@ -239,6 +239,9 @@ engine::Routine InGameManager::StartFight() {
   };
   playBoth(kTransform);
   co_await engine::WaitForSeconds(0.5f);
+  // Both fighters have loaded their power level by now: the pool reserves what the fight shows.
+  if (FighterControl* p = playerP1()) ReserveFightEffects(*p);
+  if (FighterControl* n = npcP2()) ReserveFightEffects(*n);
   if (AudioManager::IsInstanceValid()) AudioManager::I().PlayMusic(MusicIndex::BATTLE);
   if (GlobalGUI::IsInstanceValid()) {
     if (LoadBattle* loading = GlobalGUI::I().loadBattle.get()) loading->HideLoadBattle();

@@ -103,7 +103,11 @@ class CounterState final : public FighterState {
 class UltimateMoveState final : public FighterState {
  public:
   UltimateMoveState(FighterControl& parent, StateDecider& decider)
-      : FighterState(StateID::UltimateMoveStateID, parent, decider) {}
+      : FighterState(StateID::UltimateMoveStateID, parent, decider) {
+    // The effects of one beam kept at once, with room to spare: a beam allocates nothing.
+    prepareFxSpawn.reserve(8);
+    auraFxSpawn.reserve(8);
+  }
   void LoadData() override;
   [[nodiscard]] bool CanEnterState() override;
   void EnterState() override;

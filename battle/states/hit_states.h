@@ -4,15 +4,22 @@
 // entering or re-triggering it. Dead and Win carry the placeholder's id and
 // have no transitions.
 
+#include <cstddef>
+
 #include "battle/data/hit_data.h"
 #include "battle/states/movement_states.h"
 
 namespace fighter {
 
+/// Room for a hit's spark path in the hit states' copy of the hit, so taking a hit allocates nothing.
+inline constexpr std::size_t kHitFxPathCapacity = 64;
+
 class HitNormalState final : public FighterState {
  public:
   HitNormalState(FighterControl& parent, StateDecider& decider, int exitSortingOrder)
-      : FighterState(StateID::HitNormalStateID, parent, decider), exitSortingOrder_(exitSortingOrder) {}
+      : FighterState(StateID::HitNormalStateID, parent, decider), exitSortingOrder_(exitSortingOrder) {
+    hitData.hitFx.reserve(kHitFxPathCapacity);
+  }
   void EnterState() override;
   /// A further hit while stunned: knock-back and stun restart.
   void ReloadState(const ReloadStateParam* param) override;
@@ -33,7 +40,9 @@ class HitNormalState final : public FighterState {
 class HitHardState final : public FighterState {
  public:
   HitHardState(FighterControl& parent, StateDecider& decider, int exitSortingOrder)
-      : FighterState(StateID::HitHardStateID, parent, decider), exitSortingOrder_(exitSortingOrder) {}
+      : FighterState(StateID::HitHardStateID, parent, decider), exitSortingOrder_(exitSortingOrder) {
+    hitData.hitFx.reserve(kHitFxPathCapacity);
+  }
   void EnterState() override;
   void ReloadState(const ReloadStateParam* param) override;
   void ExcuseState() override;

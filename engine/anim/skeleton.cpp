@@ -21,6 +21,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   fallback_ = data_->FindSkin("default");
   bones_.resize(data_->bones.size());
   slots_.resize(data_->slots.size());
+  showingSetup_.resize(data_->slots.size());
   world_.resize(data_->bones.size());
   ResolveSkin();
   SetToSetupPose();
@@ -34,7 +35,8 @@ bool Skeleton::SetSkin(std::string_view skin) {
     return false;
   }
   // Slots showing their setup attachment follow the skin; others keep what an animation chose.
-  std::vector<bool> showingSetup(slots_.size());
+  std::vector<bool>& showingSetup = showingSetup_;  // sized with the slots: a skin change allocates nothing
+  showingSetup.resize(slots_.size());
   for (std::size_t i = 0; i < slots_.size(); ++i) showingSetup[i] = slots_[i].attachment == setupAttachments_[i];
   skin_ = found == fallback_ ? nullptr : found;
   skinName_ = found->name;

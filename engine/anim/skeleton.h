@@ -74,6 +74,7 @@ class Skeleton {
   std::vector<Affine> world_;
   std::vector<const Attachment*> setupAttachments_;  // per slot, for the current skin
   std::vector<Color> skinColors_;                    // per slot
+  std::vector<bool> showingSetup_;                   // per slot, SetSkin's scratch
 };
 
 }  // namespace engine::anim

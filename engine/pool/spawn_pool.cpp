@@ -58,6 +58,9 @@ Ref<SpawnPool> SpawnPool::Find(std::string_view poolName) {
 void SpawnPool::Awake() {
   pending_.reserve(kReservedDespawns);
   due_.reserve(kReservedDespawns);
+  // A listener that spawns (a blast's despawn leaves a spark) needs the next depth's list.
+  listenerLists_.resize(kReservedListenerDepths);
+  for (auto& list : listenerLists_) list.reserve(kReservedListeners);
   auto& pools = Engine::Current().State<PoolNames>().byName[poolName_];
   if (!pools.empty()) Log::Warning("[Pool] A second pool named " + poolName_ + " replaces the first");
   pools.push_back(this);

@@ -126,6 +126,8 @@ class SpawnPool : public Component {
   // Delayed despawns a fight keeps waiting at once, with room to spare: reserved when the pool
   // wakes, so a frame that asks for one allocates nothing.
   static constexpr std::size_t kReservedDespawns = 64;
+  static constexpr std::size_t kReservedListenerDepths = 4;
+  static constexpr std::size_t kReservedListeners = 16;
   std::vector<PendingDespawn> pending_;
   std::vector<PendingDespawn> due_;                         // this frame's due despawns, gathered before any runs
   std::vector<std::vector<Ref<Component>>> listenerLists_;  // one per depth of nested spawns

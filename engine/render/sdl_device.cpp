@@ -197,10 +197,6 @@ void SdlDevice::SetBlending(Slot& slot, bool blend) {
 void SdlDevice::FillRect(const Rect& rect, Color color) {
   const SDL_Color c = ToSdl(color);
   if (c.a == 0 || renderer_ == nullptr) return;
-  if (ArgbTarget out; SurfaceTarget(out)) {
-    FillSolidRect(out, rect, Premultiplied(c));
-    return;
-  }
   // SDL blends every pixel of a blended fill even at full alpha; an opaque fill is a plain store.
   SetDrawBlending(c.a < 255);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

@@ -149,25 +149,4 @@ void BlendSolidTriangles(const ArgbTarget& target, std::span<const Vertex> verti
   FillTriangles<true>(target, vertices, indices, premultiplied);
 }
 
-void FillSolidRect(const ArgbTarget& target, const Rect& rect, std::uint32_t premultiplied) {
-  const std::uint32_t alpha = premultiplied >> 24;
-  if (target.pixels == nullptr || alpha == 0) return;
-  if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) || !std::isfinite(rect.height)) {
-    return;
-  }
-  const int x0 = FirstCentre(rect.x, target.x0, target.x1);
-  const int x1 = FirstCentre(static_cast<double>(rect.x) + rect.width, target.x0, target.x1);
-  const int y0 = FirstCentre(rect.y, target.y0, target.y1);
-  const int y1 = FirstCentre(static_cast<double>(rect.y) + rect.height, target.y0, target.y1);
-  if (x1 <= x0) return;
-  for (int y = y0; y < y1; ++y) {
-    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0;
-    if (alpha == 255) {
-      FillRow(row, x1 - x0, premultiplied);
-    } else {
-      BlendRow(row, x1 - x0, premultiplied);
-    }
-  }
-}
-
 }  // namespace engine::render

@@ -24,8 +24,4 @@ void FillSolidTriangles(const ArgbTarget& target, std::span<const Vertex> vertic
 void BlendSolidTriangles(const ArgbTarget& target, std::span<const Vertex> vertices, std::span<const int> indices,
                          std::uint32_t premultiplied);
 
-/// The pixels whose centres are inside `rect`, filled with `premultiplied` (stored when opaque,
-/// else blended).
-void FillSolidRect(const ArgbTarget& target, const Rect& rect, std::uint32_t premultiplied);
-
 }  // namespace engine::render

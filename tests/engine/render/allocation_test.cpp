@@ -25,6 +25,18 @@ using engine::GameObject;
 
 class RenderAllocations : public render_test::SoftwareRenderTest {};
 
+// Moves its object to and fro every few frames: the scenery's kept picture is put back, then
+// made anew, then put back again.
+class Shifter : public engine::Component {
+ protected:
+  void Update() override {
+    if (++frames_ % 4 == 0) transform().localPosition.x = frames_ % 8 == 0 ? 0.0f : 0.5f;
+  }
+
+ private:
+  int frames_ = 0;
+};
+
 TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
   WritePicture("Art/part", 64, 32, [](int x, int y) {
     return SDL_Color{static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 8), 90, static_cast<Uint8>(x < 8 ? 128 : 255)};
@@ -34,7 +46,8 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
 
   auto cameraObject = GameObject::Create("Main Camera");
   cameraObject->AddComponent<engine::Camera>();
-  // Turned, tiled and scrolled pictures, a flip book, plain and turned rectangles, a polygon, lines.
+  // Turned, tiled and scrolled pictures, a flip book, plain and turned rectangles, a polygon, lines,
+  // scenery kept as a picture.
   for (int i = 0; i < 12; ++i) {
     auto part = GameObject::Create("Part");
     const int column = i % 4;
@@ -60,6 +73,19 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
   auto thin = GameObject::Create("Thin")->AddComponent<engine::LineRenderer>();
   thin->positions = {{-2, -2, 0}, {2, -2, 0}};
 
+  // Scenery under it all: a still sky, a hill that shifts now and then.
+  auto sky = GameObject::Create("Sky")->AddComponent<engine::SpriteRenderer>();
+  sky->size = {20, 3};
+  sky->sortingOrder = -100;
+  sky->scenery = true;
+  auto hill = GameObject::Create("Hill");
+  auto hillShape = hill->AddComponent<engine::PolygonRenderer>();
+  hillShape->points = {{-6, -4}, {0, -1}, {6, -4}};
+  hillShape->color = {0.3f, 0.6f, 0.3f, 0.8f};
+  hillShape->sortingOrder = -90;
+  hillShape->scenery = true;
+  hill->AddComponent<Shifter>();
+
   // UI: a picture, a radial fill, a turned panel, a label.
   auto canvas = ui::CreateCanvas("Hud", 0);
   ui::AddImage(*ui::CreateRect("Avatar", &canvas->transform(), {0.1f, 0.9f}, {96, 96}), {1, 1, 1, 1}, "Art/part");
@@ -74,11 +100,17 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
               "A label long enough to leave the small-string buffer", 28);
 
   const std::int64_t start = test_support::AllocationCount();
-  RunFrames(5);  // pictures, fonts and buffers are made once
+  RunFrames(10);  // pictures, fonts, buffers and the kept picture are made once
   const std::int64_t before = test_support::AllocationCount();
   ASSERT_GT(before - start, 0) << "the counter sees the first frames' loading";
-  RunFrames(20);
+  int reusedFrames = 0;
+  for (int i = 0; i < 20; ++i) {
+    RunFrames(1);
+    const auto& render = engine::Engine::Current().Service<engine::RenderService>();
+    reusedFrames += render.worldPass().scenery().lastReused() > 0 ? 1 : 0;
+  }
   EXPECT_EQ(test_support::AllocationCount() - before, 0) << "allocations in 20 drawn frames";
+  EXPECT_GE(reusedFrames, 10) << "the scenery is shown from its kept picture";
 }
 
 }  // namespace

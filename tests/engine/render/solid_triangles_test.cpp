@@ -1,8 +1,7 @@
 // Flat triangles the offscreen device fills itself: a quad of two triangles
 // covers exactly the pixels whose centres are inside it, and a loose triangle
 // covers what SDL's software renderer covers, up to its edge pixels. A
-// see-through colour covers the same pixels, blended as the copies blend, and
-// so does a filled rectangle.
+// see-through colour covers the same pixels, blended as the copies blend.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,6 @@
 namespace {
 
 using engine::render::BlendSolidTriangles;
-using engine::render::FillSolidRect;
 using engine::render::FillSolidTriangles;
 using engine::render::Vertex;
 
@@ -114,19 +112,6 @@ TEST(SolidTriangles, SeeThroughColourCoversTheSamePixelsBlended) {
       const std::uint32_t expected = opaque[i] == kFill ? engine::render::pixel::Over(c.colour, under[i]) : under[i];
       ASSERT_EQ(pixels[i], expected) << c.name << " at pixel " << i;
     }
-  }
-}
-
-TEST(SolidTriangles, RectangleCoversThePixelsWhoseCentresAreInside) {
-  const std::array<int, 6> indices{0, 1, 2, 2, 3, 0};
-  for (const std::uint32_t colour : {kFill, 0x80102040u}) {
-    const std::array<Vertex, 4> quad{At(10.4f, 5.6f), At(29.5f, 5.6f), At(29.5f, 20.2f), At(10.4f, 20.2f)};
-    std::vector<std::uint32_t> triangles(kSize * kSize, kClear);
-    BlendSolidTriangles({triangles.data(), kSize, 0, 0, 25, kSize}, quad, indices, colour);
-    std::vector<std::uint32_t> rect(kSize * kSize, kClear);
-    FillSolidRect({rect.data(), kSize, 0, 0, 25, kSize}, {10.4f, 5.6f, 19.1f, 14.6f}, colour);
-    EXPECT_EQ(rect, triangles) << std::hex << colour;
-    EXPECT_NE(rect, std::vector<std::uint32_t>(kSize * kSize, kClear));
   }
 }
 
