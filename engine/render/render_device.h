@@ -87,8 +87,8 @@ class RenderDevice {
   [[nodiscard]] virtual PixelSize TextureSize(TextureHandle texture) const = 0;
   /// Size `text` would take, without drawing it.
   [[nodiscard]] virtual PixelSize MeasureText(const std::string& text, const TextStyle& style) = 0;
-  /// Lets go of the pictures no frame has loaded or drawn in the last `idleFrames` frames (a scene
-  /// that ended); they load again when next asked for, under a new handle.
+  /// Lets go of the pictures and texts no frame has loaded or drawn in the last `idleFrames` frames
+  /// (a scene that ended); they are made again when next asked for, under a new handle.
   virtual void ReleaseIdlePictures(std::uint64_t /*idleFrames*/) {}
 
   // ---- capture

@@ -488,6 +488,14 @@ void SdlDevice::ReleaseIdlePictures(std::uint64_t idleFrames) {
       }
     }
   }
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - std::min(frame_, it->second.lastFrame) > idleFrames) {
+      FreeTexture(it->second.handle);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& style) {

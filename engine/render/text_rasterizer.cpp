@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
-// Every window size gives new pixel sizes; past this many open fonts they are all closed and reopened on use.
-constexpr std::size_t kMaxOpenFonts = 48;
 
 int WrapAlign(LineAlign align) {
   switch (align) {
@@ -45,27 +43,37 @@ TextRasterizer::~TextRasterizer() {
 }
 
 void TextRasterizer::CloseFonts() {
-  for (auto& [key, font] : fonts_) {
-    if (font != nullptr) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) {
+    if (open.font != nullptr) TTF_CloseFont(open.font);
   }
   fonts_.clear();
 }
 
 TTF_Font* TextRasterizer::FontFor(const TextStyle& style) {
   const int size = std::clamp(style.pixelSize, kMinPixelSize, kMaxPixelSize);
-  const auto key = std::make_tuple(size, style.bold, style.italic);
-  if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  if (fonts_.size() >= kMaxOpenFonts) CloseFonts();
-  // A real bold or oblique face reads better than the synthetic style.
-  const auto face = SiblingFace(fontFile_, style.bold, style.italic);
-  TTF_Font* font = TTF_OpenFont((face ? *face : fontFile_).c_str(), size);
-  if (font == nullptr) {
-    Log::Error("render: cannot open font " + fontFile_.string() + ": " + TTF_GetError());
-  } else if (!face) {
-    TTF_SetFontStyle(font, (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+  const auto key = std::make_pair(style.bold, style.italic);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    // A real bold or oblique face reads better than the synthetic style.
+    const auto face = SiblingFace(fontFile_, style.bold, style.italic);
+    TTF_Font* font = TTF_OpenFont((face ? *face : fontFile_).c_str(), size);
+    if (font == nullptr) {
+      Log::Error("render: cannot open font " + fontFile_.string() + ": " + TTF_GetError());
+    } else if (!face) {
+      TTF_SetFontStyle(font, (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+    }
+    it = fonts_.emplace(key, OpenFont{font, size}).first;
   }
-  fonts_.emplace(key, font);
-  return font;
+  OpenFont& open = it->second;
+  // One font a face, set to each text's size: its glyph cache is the only one kept.
+  if (open.font != nullptr && open.size != size) {
+    if (TTF_SetFontSize(open.font, size) != 0) {
+      Log::Error(std::string("render: cannot size font: ") + TTF_GetError());
+      return nullptr;
+    }
+    open.size = size;
+  }
+  return open.font;
 }
 
 SDL_Surface* TextRasterizer::Render(const std::string& text, const TextStyle& style) {

@@ -1,11 +1,11 @@
 #pragma once
-// Turns UTF-8 text into white pixels with SDL2_ttf, one open font per
-// size and face.
+// Turns UTF-8 text into white pixels with SDL2_ttf: one open font per face
+// (regular, bold, oblique), sized to each text, so one glyph cache a face.
 
 #include <filesystem>
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "engine/render/render_device.h"
 
@@ -32,7 +32,11 @@ class TextRasterizer {
   void CloseFonts();
   std::filesystem::path fontFile_;
   bool ready_ = false;
-  std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size it is set to
+  };
+  std::map<std::pair<bool, bool>, OpenFont> fonts_;  // by bold, italic
 };
 
 }  // namespace engine::render

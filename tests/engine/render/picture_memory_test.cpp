@@ -10,8 +10,10 @@
 #include <fstream>
 
 #include "engine/core/scene_manager.h"
+#include "engine/render/font_locator.h"
 #include "engine/render/image_store.h"
 #include "engine/render/picture_pixels.h"
+#include "engine/render/text_rasterizer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builder.h"
@@ -23,6 +25,7 @@ using engine::render::ImageStore;
 using engine::render::PixelSize;
 using render_test::PixelAt;
 using render_test::Rgb;
+using SurfacePtr = engine::render::SurfacePtr;
 
 class PictureMemory : public render_test::SoftwareRenderTest {
  protected:
@@ -177,14 +180,22 @@ TEST_F(PictureMemory, PicturesNoFrameUsedLatelyGoAndLoadAgainAlike) {
   const auto blue = out.LoadTexture("blue");
   ASSERT_NE(red, 0u);
   ASSERT_NE(blue, 0u);
+  const engine::render::TextStyle style;
+  const auto shown = out.TextTexture("shown", style);
+  const auto gone = out.TextTexture("gone", style);
+  ASSERT_NE(shown, 0u);
+  ASSERT_NE(gone, 0u);
   for (int frame = 0; frame < 5; ++frame) {
     out.BeginFrame({0, 0, 0, 1});
     out.DrawTexture(red, {}, {0, 0, 8, 4}, {1, 1, 1, 1});
+    (void)out.TextTexture("shown", style);
     out.EndFrame();
   }
   out.ReleaseIdlePictures(3);
   EXPECT_EQ(out.TextureSize(red), (PixelSize{8, 4}));
   EXPECT_EQ(out.TextureSize(blue), PixelSize{});
+  EXPECT_NE(out.TextureSize(shown), PixelSize{});
+  EXPECT_EQ(out.TextureSize(gone), PixelSize{});
 
   // Asked for again, it is read again and draws as before.
   const auto again = out.LoadTexture("blue");
@@ -194,6 +205,36 @@ TEST_F(PictureMemory, PicturesNoFrameUsedLatelyGoAndLoadAgainAlike) {
   const auto pixels = out.ReadPixels();
   ASSERT_TRUE(pixels);
   EXPECT_EQ(PixelAt(*pixels, 40, 40), (Rgb{0, 0, 255}));
+}
+
+TEST_F(PictureMemory, OneFontAFaceDrawsEachSizeAsItsOwnWould) {
+  const auto font = engine::render::LocateFont({});
+  if (!font) GTEST_SKIP() << "no system font";
+  engine::render::TextRasterizer text(*font);
+  const auto render = [&](int size, bool bold) {
+    engine::render::TextStyle style;
+    style.pixelSize = size;
+    style.bold = bold;
+    return SurfacePtr(text.Render("Zarvo 42", style));
+  };
+  const auto pixelsOf = [](SDL_Surface* surface) {
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row =
+          static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+      bytes.insert(bytes.end(), row, row + surface->w * 4);
+    }
+    return bytes;
+  };
+  const auto first = render(20, false);
+  const auto larger = render(40, false);
+  const auto bold = render(20, true);
+  const auto again = render(20, false);
+  ASSERT_TRUE(first && larger && bold && again);
+  EXPECT_GT(larger->h, first->h);
+  EXPECT_EQ((PixelSize{again->w, again->h}), (PixelSize{first->w, first->h}));
+  EXPECT_EQ(pixelsOf(again.get()), pixelsOf(first.get()));
+  EXPECT_NE(pixelsOf(bold.get()), pixelsOf(first.get()));
 }
 
 TEST_F(PictureMemory, AFinishedScenesPicturesGoOnceTheNextHasSettled) {
