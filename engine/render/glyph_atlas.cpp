@@ -40,39 +40,44 @@ GlyphAtlas::GlyphAtlas(TextRasterizer& fonts) : fonts_(fonts) { line_.reserve(kL
 
 GlyphAtlas::Face& GlyphAtlas::FaceFor(const TextStyle& style) {
   const FaceKey key{std::clamp(style.pixelSize, kMinPixelSize, kMaxPixelSize), style.bold, style.italic};
-  auto it = faces_.find(key);
-  if (it != faces_.end()) return it->second;
-  Face& face = faces_[key];
-  for (char32_t code = kFirstPrintable; code <= kLastPrintable; ++code) {
-    Glyph& glyph = face.printable[code - kFirstPrintable];
-    if (auto raster = fonts_.RenderGlyph(code, style)) {
-      glyph.raster = std::move(*raster);
-      glyph.drawable = true;
-    }
+  return faces_[key];
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Draw(char32_t codepoint, const TextStyle& style) {
+  Glyph glyph;
+  if (auto raster = fonts_.RenderGlyph(codepoint, style)) {
+    glyph.raster = std::move(*raster);
+    glyph.drawable = true;
   }
-  return face;
+  return glyph;
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::GlyphOf(Face& face, char32_t codepoint, const TextStyle& style) {
-  if (codepoint >= kFirstPrintable && codepoint <= kLastPrintable) return face.printable[codepoint - kFirstPrintable];
-  auto it = face.others.find(codepoint);
-  if (it == face.others.end()) {
-    Glyph glyph;
-    if (auto raster = fonts_.RenderGlyph(codepoint, style)) {
-      glyph.raster = std::move(*raster);
-      glyph.drawable = true;
+  if (codepoint >= kFirstPrintable && codepoint <= kLastPrintable) {
+    const std::size_t index = codepoint - kFirstPrintable;
+    if (!face.tried[index]) {
+      const bool digit = codepoint >= U'0' && codepoint <= U'9';
+      for (char32_t code = digit ? U'0' : codepoint; code <= (digit ? U'9' : codepoint); ++code) {
+        const std::size_t at = code - kFirstPrintable;
+        if (face.tried[at]) continue;
+        face.printable[at] = Draw(code, style);
+        face.tried[at] = true;
+      }
     }
-    it = face.others.emplace(codepoint, std::move(glyph)).first;
+    return face.printable[index];
   }
+  auto it = face.others.find(codepoint);
+  if (it == face.others.end()) it = face.others.emplace(codepoint, Draw(codepoint, style)).first;
   return it->second;
 }
 
-bool GlyphAtlas::ComposeLine(std::string_view text, const TextStyle& style, ArgbImage& image, std::uint64_t frame) {
-  if (text.empty() || fonts_.SynthesizesStyle(style)) return false;
+std::optional<PixelSize> GlyphAtlas::LayOutLine(std::string_view text, const TextStyle& style, std::uint64_t frame) {
+  lineBox_ = {};
+  if (text.empty() || fonts_.SynthesizesStyle(style)) return std::nullopt;
   Face& face = FaceFor(style);
   face.lastUsed = frame;
   // Where each glyph goes, and the line's box: from the leftmost ink (or the pen's start) to the
-  // furthest ink or advance, as tall as the tallest glyph's line.
+  // furthest ink or advance; the baseline as low as the highest-reaching glyph needs.
   line_.clear();
   int pen = 0;
   int left = 0;
@@ -80,9 +85,9 @@ bool GlyphAtlas::ComposeLine(std::string_view text, const TextStyle& style, Argb
   int baseline = 0;
   for (std::size_t at = 0; at < text.size();) {
     const char32_t code = NextCodePoint(text, at);
-    if (code < kFirstPrintable || code == 0x7F) return false;
+    if (code < kFirstPrintable || code == 0x7F) return std::nullopt;
     const Glyph& glyph = GlyphOf(face, code, style);
-    if (!glyph.drawable) return false;
+    if (!glyph.drawable) return std::nullopt;
     const RasterGlyph& raster = glyph.raster;
     left = std::min(left, pen + raster.minX);
     right = std::max(right, pen + std::max(raster.advance, raster.maxX));
@@ -95,34 +100,47 @@ bool GlyphAtlas::ComposeLine(std::string_view text, const TextStyle& style, Argb
     height = std::max(height, placed.glyph->lineHeight + baseline - placed.glyph->baseline);
   }
   const int width = right - left;
-  if (width <= 0 || height <= 0 || std::max(width, style.wrapWidth) > kMaxTurnableSize) return false;
-  if (style.wrapWidth > 0 && width > style.wrapWidth) return false;
+  if (width <= 0 || height <= 0 || std::max(width, style.wrapWidth) > kMaxTurnableSize) return std::nullopt;
+  if (style.wrapWidth > 0 && width > style.wrapWidth) return std::nullopt;
   // A centred or right-aligned line that may wrap is placed in a box as wide as the wrap.
   const bool aligned = style.wrapWidth > 0 && style.lineAlign != LineAlign::Left;
   const int boxWidth = aligned ? style.wrapWidth : width;
-  const int shift = !aligned ? 0 : style.lineAlign == LineAlign::Center ? boxWidth / 2 - width / 2 : boxWidth - width;
+  lineShift_ = !aligned ? 0 : style.lineAlign == LineAlign::Center ? boxWidth / 2 - width / 2 : boxWidth - width;
+  lineLeft_ = left;
+  lineBaseline_ = baseline;
+  lineBox_ = {boxWidth, height};
+  return lineBox_;
+}
 
-  image.width = boxWidth;
+void GlyphAtlas::DrawLine(ArgbImage& image) const {
+  const int width = lineBox_.width;
+  const int height = lineBox_.height;
+  image.width = width;
   image.height = height;
-  image.pixels.assign(static_cast<std::size_t>(boxWidth) * height, 0u);
+  image.pixels.assign(static_cast<std::size_t>(width) * height, 0u);
   for (const Placed& placed : line_) {
     const RasterGlyph& raster = *placed.glyph;
-    const int x0 = placed.pen + raster.inkX - left + shift;
-    const int y0 = raster.inkY + baseline - raster.baseline;
+    const int x0 = placed.pen + raster.inkX - lineLeft_ + lineShift_;
+    const int y0 = raster.inkY + lineBaseline_ - raster.baseline;
     for (int y = 0; y < raster.inkHeight; ++y) {
       const int row = y0 + y;
       if (row < 0 || row >= height) continue;
       const std::uint8_t* from = raster.coverage.data() + static_cast<std::ptrdiff_t>(y) * raster.inkWidth;
-      std::uint32_t* to = image.pixels.data() + static_cast<std::ptrdiff_t>(row) * boxWidth;
+      std::uint32_t* to = image.pixels.data() + static_cast<std::ptrdiff_t>(row) * width;
       for (int x = 0; x < raster.inkWidth; ++x) {
         const int column = x0 + x;
-        if (column < 0 || column >= boxWidth) continue;
+        if (column < 0 || column >= width) continue;
         // Where two glyphs' ink meets, their coverage bits are or'ed, as SDL_ttf draws it.
         const std::uint32_t alpha = (to[column] >> 24) | from[x];
         to[column] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
       }
     }
   }
+}
+
+bool GlyphAtlas::ComposeLine(std::string_view text, const TextStyle& style, ArgbImage& image, std::uint64_t frame) {
+  if (!LayOutLine(text, style, frame)) return false;
+  DrawLine(image);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -23,10 +24,15 @@ class GlyphAtlas {
  public:
   explicit GlyphAtlas(TextRasterizer& fonts);
 
-  /// `text` as premultiplied white on transparent pixels, into `image` (its capacity kept). False when
-  /// the text is not one plain line for this style (a line break or other control character, wider than
-  /// the style's wrap width, a made-up bold or oblique face, a glyph the font cannot draw): SDL_ttf lays
-  /// those out itself. `frame` marks the face as used, for `ReleaseUnusedSince`.
+  /// Lays `text` out as one plain line: its picture's size. None when it is not one plain line for this
+  /// style (a line break or other control character, wider than the style's wrap width, a made-up bold
+  /// or oblique face, a glyph the font cannot draw): SDL_ttf lays those out itself. `frame` marks the
+  /// face as used, for `ReleaseUnusedSince`.
+  [[nodiscard]] std::optional<PixelSize> LayOutLine(std::string_view text, const TextStyle& style, std::uint64_t frame);
+  /// The line last laid out, as premultiplied white on transparent pixels, into `image` (its capacity
+  /// kept). Nothing after a line that could not be laid out.
+  void DrawLine(ArgbImage& image) const;
+  /// Both at once; false when the text is not one plain line.
   [[nodiscard]] bool ComposeLine(std::string_view text, const TextStyle& style, ArgbImage& image, std::uint64_t frame);
   /// Lets go of the faces and sizes no text has used since `frame`.
   void ReleaseUnusedSince(std::uint64_t frame);
@@ -38,10 +44,11 @@ class GlyphAtlas {
     bool drawable = false;
     RasterGlyph raster;
   };
-  // One face at one pixel size: the printable ASCII glyphs drawn when it is first used, since a number
-  // that changes mid-fight must find its digits ready; any other glyph on first use.
+  // One face at one pixel size. A glyph is drawn when a text first needs it, and the ten digits all
+  // at once: a figure that changes every frame (a clock, a gauge) then finds the next digit ready.
   struct Face {
     std::array<Glyph, kLastPrintable - kFirstPrintable + 1> printable;
+    std::array<bool, kLastPrintable - kFirstPrintable + 1> tried{};  // printable glyphs asked of the font
     std::map<char32_t, Glyph> others;
     std::uint64_t lastUsed = 0;
   };
@@ -53,10 +60,16 @@ class GlyphAtlas {
 
   Face& FaceFor(const TextStyle& style);
   const Glyph& GlyphOf(Face& face, char32_t codepoint, const TextStyle& style);
+  [[nodiscard]] Glyph Draw(char32_t codepoint, const TextStyle& style);
 
   TextRasterizer& fonts_;
   std::map<FaceKey, Face> faces_;
-  std::vector<Placed> line_;  // the glyphs of the line being made, kept between texts
+  // The line last laid out, kept between texts.
+  std::vector<Placed> line_;
+  int lineLeft_ = 0;      // the leftmost ink (or pen start) of the line
+  int lineBaseline_ = 0;  // the baseline's row
+  int lineShift_ = 0;     // where the line starts in its box
+  PixelSize lineBox_;     // empty: no line laid out
 };
 
 }  // namespace engine::render

@@ -87,6 +87,9 @@ class RenderDevice {
   [[nodiscard]] virtual PixelSize TextureSize(TextureHandle texture) const = 0;
   /// Size `text` would take, without drawing it.
   [[nodiscard]] virtual PixelSize MeasureText(const std::string& text, const TextStyle& style) = 0;
+  /// Readies what drawing `text` later will need (its glyphs, room for its pixels), so the frame that
+  /// first shows it makes nothing. Nothing is kept of the text itself.
+  virtual void PrepareText(const std::string& /*text*/, const TextStyle& /*style*/) {}
   /// Lets go of the pictures and texts no frame has loaded or drawn in the last `idleFrames` frames
   /// (a scene that ended); they are made again when next asked for, under a new handle.
   virtual void ReleaseIdlePictures(std::uint64_t /*idleFrames*/) {}

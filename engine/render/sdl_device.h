@@ -68,6 +68,7 @@ class SdlDevice final : public RenderDevice {
   TextureHandle TextTexture(const std::string& text, const TextStyle& style) override;
   [[nodiscard]] PixelSize TextureSize(TextureHandle texture) const override;
   [[nodiscard]] PixelSize MeasureText(const std::string& text, const TextStyle& style) override;
+  void PrepareText(const std::string& text, const TextStyle& style) override;
   void ReleaseIdlePictures(std::uint64_t idleFrames) override;
 
   [[nodiscard]] std::optional<Pixels> ReadPixels() override;
@@ -121,6 +122,7 @@ class SdlDevice final : public RenderDevice {
     ArgbImage image;
     std::vector<TexelRun> runs;
   };
+  [[nodiscard]] static std::size_t RoomOf(const SpareText& spare) { return spare.image.pixels.capacity(); }
 
   explicit SdlDevice(const DeviceSettings& settings);
   // Headless: makes the surface and its renderer on first need; false when that failed.
@@ -135,6 +137,10 @@ class SdlDevice final : public RenderDevice {
   void ReserveSpareTexts();
   // A single-line text from the glyphs, into a spare text's buffers; 0 when SDL_ttf must lay it out.
   TextureHandle ComposeText(const std::string& text, const TextStyle& style);
+  // Takes the spare text that best holds `pixels` out of the pool; an empty one when none is left.
+  [[nodiscard]] SpareText TakeSpareText(std::size_t pixels);
+  // Puts a text's buffers in the pool, unless they are too big to keep or the pool's are all roomier.
+  void KeepSpareText(SpareText spare);
   // Frees a text's slot and map entry, keeping their buffers for the next text; the entry after it.
   TextMap::iterator DropText(TextMap::iterator it);
   void EvictTexts();

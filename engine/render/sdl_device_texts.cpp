@@ -20,38 +20,95 @@ constexpr std::uint64_t kTextIdleFrames = 300;
 // A text made from glyphs is let go once two frames passed without it: a changing number leaves
 // its buffers to the next one at once.
 constexpr std::uint64_t kComposedTextIdleFrames = 2;
-// Buffers and map entries kept for the next texts.
-constexpr std::size_t kSpareTexts = 16;
+// Buffers and map entries kept for the next texts. As many are made up front, each with room for a
+// figure or a label of a fight's HUD, so the texts a fight changes find room from its first frame.
+constexpr std::size_t kSpareTexts = 24;
+constexpr std::size_t kSpareTextPixels = 160 * 48;
+constexpr std::size_t kSpareTextRows = 64;
+constexpr std::size_t kSpareKeyLength = 32;
+// A text beyond this many pixels (a title across the screen) neither takes nor leaves a spare, and all
+// spares together hold at most the budget.
+constexpr std::size_t kLargestSparePixels = 256 * 256;
+constexpr std::size_t kSpareBudgetPixels = 8 * kLargestSparePixels;
 
 }  // namespace
 
 void SdlDevice::ReserveSpareTexts() {
-  spareTexts_.reserve(kSpareTexts);
+  spareTexts_.resize(kSpareTexts);
+  for (SpareText& spare : spareTexts_) {
+    spare.image.pixels.reserve(kSpareTextPixels);
+    spare.runs.reserve(kSpareTextRows);
+  }
   spareTextNodes_.reserve(kSpareTexts);
+  for (std::size_t i = 0; i < kSpareTexts; ++i) {
+    const auto made =
+        texts_.emplace(TextKey{std::string(), StyleKey{-1 - static_cast<int>(i), false, false, 0, 0}}, TextEntry{});
+    TextMap::node_type node = texts_.extract(made.first);
+    node.key().text.reserve(kSpareKeyLength);
+    spareTextNodes_.push_back(std::move(node));
+  }
+}
+
+SdlDevice::SpareText SdlDevice::TakeSpareText(std::size_t pixels) {
+  SpareText spare;
+  if (spareTexts_.empty() || pixels > kLargestSparePixels) return spare;
+  // The smallest buffer the text fits in; else the smallest, to grow: big buffers stay for big texts.
+  auto chosen = spareTexts_.end();
+  auto smallest = spareTexts_.begin();
+  for (auto it = spareTexts_.begin(); it != spareTexts_.end(); ++it) {
+    if (RoomOf(*it) < RoomOf(*smallest)) smallest = it;
+    if (RoomOf(*it) >= pixels && (chosen == spareTexts_.end() || RoomOf(*it) < RoomOf(*chosen))) chosen = it;
+  }
+  if (chosen == spareTexts_.end()) chosen = smallest;
+  spare = std::move(*chosen);
+  *chosen = std::move(spareTexts_.back());
+  spareTexts_.pop_back();
+  return spare;
+}
+
+void SdlDevice::KeepSpareText(SpareText spare) {
+  const std::size_t room = RoomOf(spare);
+  if (room == 0 || room > kLargestSparePixels) return;
+  std::size_t held = 0;
+  for (const SpareText& kept : spareTexts_) held += RoomOf(kept);
+  if (spareTexts_.size() < kSpareTexts && held + room <= kSpareBudgetPixels) {
+    spareTexts_.push_back(std::move(spare));
+    return;
+  }
+  // A full pool keeps the roomier of this one and its smallest.
+  const auto smallest = std::min_element(spareTexts_.begin(), spareTexts_.end(),
+                                         [](const SpareText& a, const SpareText& b) { return RoomOf(a) < RoomOf(b); });
+  if (smallest != spareTexts_.end() && RoomOf(*smallest) < room &&
+      held - RoomOf(*smallest) + room <= kSpareBudgetPixels) {
+    *smallest = std::move(spare);
+  }
 }
 
 TextureHandle SdlDevice::ComposeText(const std::string& text, const TextStyle& style) {
-  SpareText spare;
-  if (!spareTexts_.empty()) {
-    // The roomiest buffer: the next text is the least likely to outgrow it.
-    const auto roomiest = std::max_element(spareTexts_.begin(), spareTexts_.end(), [](const auto& a, const auto& b) {
-      return a.image.pixels.capacity() < b.image.pixels.capacity();
-    });
-    spare = std::move(*roomiest);
-    *roomiest = std::move(spareTexts_.back());
-    spareTexts_.pop_back();
-  }
-  if (!glyphs_.ComposeLine(text, style, spare.image, frame_)) {
-    if (spareTexts_.size() < kSpareTexts) spareTexts_.push_back(std::move(spare));
-    return 0;
-  }
+  const auto size = glyphs_.LayOutLine(text, style, frame_);
+  if (!size) return 0;
+  SpareText spare = TakeSpareText(static_cast<std::size_t>(size->width) * size->height);
+  glyphs_.DrawLine(spare.image);
   Slot slot;
-  slot.size = {spare.image.width, spare.image.height};
+  slot.size = *size;
   slot.lastUsed = frame_;
   slot.turnable = std::move(spare.image);
   slot.runs = std::move(spare.runs);
   FindVisibleRuns(slot.turnable, slot.runs);
   return PlaceSlot(std::move(slot));
+}
+
+void SdlDevice::PrepareText(const std::string& text, const TextStyle& style) {
+  if (text.empty() || !text_.available() || !drawsItself_ || !Ready()) return;
+  const auto size = glyphs_.LayOutLine(text, style, frame_);
+  if (!size) return;
+  // A spare grown to hold it, handed back: the text finds room when it shows.
+  const std::size_t pixels = static_cast<std::size_t>(size->width) * size->height;
+  if (pixels > kLargestSparePixels) return;
+  SpareText spare = TakeSpareText(pixels);
+  spare.image.pixels.reserve(pixels);
+  spare.runs.reserve(static_cast<std::size_t>(size->height));
+  KeepSpareText(std::move(spare));
 }
 
 TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& style) {
@@ -91,11 +148,9 @@ PixelSize SdlDevice::MeasureText(const std::string& text, const TextStyle& style
 
 SdlDevice::TextMap::iterator SdlDevice::DropText(TextMap::iterator it) {
   const TextureHandle handle = it->second.handle;
-  if (handle != 0 && handle <= slots_.size() && spareTexts_.size() < kSpareTexts) {
+  if (handle != 0 && handle <= slots_.size()) {
     Slot& slot = slots_[handle - 1];
-    if (slot.texture == nullptr && slot.turnable.pixels.capacity() > 0) {
-      spareTexts_.push_back({std::move(slot.turnable), std::move(slot.runs)});
-    }
+    if (slot.texture == nullptr) KeepSpareText({std::move(slot.turnable), std::move(slot.runs)});
   }
   FreeTexture(handle);
   const auto next = std::next(it);
@@ -128,9 +183,7 @@ void SdlDevice::ReleaseIdleTexts(std::uint64_t idleFrames) {
   for (auto it = texts_.begin(); it != texts_.end();) {
     it = frame_ - std::min(frame_, it->second.lastFrame) > idleFrames ? DropText(it) : std::next(it);
   }
-  // A scene that ended leaves no spare buffers and no faces it alone used.
-  spareTexts_.clear();
-  spareTextNodes_.clear();
+  // The faces only the scene that ended used.
   glyphs_.ReleaseUnusedSince(frame_ - std::min(frame_, idleFrames));
 }
 

@@ -181,13 +181,17 @@ Vector2 AnchorFractions(TextAnchor anchor) {
   return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
-void DrawText(RenderDevice& device, const Text& text, const UiDrawItem& item, const Rect& rect) {
-  if (text.text.empty()) return;
+TextStyle StyleOf(const Text& text, const UiDrawItem& item, const Rect& rect) {
   TextStyle style;
   style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * item.pixelScale)));
   style.wrapWidth = std::max(0, static_cast<int>(std::floor(rect.width)));
   style.lineAlign = LineAlignOf(text.alignment);
-  const TextureHandle texture = device.TextTexture(text.text, style);
+  return style;
+}
+
+void DrawText(RenderDevice& device, const Text& text, const UiDrawItem& item, const Rect& rect) {
+  if (text.text.empty()) return;
+  const TextureHandle texture = device.TextTexture(text.text, StyleOf(text, item, rect));
   if (texture == 0) return;
   const PixelSize size = device.TextureSize(texture);
   const Vector2 f = AnchorFractions(text.alignment);
@@ -213,8 +217,21 @@ void DrawText(RenderDevice& device, const Text& text, const UiDrawItem& item, co
 
 }  // namespace
 
+void UiPass::PrepareNewCanvases(RenderDevice& device) {
+  for (Canvas* canvas : canvases_) {
+    if (std::find(prepared_.begin(), prepared_.end(), canvas) != prepared_.end()) continue;
+    CollectTextsOf(*canvas, texts_);
+    for (const UiDrawItem& item : texts_) {
+      const auto& text = static_cast<const Text&>(*item.graphic);
+      if (!text.text.empty()) device.PrepareText(text.text, StyleOf(text, item, item.screenRect));
+    }
+  }
+  prepared_.assign(canvases_.begin(), canvases_.end());
+}
+
 void UiPass::Draw(RenderDevice& device, const Rect& gameArea) {
   CollectDrawList(items_, canvases_);
+  PrepareNewCanvases(device);
   if (items_.empty()) return;
   device.SetClip(gameArea);
   for (const UiDrawItem& item : items_) {

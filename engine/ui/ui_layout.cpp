@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,28 @@ void Walk(GameObject& object, const Frame& frame, const Canvas& canvas, float sc
   }
 }
 
+void WalkTexts(GameObject& object, const Frame& frame, const Canvas& canvas, float scale,
+               std::vector<UiDrawItem>& out) {
+  for (const auto& component : object.components()) {
+    if (component->IsDestroyed()) continue;
+    auto* text = dynamic_cast<Text*>(component.get());
+    if (text == nullptr) continue;
+    UiDrawItem item;
+    item.graphic = text;
+    item.object = &object;
+    item.canvas = &canvas;
+    item.canvasRect = frame.rect;
+    item.screenRect = ToScreen(frame.rect, scale);
+    item.color = text->color;
+    item.rotationZ = frame.rotation;
+    item.pixelScale = scale * std::fabs(frame.scale.y);
+    out.push_back(item);
+  }
+  for (GameObject* child : object.transform().children()) {
+    if (!child->IsDestroyed()) WalkTexts(*child, ChildFrame(frame, *child), canvas, scale, out);
+  }
+}
+
 // Whether the object or one above it carries a live canvas, without making handles.
 bool IsUnderCanvas(const GameObject& object) {
   for (const GameObject* o = &object; o != nullptr;) {
@@ -162,6 +185,11 @@ void CanvasesInDrawOrder(std::vector<Canvas*>& out) {
     for (; j > 0 && out[j - 1]->sortingOrder > moving->sortingOrder; --j) out[j] = out[j - 1];
     out[j] = moving;
   }
+}
+
+void CollectTextsOf(Canvas& canvas, std::vector<UiDrawItem>& out) {
+  out.clear();
+  WalkTexts(canvas.gameObject(), RootFrame(canvas), canvas, canvas.scaleFactor(), out);
 }
 
 std::vector<Canvas*> CanvasesInDrawOrder() {

@@ -42,6 +42,9 @@ struct UiDrawItem {
 void CollectDrawList(std::vector<UiDrawItem>& out, std::vector<Canvas*>& canvasScratch);
 /// CanvasesInDrawOrder into `out` (cleared first).
 void CanvasesInDrawOrder(std::vector<Canvas*>& out);
+/// Every text under `canvas`, shown or hidden (inactive objects and disabled texts too), each placed
+/// where it would be drawn if shown, into `out` (cleared first): what a canvas may show later.
+void CollectTextsOf(Canvas& canvas, std::vector<UiDrawItem>& out);
 
 /// The object's rectangle in canvas units; none-canvas objects give an empty rect.
 [[nodiscard]] Rect CanvasRectOf(const GameObject& object);

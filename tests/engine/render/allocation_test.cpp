@@ -115,6 +115,10 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
   ui::AddImage(*turned, {0.2f, 0.4f, 1, 1});
   ui::AddText(*ui::CreateRect("Label", &canvas->transform(), {0.5f, 0.1f}, {600, 60}),
               "A label long enough to leave the small-string buffer", 28);
+  // A banner held hidden, shown mid-way: its text was readied when the canvas was first drawn.
+  auto banner = ui::CreateRect("Banner", &canvas->transform(), {0.5f, 0.5f}, {540, 100});
+  ui::AddText(*banner, "K.O.", 72)->alignment = engine::TextAnchor::MiddleCenter;
+  banner->SetActive(false);
   auto clock = GameObject::Create("Clock");
   clock->AddComponent<Counter>()->label =
       ui::AddText(*ui::CreateRect("Time", &canvas->transform(), {0.5f, 0.5f}, {200, 40}), "Time", 24).get();
@@ -126,6 +130,7 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
   ASSERT_GT(before - start, 0) << "the counter sees the first frames' loading";
   int reusedFrames = 0;
   for (int i = 0; i < 20; ++i) {
+    if (i == 10) banner->SetActive(true);
     RunFrames(1);
     const auto& render = engine::Engine::Current().Service<engine::RenderService>();
     reusedFrames += render.worldPass().scenery().lastReused() > 0 ? 1 : 0;
