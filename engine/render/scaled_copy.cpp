@@ -267,7 +267,13 @@ void CopyRow(std::uint32_t* out, int from, int to, std::int32_t gx, std::int32_t
 }  // namespace
 
 std::vector<TexelRun> VisibleRuns(const ArgbImage& image) {
-  std::vector<TexelRun> runs(static_cast<std::size_t>(std::max(0, image.height)));
+  std::vector<TexelRun> runs;
+  FindVisibleRuns(image, runs);
+  return runs;
+}
+
+void FindVisibleRuns(const ArgbImage& image, std::vector<TexelRun>& runs) {
+  runs.resize(static_cast<std::size_t>(std::max(0, image.height)));
   for (int y = 0; y < image.height; ++y) {
     const std::uint32_t* row = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width;
     int first = 0;
@@ -276,7 +282,6 @@ std::vector<TexelRun> VisibleRuns(const ArgbImage& image) {
     while (end > first && row[end - 1] == 0) --end;
     runs[static_cast<std::size_t>(y)] = {first, end};
   }
-  return runs;
 }
 
 void DrawScaledCopy(const ArgbTarget& target, const ArgbImage& image, std::span<const TexelRun> runs,

@@ -24,6 +24,8 @@ struct TexelRun {
 
 /// One run per row of `image`.
 [[nodiscard]] std::vector<TexelRun> VisibleRuns(const ArgbImage& image);
+/// The same into `runs`, whose capacity is kept.
+void FindVisibleRuns(const ArgbImage& image, std::vector<TexelRun>& runs);
 
 /// Draws `source` (picture pixels; empty = whole picture) of `image` into `dest`, mirrored as
 /// asked, filtered and blended over what is there; the same picture `DrawTurnedCopy` gives at

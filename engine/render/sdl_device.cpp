@@ -14,11 +14,6 @@
 namespace engine::render {
 namespace {
 
-// Text textures kept beyond this count are let go, oldest first.
-constexpr std::size_t kTextCacheLimit = 512;
-// A text not drawn for this many frames is let go whatever the count.
-constexpr std::uint64_t kTextIdleFrames = 300;
-
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -54,7 +49,9 @@ bool IsXrgb32(const SDL_PixelFormat* format) {
 
 }  // namespace
 
-SdlDevice::SdlDevice(const DeviceSettings& settings) : text_(LocateFont(settings.fontPath).value_or("")) {
+SdlDevice::SdlDevice(const DeviceSettings& settings)
+    : text_(LocateFont(settings.fontPath).value_or("")), glyphs_(text_) {
+  ReserveSpareTexts();
   // Scaled pictures filter smoothly, in the window and in headless screenshots alike.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
@@ -425,6 +422,10 @@ TextureHandle SdlDevice::AddTexture(SDL_Surface* surface, bool greyscale) {
     }
     if (grey != nullptr) SDL_FreeSurface(grey);
   }
+  return PlaceSlot(std::move(slot));
+}
+
+TextureHandle SdlDevice::PlaceSlot(Slot slot) {
   if (!freeSlots_.empty()) {
     const TextureHandle handle = freeSlots_.back();
     freeSlots_.pop_back();
@@ -488,60 +489,12 @@ void SdlDevice::ReleaseIdlePictures(std::uint64_t idleFrames) {
       }
     }
   }
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - std::min(frame_, it->second.lastFrame) > idleFrames) {
-      FreeTexture(it->second.handle);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
-TextureHandle SdlDevice::TextTexture(const std::string& text, const TextStyle& style) {
-  if (text.empty() || !text_.available() || !Ready()) return 0;
-  const StyleKey styleKey{style.pixelSize, style.bold, style.italic, style.wrapWidth,
-                          static_cast<int>(style.lineAlign)};
-  if (auto it = texts_.find(TextKeyView{text, styleKey}); it != texts_.end()) {
-    it->second.lastFrame = frame_;
-    return it->second.handle;
-  }
-  TextureHandle handle = 0;
-  if (SDL_Surface* rendered = text_.Render(text, style)) {
-    handle = AddTexture(rendered);
-    SDL_FreeSurface(rendered);
-  }
-  texts_.emplace(TextKey{text, styleKey}, TextEntry{handle, frame_});
-  return handle;
-}
-
-void SdlDevice::EvictTexts() {
-  const auto drop = [this](auto it) {
-    FreeTexture(it->second.handle);
-    return texts_.erase(it);
-  };
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    it = frame_ - it->second.lastFrame > kTextIdleFrames ? drop(it) : std::next(it);
-  }
-  if (texts_.size() <= kTextCacheLimit) return;
-  std::vector<std::uint64_t> ages;
-  ages.reserve(texts_.size());
-  for (const auto& [key, entry] : texts_) ages.push_back(entry.lastFrame);
-  // Keep the newest half; never what the frame just drawn used.
-  std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(ages.size() / 2), ages.end());
-  const std::uint64_t cut = std::min(ages[ages.size() / 2], frame_ - 1);
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    it = it->second.lastFrame < cut ? drop(it) : std::next(it);
-  }
+  ReleaseIdleTexts(idleFrames);
 }
 
 PixelSize SdlDevice::TextureSize(TextureHandle texture) const {
   if (texture == 0 || texture > slots_.size()) return {};
   return slots_[texture - 1].size;
-}
-
-PixelSize SdlDevice::MeasureText(const std::string& text, const TextStyle& style) {
-  return TextureSize(TextTexture(text, style));
 }
 
 std::optional<Pixels> SdlDevice::ReadPixels() {

@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/render_device.h"
 #include "engine/render/scaled_copy.h"
 #include "engine/render/solid_triangles.h"
@@ -112,6 +113,13 @@ class SdlDevice final : public RenderDevice {
   struct TextEntry {
     TextureHandle handle = 0;
     std::uint64_t lastFrame = 0;
+    bool composed = false;  // put together from glyphs: cheap to make again, so let go soon
+  };
+  using TextMap = std::map<TextKey, TextEntry, TextKeyLess>;
+  // What a text let go leaves for the next one, so a changing text allocates nothing.
+  struct SpareText {
+    ArgbImage image;
+    std::vector<TexelRun> runs;
   };
 
   explicit SdlDevice(const DeviceSettings& settings);
@@ -120,8 +128,17 @@ class SdlDevice final : public RenderDevice {
   // The surface the renderer draws on: the window's (remade by SDL after a resize) or ours.
   [[nodiscard]] SDL_Surface* DrawingSurface() const;
   TextureHandle AddTexture(SDL_Surface* surface, bool greyscale = false);
+  // A slot under a free handle or a new one.
+  TextureHandle PlaceSlot(Slot slot);
   void FreeTexture(TextureHandle handle);
+  // Room for the spare texts, so keeping one never allocates.
+  void ReserveSpareTexts();
+  // A single-line text from the glyphs, into a spare text's buffers; 0 when SDL_ttf must lay it out.
+  TextureHandle ComposeText(const std::string& text, const TextStyle& style);
+  // Frees a text's slot and map entry, keeping their buffers for the next text; the entry after it.
+  TextMap::iterator DropText(TextMap::iterator it);
   void EvictTexts();
+  void ReleaseIdleTexts(std::uint64_t idleFrames);
   // SDL's texture of a slot, made from our copy when first needed; nullptr for none.
   [[nodiscard]] SDL_Texture* TextureOf(TextureHandle handle);
   void SetBlending(Slot& slot, bool blend);
@@ -145,10 +162,13 @@ class SdlDevice final : public RenderDevice {
   bool drawsItself_ = false;  // the surface is 32-bit xRGB: our own copies and fills draw into it
   bool videoStarted_ = false;
   TextRasterizer text_;
+  GlyphAtlas glyphs_;
   std::vector<Slot> slots_;  // handle - 1
   std::vector<TextureHandle> freeSlots_;
   std::map<std::string, TextureHandle, std::less<>> pictures_[2];  // [greyscale]
-  std::map<TextKey, TextEntry, TextKeyLess> texts_;
+  TextMap texts_;
+  std::vector<SpareText> spareTexts_;
+  std::vector<TextMap::node_type> spareTextNodes_;
   std::uint64_t frame_ = 0;
   std::optional<Rect> clip_;          // as last set, for drawing into the surface ourselves
   int drawBlend_ = -1;                // SDL blend mode of fills and lines, -1 = unknown

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -14,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "tests/engine/render/render_test_scene.h"
 #include "tests/support/allocation_counter.h"
@@ -35,6 +37,21 @@ class Shifter : public engine::Component {
 
  private:
   int frames_ = 0;
+};
+
+// A clock that shows a figure never shown before on every frame.
+class Counter : public engine::Component {
+ public:
+  engine::Text* label = nullptr;
+
+ protected:
+  void Update() override {
+    ++ticks_;
+    label->text = "Time " + std::to_string(ticks_ * 7 % 1000) + "." + std::to_string(ticks_ % 10);
+  }
+
+ private:
+  int ticks_ = 0;
 };
 
 TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
@@ -98,10 +115,14 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
   ui::AddImage(*turned, {0.2f, 0.4f, 1, 1});
   ui::AddText(*ui::CreateRect("Label", &canvas->transform(), {0.5f, 0.1f}, {600, 60}),
               "A label long enough to leave the small-string buffer", 28);
+  auto clock = GameObject::Create("Clock");
+  clock->AddComponent<Counter>()->label =
+      ui::AddText(*ui::CreateRect("Time", &canvas->transform(), {0.5f, 0.5f}, {200, 40}), "Time", 24).get();
 
   const std::int64_t start = test_support::AllocationCount();
   RunFrames(10);  // pictures, fonts, buffers and the kept picture are made once
   const std::int64_t before = test_support::AllocationCount();
+  const std::int64_t blocksBefore = test_support::HeapBlockCount();
   ASSERT_GT(before - start, 0) << "the counter sees the first frames' loading";
   int reusedFrames = 0;
   for (int i = 0; i < 20; ++i) {
@@ -110,6 +131,7 @@ TEST_F(RenderAllocations, SteadyDrawnFrameAllocatesNothing) {
     reusedFrames += render.worldPass().scenery().lastReused() > 0 ? 1 : 0;
   }
   EXPECT_EQ(test_support::AllocationCount() - before, 0) << "allocations in 20 drawn frames";
+  EXPECT_EQ(test_support::HeapBlockCount() - blocksBefore, 0) << "heap blocks, SDL's too, in 20 drawn frames";
   EXPECT_GE(reusedFrames, 10) << "the scenery is shown from its kept picture";
 }
 
