@@ -1,6 +1,7 @@
 #include "engine/anim/skeleton_animation.h"
 
 #include "engine/core/transform.h"
+#include "engine/render/render_device.h"
 #include "engine/render/world_view.h"
 
 namespace engine::anim {
@@ -24,6 +25,20 @@ Bounds SkeletonAnimation::bounds() const {
   Vector3 points[4];
   for (int i = 0; i < 4; ++i) points[i] = {corners[i].x, corners[i].y, position.z};
   return Bounds::Around(points);
+}
+
+void SkeletonAnimation::PreparePictures(render::RenderDevice& device) {
+  if (!valid()) return;
+  const Skeleton& skeleton = instance_->skeleton();
+  // An animation may switch a slot to any attachment of these two skins.
+  for (const SkinData* skin : {skeleton.data().FindSkin(skeleton.skinName()), skeleton.data().FindSkin("default")}) {
+    if (skin == nullptr) continue;
+    for (const auto& [slot, attachments] : skin->attachments) {
+      for (const auto& [name, attachment] : attachments) {
+        if (!attachment.texture.empty()) (void)device.LoadTexture(attachment.texture);
+      }
+    }
+  }
 }
 
 void SkeletonAnimation::Draw(const render::WorldView& view) {

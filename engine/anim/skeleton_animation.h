@@ -40,6 +40,8 @@ class SkeletonAnimation : public Renderer {
   [[nodiscard]] Affine SkeletonToWorld() const;
   [[nodiscard]] Bounds bounds() const override;
   void Draw(const render::WorldView& view) override;
+  /// Loads the pictures of its skin's attachments and of the default skin's.
+  void PreparePictures(render::RenderDevice& device) override;
 
  protected:
   void OnEnable() override { instance_.Enable(); }

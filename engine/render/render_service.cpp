@@ -5,7 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/render/null_device.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -28,6 +30,7 @@ RenderService::~RenderService() = default;
 
 void RenderService::SetDevice(std::unique_ptr<render::RenderDevice> device) {
   device_ = device ? std::move(device) : std::make_unique<render::NullDevice>();
+  ++deviceCount_;
   UpdateScreen();
 }
 
@@ -66,8 +69,18 @@ void RenderService::UpdateScreen() {
     Engine::Current().State<UiScreen>().SetWindowSize({area.width, area.height});
 }
 
+void RenderService::PreparePictures(bool all) {
+  for (Component* component : engine_.world().ComponentsOf<Renderer>()) {
+    auto* renderer = static_cast<Renderer*>(component);
+    if (renderer->IsDestroyed() || (!all && renderer->preparedFor_ == deviceCount_)) continue;
+    renderer->preparedFor_ = deviceCount_;
+    renderer->PreparePictures(*device_);
+  }
+}
+
 void RenderService::Draw() {
   UpdateScreen();
+  PreparePictures(false);
   const Rect area = gameArea();
   device_->BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
   worldPass_.Draw(*device_, area);
@@ -113,6 +126,7 @@ void RenderService::OnRenderPhase() {
   }
   device_->EndFrame();
   if (sweepAt_ && frame >= *sweepAt_) {
+    PreparePictures(true);  // marks them used now: hidden effects keep theirs
     device_->ReleaseIdlePictures(kSceneIdleFrames);
     sweepAt_.reset();
   }

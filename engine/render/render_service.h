@@ -6,6 +6,11 @@
 // after a scene has loaded, the pictures it has not used are let go (the
 // menus' during a fight, the fight's in the menus).
 //
+// Pictures load before they are shown: each drawn frame first has every
+// renderer new since the last one (shown or hidden: the effects a pool keeps
+// ready) load its pictures, so an effect's first showing loads nothing.
+// What a live renderer can show is kept through the release.
+//
 // Each frame's input phase also tells the UI the game screen's size, so
 // layout and taps see the same screen the renderer draws.
 
@@ -65,12 +70,15 @@ class RenderService {
 
  private:
   void Draw();
+  // Has the renderers load their pictures: those not yet prepared for this device, or `all`.
+  void PreparePictures(bool all);
   void UpdateScreen();
   void OnRenderPhase();
   void WatchScenes();
 
   Engine& engine_;
   std::unique_ptr<render::RenderDevice> device_;
+  std::uint64_t deviceCount_ = 1;  // devices set so far: renderers prepared for an older one prepare again
   render::WorldPass worldPass_;
   render::UiPass uiPass_;
   bool drawEveryFrame_ = true;

@@ -1,8 +1,16 @@
 #pragma once
-// Base of every component drawn in the world (sprites, lines, polygons and,
-// later, skeletons). Each camera that sees the object's layer draws its
+// Base of every component drawn in the world (sprites, lines, polygons,
+// skeletons). Each camera that sees the object's layer draws its
 // renderers in ascending sortingOrder; ties go to the farther one (larger z)
 // first, then to load order.
+//
+// Pictures are loaded ahead: in the render phase of the frame a renderer comes
+// in (shown or hidden, an effect a pool keeps ready), the render service has it
+// load every picture it can show, so the frame that first shows it loads
+// nothing. Pictures a live renderer can show also stay through the idle release
+// that follows a scene load (RenderService).
+
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/render/bounds.h"
@@ -10,8 +18,11 @@
 namespace engine {
 
 namespace render {
+class RenderDevice;
 class WorldView;
-}
+}  // namespace render
+
+class RenderService;
 
 class Renderer : public Component {
  public:
@@ -24,6 +35,13 @@ class Renderer : public Component {
   virtual void Draw(const render::WorldView& view) = 0;
   /// A world box around what is drawn.
   [[nodiscard]] virtual Bounds bounds() const = 0;
+  /// Loads on `device` every picture Draw can ask for, shown or hidden (none by default). A picture
+  /// given after the renderer's first render phase loads when first drawn.
+  virtual void PreparePictures(render::RenderDevice& /*device*/) {}
+
+ private:
+  friend class RenderService;
+  std::uint64_t preparedFor_ = 0;  // the render service's device whose pictures it prepared; 0 = none yet
 };
 
 }  // namespace engine

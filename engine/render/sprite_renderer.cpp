@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/image_store.h"
+#include "engine/render/render_device.h"
 #include "engine/render/world_view.h"
 
 namespace engine {
@@ -83,6 +84,10 @@ Bounds SpriteRenderer::bounds() const {
   Vector3 corners[4];
   Corners(corners);
   return Bounds::Around(std::array<Vector3, 4>{corners[0], corners[1], corners[2], corners[3]});
+}
+
+void SpriteRenderer::PreparePictures(render::RenderDevice& device) {
+  if (!sprite.empty()) (void)device.LoadTexture(sprite, false);
 }
 
 void SpriteRenderer::Draw(const render::WorldView& view) {

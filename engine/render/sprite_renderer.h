@@ -37,6 +37,8 @@ class SpriteRenderer : public Renderer {
   [[nodiscard]] Vector2 spritePixelSize() const;
   [[nodiscard]] Bounds bounds() const override;
   void Draw(const render::WorldView& view) override;
+  /// Loads `sprite`.
+  void PreparePictures(render::RenderDevice& device) override;
 
  private:
   void Corners(Vector3 out[4]) const;
