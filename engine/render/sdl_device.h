@@ -133,7 +133,7 @@ class SdlDevice final : public RenderDevice {
   // A slot under a free handle or a new one.
   TextureHandle PlaceSlot(Slot slot);
   void FreeTexture(TextureHandle handle);
-  // Room for the spare texts, so keeping one never allocates.
+  // Room for the spare texts and for the handles texts free, so keeping one never allocates.
   void ReserveSpareTexts();
   // A single-line text from the glyphs, into a spare text's buffers; 0 when SDL_ttf must lay it out.
   TextureHandle ComposeText(const std::string& text, const TextStyle& style);

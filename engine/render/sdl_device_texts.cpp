@@ -26,6 +26,7 @@ constexpr std::size_t kSpareTexts = 24;
 constexpr std::size_t kSpareTextPixels = 160 * 48;
 constexpr std::size_t kSpareTextRows = 64;
 constexpr std::size_t kSpareKeyLength = 32;
+constexpr std::size_t kSlotsAhead = 256;
 // A text beyond this many pixels (a title across the screen) neither takes nor leaves a spare, and all
 // spares together hold at most the budget.
 constexpr std::size_t kLargestSparePixels = 256 * 256;
@@ -34,6 +35,9 @@ constexpr std::size_t kSpareBudgetPixels = 8 * kLargestSparePixels;
 }  // namespace
 
 void SdlDevice::ReserveSpareTexts() {
+  // Handles freed as texts come and go are kept in a list that never grows in a steady scene.
+  slots_.reserve(kSlotsAhead);
+  freeSlots_.reserve(kSlotsAhead);
   spareTexts_.resize(kSpareTexts);
   for (SpareText& spare : spareTexts_) {
     spare.image.pixels.reserve(kSpareTextPixels);
