@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "engine/input/input_service.h"
@@ -89,7 +90,13 @@ TEST_F(FightAllocations, DrawnFightFramesOfTheWindowDeviceAllocateNothing) {
       {.mode = GameMode::ARCADE, .difficulty = GameDifficult::HARD, .player = 0, .npc = 1, .map = 2},
       {.mode = GameMode::ARCADE, .difficulty = GameDifficult::HARD, .player = 0, .npc = 3, .map = 0},
   };
-  for (const MatchSetup& match : matches) {
+  // The sanitized build draws many times slower and counts no heap blocks: one fight is enough there.
+#if defined(FIGHTER_SANITIZE)
+  const std::span<const MatchSetup> played(matches, 1);
+#else
+  const std::span<const MatchSetup> played(matches);
+#endif
+  for (const MatchSetup& match : played) {
     SCOPED_TRACE("npc " + std::to_string(match.npc) + " on map " + std::to_string(match.map));
     bool opened = false;
     (void)OpenRenderDevice(VideoOutput::Window, engine().Service<engine::RenderService>(), opened);
