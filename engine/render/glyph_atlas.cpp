@@ -138,12 +138,6 @@ void GlyphAtlas::DrawLine(ArgbImage& image) const {
   }
 }
 
-bool GlyphAtlas::ComposeLine(std::string_view text, const TextStyle& style, ArgbImage& image, std::uint64_t frame) {
-  if (!LayOutLine(text, style, frame)) return false;
-  DrawLine(image);
-  return true;
-}
-
 void GlyphAtlas::ReleaseUnusedSince(std::uint64_t frame) {
   std::erase_if(faces_, [frame](const auto& entry) { return entry.second.lastUsed < frame; });
 }

@@ -32,8 +32,6 @@ class GlyphAtlas {
   /// The line last laid out, as premultiplied white on transparent pixels, into `image` (its capacity
   /// kept). Nothing after a line that could not be laid out.
   void DrawLine(ArgbImage& image) const;
-  /// Both at once; false when the text is not one plain line.
-  [[nodiscard]] bool ComposeLine(std::string_view text, const TextStyle& style, ArgbImage& image, std::uint64_t frame);
   /// Lets go of the faces and sizes no text has used since `frame`.
   void ReleaseUnusedSince(std::uint64_t frame);
 

@@ -143,6 +143,11 @@ class SdlDevice final : public RenderDevice {
   void KeepSpareText(SpareText spare);
   // Frees a text's slot and map entry, keeping their buffers for the next text; the entry after it.
   TextMap::iterator DropText(TextMap::iterator it);
+  // Frames since a text was last drawn or measured.
+  [[nodiscard]] std::uint64_t IdleFrames(const TextEntry& entry) const;
+  // Lets go of every text `goes` (a test of its entry) picks.
+  template <class Goes>
+  void DropTexts(Goes goes);
   void EvictTexts();
   void ReleaseIdleTexts(std::uint64_t idleFrames);
   // SDL's texture of a slot, made from our copy when first needed; nullptr for none.

@@ -166,11 +166,17 @@ SdlDevice::TextMap::iterator SdlDevice::DropText(TextMap::iterator it) {
   return next;
 }
 
+std::uint64_t SdlDevice::IdleFrames(const TextEntry& entry) const { return frame_ - std::min(frame_, entry.lastFrame); }
+
+template <class Goes>
+void SdlDevice::DropTexts(Goes goes) {
+  for (auto it = texts_.begin(); it != texts_.end();) it = goes(it->second) ? DropText(it) : std::next(it);
+}
+
 void SdlDevice::EvictTexts() {
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    const std::uint64_t idle = frame_ - std::min(frame_, it->second.lastFrame);
-    it = idle > (it->second.composed ? kComposedTextIdleFrames : kTextIdleFrames) ? DropText(it) : std::next(it);
-  }
+  DropTexts([this](const TextEntry& entry) {
+    return IdleFrames(entry) > (entry.composed ? kComposedTextIdleFrames : kTextIdleFrames);
+  });
   if (texts_.size() <= kTextCacheLimit) return;
   std::vector<std::uint64_t> ages;
   ages.reserve(texts_.size());
@@ -178,15 +184,11 @@ void SdlDevice::EvictTexts() {
   // Keep the newest half; never what the frame just drawn used.
   std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(ages.size() / 2), ages.end());
   const std::uint64_t cut = std::min(ages[ages.size() / 2], frame_ - 1);
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    it = it->second.lastFrame < cut ? DropText(it) : std::next(it);
-  }
+  DropTexts([cut](const TextEntry& entry) { return entry.lastFrame < cut; });
 }
 
 void SdlDevice::ReleaseIdleTexts(std::uint64_t idleFrames) {
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    it = frame_ - std::min(frame_, it->second.lastFrame) > idleFrames ? DropText(it) : std::next(it);
-  }
+  DropTexts([&](const TextEntry& entry) { return IdleFrames(entry) > idleFrames; });
   // The faces only the scene that ended used.
   glyphs_.ReleaseUnusedSince(frame_ - std::min(frame_, idleFrames));
 }

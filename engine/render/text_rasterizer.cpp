@@ -49,7 +49,7 @@ void TextRasterizer::CloseFonts() {
   fonts_.clear();
 }
 
-TTF_Font* TextRasterizer::FontFor(const TextStyle& style) {
+TextRasterizer::OpenFont& TextRasterizer::FaceFor(const TextStyle& style) {
   const int size = std::clamp(style.pixelSize, kMinPixelSize, kMaxPixelSize);
   const auto key = std::make_pair(style.bold, style.italic);
   auto it = fonts_.find(key);
@@ -64,7 +64,12 @@ TTF_Font* TextRasterizer::FontFor(const TextStyle& style) {
     }
     it = fonts_.emplace(key, OpenFont{font, size, !face}).first;
   }
-  OpenFont& open = it->second;
+  return it->second;
+}
+
+TTF_Font* TextRasterizer::FontFor(const TextStyle& style) {
+  const int size = std::clamp(style.pixelSize, kMinPixelSize, kMaxPixelSize);
+  OpenFont& open = FaceFor(style);
   // One font a face, set to each text's size: its glyph cache is the only one kept.
   if (open.font != nullptr && open.size != size) {
     if (TTF_SetFontSize(open.font, size) != 0) {
@@ -90,9 +95,7 @@ SDL_Surface* TextRasterizer::Render(const std::string& text, const TextStyle& st
 
 bool TextRasterizer::SynthesizesStyle(const TextStyle& style) {
   if (!ready_ || (!style.bold && !style.italic)) return false;
-  (void)FontFor(style);
-  const auto it = fonts_.find(std::make_pair(style.bold, style.italic));
-  return it == fonts_.end() || it->second.synthetic;
+  return FaceFor(style).synthetic;
 }
 
 std::optional<RasterGlyph> TextRasterizer::RenderGlyph(char32_t codepoint, const TextStyle& style) {

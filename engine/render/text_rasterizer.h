@@ -51,15 +51,18 @@ class TextRasterizer {
   [[nodiscard]] bool SynthesizesStyle(const TextStyle& style);
 
  private:
-  TTF_Font* FontFor(const TextStyle& style);
-  void CloseFonts();
-  std::filesystem::path fontFile_;
-  bool ready_ = false;
   struct OpenFont {
     TTF_Font* font = nullptr;
     int size = 0;            // the pixel size it is set to
     bool synthetic = false;  // no sibling face: SDL_ttf draws the style itself
   };
+  // The open font of the style's face (opened at the style's size when first asked for).
+  OpenFont& FaceFor(const TextStyle& style);
+  // That font, set to the style's size.
+  TTF_Font* FontFor(const TextStyle& style);
+  void CloseFonts();
+  std::filesystem::path fontFile_;
+  bool ready_ = false;
   std::map<std::pair<bool, bool>, OpenFont> fonts_;  // by bold, italic
 };
 

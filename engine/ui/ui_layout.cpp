@@ -101,30 +101,33 @@ const Canvas* RootCanvasOf(const GameObject& object, std::vector<const GameObjec
   return root;
 }
 
+UiDrawItem ItemOf(Graphic& graphic, GameObject& object, const Frame& frame, const Canvas& canvas, float scale) {
+  UiDrawItem item;
+  item.graphic = &graphic;
+  item.object = &object;
+  item.canvas = &canvas;
+  item.canvasRect = frame.rect;
+  item.screenRect = ToScreen(frame.rect, scale);
+  item.color = graphic.color;
+  if (auto button = object.GetComponent<Button>(); button && button->targetGraphic.get() == &graphic) {
+    const Color tint = button->CurrentTint();
+    item.color = {item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b, item.color.a * tint.a};
+  }
+  item.color.a *= frame.alpha;
+  item.rotationZ = frame.rotation;
+  if (auto rt = object.GetComponent<RectTransform>()) item.pivot = rt->pivot;
+  item.pixelScale = scale * std::fabs(frame.scale.y);
+  item.flipX = frame.scale.x < 0.0f;
+  item.flipY = frame.scale.y < 0.0f;
+  item.blocksRaycasts = frame.blocks;
+  return item;
+}
+
 void Walk(GameObject& object, const Frame& frame, const Canvas& canvas, float scale, std::vector<UiDrawItem>& out) {
   for (const auto& component : object.components()) {
     if (component->IsDestroyed() || !component->enabled()) continue;
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (graphic == nullptr) continue;
-    UiDrawItem item;
-    item.graphic = graphic;
-    item.object = &object;
-    item.canvas = &canvas;
-    item.canvasRect = frame.rect;
-    item.screenRect = ToScreen(frame.rect, scale);
-    item.color = graphic->color;
-    if (auto button = object.GetComponent<Button>(); button && button->targetGraphic.get() == graphic) {
-      const Color tint = button->CurrentTint();
-      item.color = {item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b, item.color.a * tint.a};
-    }
-    item.color.a *= frame.alpha;
-    item.rotationZ = frame.rotation;
-    if (auto rt = object.GetComponent<RectTransform>()) item.pivot = rt->pivot;
-    item.pixelScale = scale * std::fabs(frame.scale.y);
-    item.flipX = frame.scale.x < 0.0f;
-    item.flipY = frame.scale.y < 0.0f;
-    item.blocksRaycasts = frame.blocks;
-    out.push_back(item);
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+      out.push_back(ItemOf(*graphic, object, frame, canvas, scale));
   }
   for (GameObject* child : object.transform().children()) {
     if (!child->activeSelf() || child->IsDestroyed()) continue;
@@ -132,22 +135,12 @@ void Walk(GameObject& object, const Frame& frame, const Canvas& canvas, float sc
   }
 }
 
+// Every text, whether its object is active and the text enabled or not.
 void WalkTexts(GameObject& object, const Frame& frame, const Canvas& canvas, float scale,
                std::vector<UiDrawItem>& out) {
   for (const auto& component : object.components()) {
     if (component->IsDestroyed()) continue;
-    auto* text = dynamic_cast<Text*>(component.get());
-    if (text == nullptr) continue;
-    UiDrawItem item;
-    item.graphic = text;
-    item.object = &object;
-    item.canvas = &canvas;
-    item.canvasRect = frame.rect;
-    item.screenRect = ToScreen(frame.rect, scale);
-    item.color = text->color;
-    item.rotationZ = frame.rotation;
-    item.pixelScale = scale * std::fabs(frame.scale.y);
-    out.push_back(item);
+    if (auto* text = dynamic_cast<Text*>(component.get())) out.push_back(ItemOf(*text, object, frame, canvas, scale));
   }
   for (GameObject* child : object.transform().children()) {
     if (!child->IsDestroyed()) WalkTexts(*child, ChildFrame(frame, *child), canvas, scale, out);

@@ -38,6 +38,13 @@ class GlyphAtlasTest : public ::testing::Test {
     return prepared ? std::move(prepared->image) : ArgbImage{};
   }
 
+  // The line as the device makes it: laid out, then drawn; false when it is left to SDL_ttf.
+  bool Compose(const std::string& text, const TextStyle& style, ArgbImage& image) {
+    if (!atlas_->LayOutLine(text, style, 1)) return false;
+    atlas_->DrawLine(image);
+    return true;
+  }
+
   std::optional<TextRasterizer> fonts_;
   std::optional<GlyphAtlas> atlas_;
 };
@@ -72,7 +79,7 @@ TEST_F(GlyphAtlasTest, ComposedLinesMatchSdlTtfPixelForPixel) {
           SCOPED_TRACE(std::string(text) + " at " + std::to_string(size) + (bold ? " bold" : "") +
                        (italic ? " oblique" : "") + " wrapped at " + std::to_string(style.wrapWidth) + " aligned " +
                        std::to_string(static_cast<int>(align)));
-          ASSERT_TRUE(atlas_->ComposeLine(text, style, composed, 1));
+          ASSERT_TRUE(Compose(text, style, composed));
           const ArgbImage rendered = Rendered(text, style);
           ASSERT_EQ(composed.width, rendered.width);
           ASSERT_EQ(composed.height, rendered.height);
@@ -99,7 +106,7 @@ TEST_F(GlyphAtlasTest, WhatIsNotOnePlainLineIsLeftToSdlTtf) {
   ArgbImage image;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_FALSE(atlas_->ComposeLine(c.text, TextStyle{.pixelSize = 20, .wrapWidth = c.wrapWidth}, image, 1));
+    EXPECT_FALSE(Compose(c.text, TextStyle{.pixelSize = 20, .wrapWidth = c.wrapWidth}, image));
   }
 }
 
